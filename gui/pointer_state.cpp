@@ -1,0 +1,4 @@
+// Pointer state shared by the GUI tree and the frame loop.
+#include "gui/pointer_state.h"
+
+int gPointerOverClickable = 0;

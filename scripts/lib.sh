@@ -1,0 +1,48 @@
+# Shared by the scripts: paths, setup check, builds, and a private X display.
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT"
+
+ensure_setup() { # setup is idempotent and quick once everything is there
+  "$ROOT/scripts/setup"
+}
+
+build_preset() { # preset
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1"
+}
+
+# Starts Xvfb on a free display number and exports DISPLAY; stopped by stop_display.
+XVFB_PID=""
+start_display() { # [geometry]
+  local n=91
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 "${1:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 1 50); do
+    [ -e "/tmp/.X11-unix/X$n" ] && return 0
+    sleep 0.1
+  done
+  echo "could not start Xvfb" >&2
+  return 1
+}
+
+stop_wine_and_display() {
+  if [ -n "${WINEPREFIX:-}" ]; then
+    WINEPREFIX="$WINEPREFIX" timeout 20 /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
+  fi
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+  fi
+}
+
+# Creates the Wine prefix once, before programs run in it side by side.
+init_wine_prefix() {
+  timeout 180 "$ROOT/scripts/wine-run" cmd /c exit >/dev/null 2>&1 || true
+}
+
+# The folder the game runs from: the program beside its data.
+GAME_DIR="$ROOT/build/win64/game"
+GAME_EXE="$GAME_DIR/CorvanelOstrel.exe"
