@@ -1,0 +1,10 @@
+// A subcommand of corvanel-tool: "corvanel-tool NAME ARGS...".
+#pragma once
+
+struct ToolCommand {
+    const char* name;   // first argument that selects it, e.g. "bank"
+    const char* usage;  // one line shown by "corvanel-tool help"
+    int (*run)(int argc, char** argv);  // argv[0] is the command's own name; returns the exit status
+};
+
+// Every subcommand, declared where it is defined; listed once in tool_main.cpp.
