@@ -10,6 +10,7 @@ int runHelp(int argc, char** argv);
 
 const ToolCommand kCommands[] = {
     {"help", "help                      this list", runHelp},
+    {"font", "font TTF PIXELS RECORD PNG  render a TrueType font into a font record and its texture", runFontCommand},
 };
 
 int runHelp(int, char**) {
