@@ -4,6 +4,8 @@
 #include <algorithm>
 
 namespace {
+constexpr int kMaxDelta = 0x7FFFFFFF / 768;  // the largest step that cannot overflow when adapted
+
 int16_t readI16(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
 }  // namespace
 
@@ -13,11 +15,13 @@ int msAdpcmSamplesPerBlock(int blockAlign, int channels) {
 
 int16_t MsAdpcmChannel::decode(int nibble) {
     const int signedNibble = nibble >= 8 ? nibble - 16 : nibble;
-    const int predicted = (sample1 * coefficient1 + sample2 * coefficient2) / 256;
-    const int value = std::clamp(predicted + signedNibble * delta, -32768, 32767);
+    // In 64 bits: coefficients and deltas come from the file and may be anything.
+    const int64_t predicted = (int64_t{sample1} * coefficient1 + int64_t{sample2} * coefficient2) / 256;
+    const int value = static_cast<int>(std::clamp<int64_t>(predicted + int64_t{signedNibble} * delta, -32768, 32767));
     sample2 = sample1;
     sample1 = value;
-    delta = std::max(kMsAdpcmAdaptation[nibble] * delta / 256, kMsAdpcmMinimumDelta);
+    delta = static_cast<int>(std::clamp<int64_t>(int64_t{kMsAdpcmAdaptation[nibble]} * delta / 256,
+                                                 kMsAdpcmMinimumDelta, kMaxDelta));
     return static_cast<int16_t>(value);
 }
 

@@ -6,6 +6,9 @@
 #include "audio/ms_adpcm.h"
 
 namespace {
+// More frames than the mixer can address (2^24 values) are refused before anything is allocated.
+constexpr uint64_t kMaxFrames = uint64_t{1} << 24;
+
 bool isPlainPcm(const WaveFormat& f) {
     return f.formatTag == kWaveFormatPcm && (f.bitsPerSample == 8 || f.bitsPerSample == 16) &&
            (f.channels == 1 || f.channels == 2) && f.samplesPerSecond > 0;
@@ -69,9 +72,11 @@ std::vector<int16_t> resample(const std::vector<int16_t>& in, int channels, uint
 
 bool SoftwareConverter::convert(const WaveFormat& source, const WaveFormat& destination, const uint8_t* data,
                                 uint32_t size, std::vector<uint8_t>& out) {
-    if (!isPlainPcm(destination)) return false;
+    if (!isPlainPcm(destination) || source.samplesPerSecond == 0) return false;
     std::vector<int16_t> values;
     if (!decode(source, data, size, values)) return false;
+    const uint64_t frames = values.size() / (source.channels ? source.channels : 1);
+    if (frames * destination.samplesPerSecond / source.samplesPerSecond > kMaxFrames) return false;
     values = changeChannels(values, source.channels, destination.channels);
     values = resample(values, destination.channels, source.samplesPerSecond, destination.samplesPerSecond);
     out.clear();

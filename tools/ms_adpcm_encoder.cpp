@@ -9,7 +9,7 @@
 namespace {
 // The nibble that brings the decoder closest to value; the state advances as the decoder's would.
 int encodeOne(MsAdpcmChannel& state, int value) {
-    const int predicted = (state.sample1 * state.coefficient1 + state.sample2 * state.coefficient2) / 256;
+    const int predicted = (state.sample1 * state.coefficient1 + state.sample2 * state.coefficient2) / 256;  // table values: no overflow
     const int difference = value - predicted;
     const int half = difference >= 0 ? state.delta / 2 : -state.delta / 2;
     const int n = std::clamp((difference + half) / state.delta, -8, 7);
