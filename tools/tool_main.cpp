@@ -10,6 +10,8 @@ int runHelp(int argc, char** argv);
 
 const ToolCommand kCommands[] = {
     {"help", "help                      this list", runHelp},
+    kSoundCommand,
+    kSongCommand,
 };
 
 int runHelp(int, char**) {
