@@ -8,3 +8,4 @@ struct ToolCommand {
 };
 
 // Every subcommand, declared where it is defined; listed once in tool_main.cpp.
+int runPak(int argc, char** argv);  // pak_command.cpp: the resource archive
