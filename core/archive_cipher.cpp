@@ -66,18 +66,26 @@ const uint8_t* archiveSbox(int index) { return kTables.s[index & 3]; }
 void decipherArchiveBlock(unsigned char* block) { decipherBlockWithKey(block, kArchiveKey); }
 
 void decipherBlockWithKey(unsigned char* block, const uint32_t* key) {
-    uint32_t a[4];
-    for (int i = 0; i < 4; ++i) a[i] = loadWord(block + 4 * i) ^ key[i];
+    uint32_t a0 = loadWord(block) ^ key[0], a1 = loadWord(block + 4) ^ key[1];
+    uint32_t a2 = loadWord(block + 8) ^ key[2], a3 = loadWord(block + 12) ^ key[3];
+    // Round r: b_j = K[4r + j] ^ T_((i + j + e) mod 4)[byte j of a_i] over i, e = 0 odd, 2 even.
     for (int r = 1; r <= 11; ++r) {
         const int e = (r & 1) ? 0 : 2;
-        uint32_t b[4];
-        for (int j = 0; j < 4; ++j) {
-            uint32_t v = key[4 * r + j];
-            for (int i = 0; i < 4; ++i) v ^= kTables.t[(i + j + e) & 3][byteOf(a[i], j)];
-            b[j] = v;
-        }
-        std::memcpy(a, b, sizeof a);
+        const uint32_t* t0 = kTables.t[e];
+        const uint32_t* t1 = kTables.t[(1 + e) & 3];
+        const uint32_t* t2 = kTables.t[(2 + e) & 3];
+        const uint32_t* t3 = kTables.t[(3 + e) & 3];
+        const uint32_t* k = key + 4 * r;
+        const uint32_t b0 = k[0] ^ t0[a0 & 0xFF] ^ t1[a1 & 0xFF] ^ t2[a2 & 0xFF] ^ t3[a3 & 0xFF];
+        const uint32_t b1 = k[1] ^ t1[(a0 >> 8) & 0xFF] ^ t2[(a1 >> 8) & 0xFF] ^ t3[(a2 >> 8) & 0xFF] ^ t0[(a3 >> 8) & 0xFF];
+        const uint32_t b2 = k[2] ^ t2[(a0 >> 16) & 0xFF] ^ t3[(a1 >> 16) & 0xFF] ^ t0[(a2 >> 16) & 0xFF] ^ t1[(a3 >> 16) & 0xFF];
+        const uint32_t b3 = k[3] ^ t3[a0 >> 24] ^ t0[a1 >> 24] ^ t1[a2 >> 24] ^ t2[a3 >> 24];
+        a0 = b0;
+        a1 = b1;
+        a2 = b2;
+        a3 = b3;
     }
+    const uint32_t a[4] = {a0, a1, a2, a3};
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
             block[4 * i + j] = kTables.s[(i + j + 2) & 3][byteOf(a[j], i)] ^ byteOf(key[48 + i], j);
