@@ -12,6 +12,7 @@ const ToolCommand kCommands[] = {
     {"help", "help                      this list", runHelp},
     kSoundCommand,
     kSongCommand,
+    {"pak", "pak build MANIFEST BUILD-DIR OUT | pak list FILE | pak extract FILE ID OUT", runPak},
 };
 
 int runHelp(int, char**) {
