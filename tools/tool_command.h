@@ -8,3 +8,4 @@ struct ToolCommand {
 };
 
 // Every subcommand, declared where it is defined; listed once in tool_main.cpp.
+int runLanes(int argc, char** argv);  // lane_table_command.cpp

@@ -10,6 +10,7 @@ int runHelp(int argc, char** argv);
 
 const ToolCommand kCommands[] = {
     {"help", "help                      this list", runHelp},
+    {"lanes", "lanes build SRC OUT       the lane table from its source", runLanes},
 };
 
 int runHelp(int, char**) {
