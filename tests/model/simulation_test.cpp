@@ -190,3 +190,70 @@ TEST_F(BoardTest, CongestionAndPoolLimits) {
     EXPECT_EQ(gOldestCar, nullptr);
     EXPECT_EQ(gCarsByColour[CarColour::Red], 0);
 }
+
+TEST_F(BoardTest, SendRequestHoldsTheCarPortBack) {
+    Level level;
+    setTile(level, 1, 4, kTileStraightEastWest);
+    CarPort* port = addPort(level, 0, 4, Direction::East, CarColour::Red, 1, 0, 0, 3);
+    setCurrentLevel(&level, true);
+    port->sendRequestMs = 1000;
+    for (int t = 0; t < 62; ++t) port->tick(16, true);  // 992 ms
+    EXPECT_EQ(port->sendCountdown, 500);
+    port->tick(16, true);  // the request ends, and the countdown runs in the same tick
+    EXPECT_EQ(port->sendRequestMs, 0);
+    EXPECT_EQ(port->sendCountdown, 484);
+}
+
+TEST_F(BoardTest, OnlyTimedModeCarsReplanAfterLongWaits) {
+    // A car waits behind a car that never moves, at a crossroads where it could turn.
+    Level level;
+    setTile(level, 3, 4, kTileCrossroads);
+    setCurrentLevel(&level, true);
+    for (bool timed : {false, true}) {
+        gTimedMode = timed;
+        releaseAllCars();
+        for (int i = 0; i < kLaneCellCount; ++i) gCarGrid[i] = nullptr;
+        Car* car = spawnCar(CarColour::Red);
+        car->position = {3 * 64 + 24, 4 * 64 + 40};  // northbound lane, sub-row 2
+        car->active = 1;
+        car->setHeading(kHeadingNorth);
+        car->occupy(car->targetCell);
+        Car wall;
+        car->vacate();
+        car->blocked = 1;
+        car->waitTicks = 1;
+        car->heldCell = car->column() + car->row() * kLaneColumns;
+        gCarGrid[car->heldCell] = car;
+        gCarGrid[car->targetCell] = &wall;
+        int firstMove = -1;
+        for (int t = 0; t < 1200 && firstMove < 0; ++t) {
+            car->step(16);
+            if (!car->blocked) firstMove = t;
+        }
+        if (timed) {
+            EXPECT_EQ(firstMove, 499);  // its wait count passes 500
+            EXPECT_EQ(car->speed, 2);
+            EXPECT_NE(car->heading, kHeadingNorth);
+        } else {
+            EXPECT_EQ(firstMove, -1);
+            EXPECT_EQ(car->waitTicks, 1);
+        }
+    }
+}
+
+TEST_F(BoardTest, ValidationWantsJoinedRoadsAndACarPort) {
+    Level level;
+    setTile(level, 3, 4, kTileStraightEastWest);
+    EXPECT_FALSE(level.validate());  // its lanes run into the empty tiles beside it
+    Level empty;
+    EXPECT_FALSE(empty.validate());
+    Level joined;
+    setTile(joined, 1, 4, kTileStraightEastWest);
+    addPort(joined, 0, 4, Direction::East, CarColour::Red, 1, 0, 0);
+    addPort(joined, 2, 4, Direction::West, 0, 0, CarColour::Red, 1);
+    EXPECT_TRUE(joined.validate());
+    Level noPort;
+    setTile(noPort, 1, 4, 12);
+    setTile(noPort, 1, 5, 14);
+    EXPECT_FALSE(noPort.validate());
+}
