@@ -54,6 +54,7 @@ bool parseLaneTableSource(const std::string& text, uint8_t* table, std::string* 
     return true;
 }
 
+namespace {
 int runLanes(int argc, char** argv) {
     if (argc != 4 || std::strcmp(argv[1], "build") != 0) {
         std::fprintf(stderr, "usage: corvanel-tool lanes build SRC OUT\n");
@@ -80,3 +81,6 @@ int runLanes(int argc, char** argv) {
     }
     return 0;
 }
+}  // namespace
+
+const ToolCommand kLanesCommand = {"lanes", "lanes build SRC OUT       the lane table from its source", runLanes};

@@ -8,4 +8,6 @@ struct ToolCommand {
 };
 
 // Every subcommand, declared where it is defined; listed once in tool_main.cpp.
-int runLanes(int argc, char** argv);  // lane_table_command.cpp
+extern const ToolCommand kLanesCommand;  // lane_table_command.cpp
+extern const ToolCommand kSoundCommand;  // sound_command.cpp
+extern const ToolCommand kSongCommand;   // song_command.cpp

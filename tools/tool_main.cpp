@@ -10,7 +10,9 @@ int runHelp(int argc, char** argv);
 
 const ToolCommand kCommands[] = {
     {"help", "help                      this list", runHelp},
-    {"lanes", "lanes build SRC OUT       the lane table from its source", runLanes},
+    kLanesCommand,
+    kSoundCommand,
+    kSongCommand,
 };
 
 int runHelp(int, char**) {
