@@ -21,7 +21,6 @@ std::string folderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
-bool fileExists(const std::string& path) { return std::ifstream(path, std::ios::binary).good(); }
 }  // namespace
 
 bool readManifest(const std::string& manifestPath, const std::string& buildDir, std::vector<ManifestEntry>* out,
@@ -48,9 +47,8 @@ bool readManifest(const std::string& manifestPath, const std::string& buildDir, 
         }
         if (from == "source") {
             entry.path = folderOf(manifestPath) + "/" + path;
-        } else if (from == "build" || from == "build-optional") {
+        } else if (from == "build") {
             entry.path = buildDir + "/" + path;
-            entry.optional = from == "build-optional";
         } else {
             *error = manifestPath + ":" + std::to_string(number) + ": unknown source '" + from + "'";
             return false;
@@ -63,7 +61,6 @@ bool readManifest(const std::string& manifestPath, const std::string& buildDir, 
 bool loadManifestParts(const std::vector<ManifestEntry>& entries, std::vector<ArchivePart>* out,
                        std::string* error) {
     for (const ManifestEntry& e : entries) {
-        if (e.optional && !fileExists(e.path)) continue;
         std::ifstream in(e.path, std::ios::binary);
         if (!in) {
             *error = e.path + ": missing (entry " + std::to_string(e.id) + ")";

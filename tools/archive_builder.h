@@ -8,7 +8,6 @@ struct ManifestEntry {
     int id;
     std::string path;         // resolved path of the bytes
     std::string imageHeader;  // "", "png" or "jpeg"
-    bool optional;            // left out while the file is missing
 };
 
 // Reads a manifest; "source" paths are relative to the manifest's folder, "build" paths

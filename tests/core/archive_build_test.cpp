@@ -17,7 +17,7 @@ TEST(ArchiveBuild, ManifestEntriesReadBackEqual) {
     std::vector<ManifestEntry> entries;
     std::vector<ArchivePart> parts;
     std::string error;
-    ASSERT_TRUE(readManifest(manifest, "/nonexistent-build-dir", &entries, &error)) << error;
+    ASSERT_TRUE(readManifest(manifest, CORVANEL_DATA_BUILD_DIR, &entries, &error)) << error;
     ASSERT_TRUE(loadManifestParts(entries, &parts, &error)) << error;
     ASSERT_GE(parts.size(), 3u);
 
