@@ -1,5 +1,6 @@
 # The game's fonts, rendered by "corvanel-tool font" from Debian's DejaVu fonts into
 # ${CMAKE_BINARY_DIR}/data/font<N>.font (the font record) and font<N>.png (its texture).
+# Included by data/CMakeLists.txt once CORVANEL_TOOL is set.
 # Font 0 carries numbers and headings, font 1 panel text, font 2 names and lists
 # (the high-score rows are 18 pixels apart).
 set(CORVANEL_FONT_SOURCE_DIR /usr/share/fonts/truetype/dejavu)
@@ -8,16 +9,6 @@ set(CORVANEL_FONTS
   "1:DejaVuSans.ttf:16"
   "2:DejaVuSans.ttf:14"
 )
-
-if(CORVANEL_FUZZ)
-  return()
-elseif(CORVANEL_WINDOWS)
-  set(corvanel_tool "${CORVANEL_HOST_BUILD_DIR}/tools/corvanel-tool")
-  set(corvanel_tool_target)
-else()
-  set(corvanel_tool $<TARGET_FILE:corvanel-tool>)
-  set(corvanel_tool_target corvanel-tool)
-endif()
 
 set(CORVANEL_FONT_OUTPUTS)
 foreach(entry IN LISTS CORVANEL_FONTS)
@@ -30,11 +21,12 @@ foreach(entry IN LISTS CORVANEL_FONTS)
   add_custom_command(
     OUTPUT "${record}" "${texture}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/data"
-    COMMAND ${corvanel_tool} font "${CORVANEL_FONT_SOURCE_DIR}/${file}" ${pixels} "${record}" "${texture}"
-    DEPENDS "${CORVANEL_FONT_SOURCE_DIR}/${file}" ${corvanel_tool_target}
+    COMMAND ${CORVANEL_TOOL} font "${CORVANEL_FONT_SOURCE_DIR}/${file}" ${pixels} "${record}" "${texture}"
+    DEPENDS "${CORVANEL_FONT_SOURCE_DIR}/${file}" ${CORVANEL_TOOL_DEPENDS}
     COMMENT "Rendering font ${index} (${file}, ${pixels} px)"
     VERBATIM
   )
   list(APPEND CORVANEL_FONT_OUTPUTS "${record}" "${texture}")
 endforeach()
 add_custom_target(corvanel_fonts ALL DEPENDS ${CORVANEL_FONT_OUTPUTS})
+list(APPEND CORVANEL_GENERATED_DATA ${CORVANEL_FONT_OUTPUTS})
