@@ -115,6 +115,8 @@ private:
     // A textured quad with corners in strip order (top-left, top-right, bottom-left, bottom-right).
     void texturedQuad(Texture* t, const CornerColours* shaded, ArgbColour colour, const Point2 corners[4],
                       float u1, float v1, float u2, float v2);
+    bool deferred(Texture* t, ArgbColour c, float x1, float y1, float x2, float y2, float u1, float v1, float u2,
+                  float v2);
     void rectSprite(Texture* t, const CornerColours* shaded, ArgbColour colour, float x1, float y1, float x2,
                     float y2, float u1, float v1, float u2, float v2);
     void freeQuad(Texture* t, const CornerColours* shaded, ArgbColour colour, const Point2* p1, const Point2* p2,

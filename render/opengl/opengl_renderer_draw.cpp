@@ -131,16 +131,29 @@ void OpenGLRenderer::drawSpriteInRect(Texture* t, const Rect* d) {
         rectSprite(t, nullptr, untinted(), d->x, d->y, d->x + d->w, d->y + d->h, 0, 0, float(t->width),
                    float(t->height));
 }
+// Slots 24-26 go to the depth buckets while deferQuads is set; queued corners are scaled
+// already, and shaded or ghosted sprites are replayed in plain white.
+bool OpenGLRenderer::deferred(Texture* t, ArgbColour c, float x1, float y1, float x2, float y2, float u1, float v1,
+                              float u2, float v2) {
+    if (!deferQuads) return false;
+    const Rect dest{x1 * scale, y1 * scale, x2 * scale, y2 * scale};
+    const Rect source{u1, v1, u2, v2};
+    return queueQuadTinted(t, c, &dest, &source);
+}
+
 void OpenGLRenderer::drawSpriteShaded(Texture* t, const CornerColours* c, float x1, float y1, float x2, float y2,
                                       float u1, float v1, float u2, float v2) {
+    if (deferred(t, 0xFFFFFFFF, x1, y1, x2, y2, u1, v1, u2, v2)) return;
     rectSprite(t, c, 0, x1, y1, x2, y2, u1, v1, u2, v2);
 }
 void OpenGLRenderer::drawSpriteTinted(Texture* t, ArgbColour c, float x1, float y1, float x2, float y2, float u1,
                                       float v1, float u2, float v2) {
+    if (deferred(t, c, x1, y1, x2, y2, u1, v1, u2, v2)) return;
     rectSprite(t, nullptr, c, x1, y1, x2, y2, u1, v1, u2, v2);
 }
 void OpenGLRenderer::drawSprite(Texture* t, float x1, float y1, float x2, float y2, float u1, float v1, float u2,
                                 float v2) {
+    if (deferred(t, 0xFFFFFFFF, x1, y1, x2, y2, u1, v1, u2, v2)) return;
     rectSprite(t, nullptr, untinted(), x1, y1, x2, y2, u1, v1, u2, v2);
 }
 

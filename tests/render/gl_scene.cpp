@@ -32,6 +32,20 @@ void drawScaledSprite(Renderer& r, SceneTextures& t) {
     r.scale = 1.0f;
 }
 
+void drawDeferred(Renderer& r, SceneTextures& t) {
+    r.deferQuads = true;
+    r.scale = 2.0f;
+    r.setDepth(560);
+    r.drawSpriteTinted(t.redGreen, 0xFF808080, 5, 5, 15, 15, 0, 0, 2, 2);  // nearer, queued first
+    r.setDepth(600);
+    r.drawSprite(t.redGreen, 10, 10, 20, 20, 0, 0, 2, 2);
+    r.scale = 1.0f;
+    r.deferQuads = false;
+    r.fillRectTinted(kWhite, 100, 0, 8, 8);  // not deferred
+    r.setDepth(0);
+    r.flushDeferredQuads();
+}
+
 void drawClip(Renderer& r, SceneTextures&) {
     r.setClipRect(10, 10, 100, 50);
     r.fillRectTinted(kWhite, 0, 0, kSceneWidth, kSceneHeight);
@@ -123,6 +137,9 @@ const std::vector<Scene>& referenceScenes() {
         {"scaled sprite", drawScaledSprite,
          {{20, 20, kRed, 0}, {29, 39, kRed, 0}, {30, 20, kGreen, 0}, {39, 39, kGreen, 0},
           {19, 30, kBlack, 0}, {40, 30, kBlack, 0}}},
+        {"deferred sprites", drawDeferred,
+         {{15, 15, 0xFF800000, 2}, {29, 29, 0xFF800000, 2}, {35, 35, kRed, 0}, {39, 39, kRed, 0},
+          {40, 40, kBlack, 0}, {104, 4, kWhite, 0}}},
         {"clip", drawClip,
          {{10, 10, kWhite, 0}, {109, 59, kWhite, 0}, {9, 30, kBlack, 0}, {110, 30, kBlack, 0},
           {50, 9, kBlack, 0}, {50, 60, kBlack, 0}, {1, 81, kRed, 0}}},

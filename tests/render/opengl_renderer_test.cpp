@@ -137,3 +137,17 @@ TEST_F(OpenGLRendererTest, WideLineOfWidthOneLeavesSmoothingAlone) {
     EXPECT_FLOAT_EQ(width, 1.0f);
     r->endFrame();
 }
+
+TEST_F(OpenGLRendererTest, DeferredSpritesWaitForTheFlush) {
+    beginSceneFrame(*r, nullptr);
+    r->deferQuads = true;
+    r->setDepth(600);
+    r->drawSprite(tex().redGreen, 10, 10, 20, 20, 0, 0, 2, 2);
+    const uint32_t before = readTarget()[15 * kSceneWidth + 15];
+    r->flushDeferredQuads();
+    const uint32_t after = readTarget()[15 * kSceneWidth + 15];
+    r->endFrame();
+    EXPECT_EQ(before & 0xFFFFFF, 0u);
+    EXPECT_EQ(after & 0xFFFFFF, 0x0000FFu);  // red: bytes R, G, B
+    EXPECT_TRUE(r->deferQuads);
+}
