@@ -62,6 +62,8 @@ void ImageElement::drawSelf(Renderer& r) {
 void ImageElement::drawTiled(Renderer& r, Texture* t, const Rect& source) {
     const bool tileX = imageFlags & ImageFlag::TileX;
     const bool tileY = imageFlags & ImageFlag::TileY;
+    // A zero tile scale makes tiles of no texels at all.
+    if ((tileX && tileScaleX == 0.0f) || (tileY && tileScaleY == 0.0f)) return;
     const float tileW = tileX ? source.w / tileScaleX : rect.w;
     const float tileH = tileY ? source.h / tileScaleY : rect.h;
     const int rows = stepCount(rect.h, tileY ? tileH : source.h);
