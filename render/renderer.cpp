@@ -22,6 +22,10 @@ IntRect* Renderer::getClipRect(IntRect* out) const {
     return out;
 }
 
+void Renderer::forgetTexture(const Texture* t) {
+    if (currentTexture == t) currentTexture = nullptr;
+}
+
 void Renderer::resetState(int w, int h) {
     width = w;
     height = h;

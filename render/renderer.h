@@ -127,6 +127,9 @@ public:
     void makeCurrent();
     int setGhostMode(bool on);
     IntRect* getClipRect(IntRect* out) const;
+    // A texture is being deleted: drop every reference to it, so that a later texture at
+    // the same address is not taken as already bound.
+    void forgetTexture(const Texture* t);
 
     // ---- shared drawing state
     int width;
