@@ -4,12 +4,14 @@
 #include "gui/action_runner.h"
 #include "gui/image_element.h"
 #include "gui_fixture.h"
+#include "render/pixel_texture.h"
 
 namespace {
-Texture* tex(int n) { return reinterpret_cast<Texture*>(static_cast<uintptr_t>(0x1000 * n)); }
-
 class Buttons : public GuiFixture {
 protected:
+    PixelTexture textures[10];
+    Texture* tex(int n) { return &textures[n]; }
+
     Buttons() {
         button = add<ButtonElement>(nullptr, Rect{100, 100, 80, 40});
         button->commandId = 0x7001;

@@ -3,6 +3,7 @@
 
 #include "gui/counter_element.h"
 #include "gui_fixture.h"
+#include "render/pixel_texture.h"
 
 namespace {
 class Counters : public GuiFixture {
@@ -78,8 +79,8 @@ TEST_F(Counters, ANegativeValueSettlesOnZero) {
 }
 
 TEST_F(Counters, DigitsSeparatorsAndGapsAreLaidOutLeftwardsFromTheUnits) {
-    Texture* sheet = reinterpret_cast<Texture*>(0x5000);
-    gDigitGlyphTexture = sheet;
+    PixelTexture sheet;
+    gDigitGlyphTexture = &sheet;
     CounterElement* c = counter(7, 12345);
     c->formatMask = 0x820 | (1 << 12);  // slots 3 and 6 gaps, slot 7 a separator
     c->rect.x = 200;
@@ -95,7 +96,7 @@ TEST_F(Counters, DigitsSeparatorsAndGapsAreLaidOutLeftwardsFromTheUnits) {
     const std::vector<float> expectedV = {80, 64, 48, 32, 160};  // digits 5, 4, 3, 2; separator row
     for (size_t i = 0; i < sprites.size(); ++i) {
         const auto& a = sprites[i].args;
-        EXPECT_EQ(sprites[i].texture, sheet);
+        EXPECT_EQ(sprites[i].texture, &sheet);
         EXPECT_EQ(a[0], expectedX[i]) << i;
         EXPECT_EQ(a[1], 10.0f) << i;
         EXPECT_EQ(a[2] - a[0], 13.0f) << i;

@@ -2,11 +2,10 @@
 #include <vector>
 
 #include "gui/image_element.h"
+#include "render/pixel_texture.h"
 #include "gui_fixture.h"
 
 namespace {
-Texture* const kSheet = reinterpret_cast<Texture*>(0x1000);  // never dereferenced
-
 // One drawn tile: screen x, y, w, h and source x, y, w, h.
 struct Tile {
     float x, y, w, h, u, v, uw, vh;
@@ -20,6 +19,9 @@ std::ostream& operator<<(std::ostream& os, const Tile& t) {
 
 class Images : public GuiFixture {
 protected:
+    PixelTexture sheetTexture;
+    Texture* const kSheet = &sheetTexture;
+
     ImageElement* image(Rect r, Rect source, int16_t flags) {
         auto* e = add<ImageElement>(nullptr, r, kSheet, source);
         e->imageFlags = flags;
