@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "gui/button_element.h"
 #include "gui/cursor_source.h"
 #include "gui/gui_element.h"
