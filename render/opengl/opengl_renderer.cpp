@@ -176,10 +176,11 @@ bool OpenGLRenderer::createDevice() {
 
 bool OpenGLRenderer::releaseDevice() {
     if (!context_->exists()) return true;
-    if (context_->makeCurrent(nullptr)) {
-        deleteAllGlTextures();
-        context_->releaseCurrent();
-    }
+    const bool current = context_->makeCurrent(nullptr);
+    // The names die with the context even when it cannot be made current: every texture
+    // must upload again on the next one.
+    deleteAllGlTextures();
+    if (current) context_->releaseCurrent();
     context_->destroy();
     currentTexture = nullptr;
     return true;
