@@ -104,8 +104,8 @@ SoundSample* loadSoundSample(ByteStream& s) {
         const WaveFormat pcm = pcm16Format(format.channels, format.samplesPerSecond);
         SoundSample* expanded = convertWithAcm(format, pcm, data.data(), static_cast<uint32_t>(data.size()));
         if (!expanded) return nullptr;
-        data.resize(expanded->byteLength);
-        std::memcpy(data.data(), expanded->data.data(), expanded->byteLength);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(expanded->data.data());
+        data.assign(bytes, bytes + expanded->byteLength);  // memcpy from an empty sample would be undefined
         delete expanded;
         format = pcm;
     }

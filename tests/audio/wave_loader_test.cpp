@@ -103,7 +103,7 @@ public:
     ~ScopedConverter() { setFormatConverter(nullptr); }
 };
 
-Bytes adpcmFile(uint16_t channels, uint32_t rate) {
+Bytes adpcmFile(uint16_t channels, uint32_t rate, size_t dataBytes = 256) {
     const uint16_t blockAlign = 256;
     Bytes extra = littleEndian(msAdpcmSamplesPerBlock(blockAlign, channels), 2) + littleEndian(7, 2);
     for (const auto& pair : kMsAdpcmCoefficients)
@@ -111,7 +111,7 @@ Bytes adpcmFile(uint16_t channels, uint32_t rate) {
     const Bytes format = littleEndian(2, 2) + littleEndian(channels, 2) + littleEndian(rate, 4) +
                          littleEndian(rate * blockAlign / 500, 4) + littleEndian(blockAlign, 2) + littleEndian(4, 2) +
                          littleEndian(static_cast<uint16_t>(extra.size()), 2) + extra;
-    return waveFile(chunk("fmt ", format) + chunk("data", Bytes(blockAlign, 0)));
+    return waveFile(chunk("fmt ", format) + chunk("data", Bytes(dataBytes, 0)));
 }
 
 TEST(WaveLoader, MsAdpcmIsExpandedAtItsOwnRateThenConvertedAndPcmOnlyOnce) {
@@ -149,6 +149,11 @@ TEST(WaveLoader, MsAdpcmIsExpandedAtItsOwnRateThenConvertedAndPcmOnlyOnce) {
         converter.failCall = failing;
         EXPECT_EQ(load(adpcmFile(1, 22050)), nullptr) << "conversion " << failing << " fails";
     }
+}
+
+TEST(WaveLoader, MsAdpcmWithAnEmptyDataChunkLoadsSafely) {
+    auto sample = load(adpcmFile(1, 22050, 0));  // expands to no bytes at all
+    if (sample) EXPECT_EQ(sample->byteLength, 0u);
 }
 
 TEST(MsAdpcm, DecodesABlockFromItsHeaderAndNibbles) {
