@@ -1,4 +1,6 @@
 // Validation: a level can be played when its lanes join at every tile edge and it has a car-port.
+#include "model/level_validation.h"
+
 #include "model/board.h"
 #include "model/level.h"
 
@@ -24,21 +26,45 @@ bool edgeJoins(const Level& level, int c, int r, int dc, int dr) {
     return true;
 }
 
+struct EdgeStep {
+    TileEdge edge;
+    int dc, dr;
+};
+constexpr EdgeStep kEdges[] = {
+    {TileEdge::West, -1, 0}, {TileEdge::East, 1, 0}, {TileEdge::North, 0, -1}, {TileEdge::South, 0, 1}};
+
 }  // namespace
 
-bool Level::validate() {
-    bool joined = true;
-    bool anyTile = false;
-    // Without a lane table nothing can be checked, and nothing can be played.
-    if (!gLaneTable) joined = false;
-    for (int r = 0; r < kBoardRows && joined; ++r)
+const char* tileEdgeName(TileEdge edge) {
+    switch (edge) {
+        case TileEdge::West: return "west";
+        case TileEdge::East: return "east";
+        case TileEdge::North: return "north";
+        case TileEdge::South: return "south";
+    }
+    return "?";
+}
+
+std::vector<EdgeFault> findEdgeFaults(const Level& level) {
+    std::vector<EdgeFault> faults;
+    if (!gLaneTable) return faults;
+    for (int r = 0; r < kBoardRows; ++r)
         for (int c = 0; c < kBoardColumns; ++c) {
-            if (levelTileAt(*this, c, r) == kTileEmpty) continue;
-            anyTile = true;
-            if (!edgeJoins(*this, c, r, -1, 0) || !edgeJoins(*this, c, r, 1, 0) ||
-                !edgeJoins(*this, c, r, 0, -1) || !edgeJoins(*this, c, r, 0, 1))
-                joined = false;
+            if (levelTileAt(level, c, r) == kTileEmpty) continue;
+            for (const EdgeStep& step : kEdges)
+                if (!edgeJoins(level, c, r, step.dc, step.dr)) faults.push_back({c, r, step.edge});
         }
-    valid = joined && anyTile && carPortCount > 0;
+    return faults;
+}
+
+bool hasAnyTile(const Level& level) {
+    for (int i = 0; i < kTileCount; ++i)
+        if (level.tiles[i] != kTileEmpty) return true;
+    return false;
+}
+
+bool Level::validate() {
+    // Without a lane table nothing can be checked, and nothing can be played.
+    valid = gLaneTable && findEdgeFaults(*this).empty() && hasAnyTile(*this) && carPortCount > 0;
     return valid;
 }
