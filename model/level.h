@@ -11,6 +11,7 @@
 #include "model/spray_shop.h"
 
 class ByteStream;
+class Renderer;
 
 inline constexpr int kMaxArrows = 16;
 inline constexpr int kMaxHints = 4;
@@ -69,7 +70,9 @@ struct Level {
     int hintMinutes(int i) const { return hasHint(i) ? static_cast<int>((hintMinutesWord >> (8 * i)) & 255u) : -1; }
     ArrowPiece* hintArrow(int i) const;
     void removeHint(int i);
-    bool validate();  // stores and returns valid; needs the lane table
+    // Stores and returns valid; needs the lane table. Draws a red bar along every faulty tile
+    // edge when a renderer is given.
+    bool validate(Renderer* renderer = nullptr);
 
     // Editing (level_editing.cpp). Adding refuses (false) beyond the limits and changes nothing.
     bool addCarPort(CarPort* port);      // takes ownership; sets its tile's code

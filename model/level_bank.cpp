@@ -64,8 +64,8 @@ void LevelBank::updateLevelMasks() {
 
 bool LevelBank::isCompleted() const { return std::popcount(completedMask) == levelCount; }
 
-void LevelBank::validateLevels() {
-    for (int i = 0; i < levelCount; ++i) levels[i]->validate();
+void LevelBank::validateLevels(Renderer* renderer) {
+    for (int i = 0; i < levelCount; ++i) levels[i]->validate(renderer);
 }
 
 void LevelBank::mirrorLevels() {

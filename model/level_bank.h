@@ -8,6 +8,7 @@
 struct Level;
 class ByteStream;
 class MemoryStream;
+class Renderer;
 
 inline constexpr int kMaxBankLevels = 25;
 
@@ -51,7 +52,7 @@ struct LevelBank {
     void fillToCapacity();
     void updateLevelMasks();
     bool isCompleted() const;
-    void validateLevels();
+    void validateLevels(Renderer* renderer = nullptr);  // draws each level's fault bars when given
     void mirrorLevels();
     bool appendLevel(Level* level);  // takes ownership; false (level not taken) when the bank is full
 

@@ -3,6 +3,7 @@
 
 #include "model/board.h"
 #include "model/level.h"
+#include "render/renderer.h"
 
 namespace {
 
@@ -63,8 +64,31 @@ bool hasAnyTile(const Level& level) {
     return false;
 }
 
-bool Level::validate() {
+namespace {
+
+// The red bar along a faulty tile edge, in board pixels.
+void drawFaultBar(Renderer& renderer, const EdgeFault& fault) {
+    constexpr float kBar = 4;
+    const float x = static_cast<float>(fault.column * kTileUnits);
+    const float y = static_cast<float>(fault.row * kTileScreenHeight);
+    switch (fault.edge) {
+        case TileEdge::West: renderer.fillRect(x, y, kBar, kTileScreenHeight); break;
+        case TileEdge::East: renderer.fillRect(x + kTileUnits - kBar, y, kBar, kTileScreenHeight); break;
+        case TileEdge::North: renderer.fillRect(x, y, kTileUnits, kBar); break;
+        case TileEdge::South: renderer.fillRect(x, y + kTileScreenHeight - kBar, kTileUnits, kBar); break;
+    }
+}
+
+}  // namespace
+
+bool Level::validate(Renderer* renderer) {
+    constexpr ArgbColour kFaultRed = 0xFFFF0000;
+    const std::vector<EdgeFault> faults = findEdgeFaults(*this);
+    if (renderer) {
+        renderer->setColour(kFaultRed);
+        for (const EdgeFault& fault : faults) drawFaultBar(*renderer, fault);
+    }
     // Without a lane table nothing can be checked, and nothing can be played.
-    valid = gLaneTable && findEdgeFaults(*this).empty() && hasAnyTile(*this) && carPortCount > 0;
+    valid = gLaneTable && faults.empty() && hasAnyTile(*this) && carPortCount > 0;
     return valid;
 }

@@ -7,6 +7,7 @@
 #include "board_fixture.h"
 #include "model/level_validation.h"
 #include "model/scenery_catalogue.h"
+#include "render/recording/recording_renderer.h"
 
 namespace {
 
@@ -197,4 +198,17 @@ TEST_F(LevelFaults, LanesLeadingOffTheBoardOrIntoNothingAreFaults) {
     for (const EdgeFault& f : faults) EXPECT_TRUE(f.edge == TileEdge::North || f.edge == TileEdge::South);
     level.addCarPort(portAt(0, 1, Direction::North));
     EXPECT_FALSE(level.validate());
+}
+
+TEST_F(LevelFaults, FaultBarsAreDrawnInRedAlongEachFaultyEdge) {
+    Level level;
+    level.tiles[0] = kTileStraightNorthSouth;
+    RecordingRenderer renderer;
+    EXPECT_FALSE(level.validate(&renderer));
+    ASSERT_EQ(renderer.count("setColour"), 1);
+    EXPECT_EQ(renderer.callsOf("setColour")[0].colours, std::vector<ArgbColour>{0xFFFF0000});
+    const std::vector<RecordedCall> bars = renderer.callsOf("fillRect");
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0].args, (std::vector<float>{0, 0, 64, 4}));
+    EXPECT_EQ(bars[1].args, (std::vector<float>{0, 44, 64, 4}));
 }
