@@ -199,7 +199,7 @@ bool Level::readBody(ByteStream& stream) {
     hintYs = static_cast<uint16_t>(stream.readU16());
     hintCount = 0;
     for (int i = 0; i < kMaxHints; ++i)
-        if (hintMinutes(i) != 0) ++hintCount;
+        if (((hintMinutesWord >> (8 * i)) & 255u) != 0) ++hintCount;
     for (int i = 0; i < hintCount; ++i)
         if (hintArrowIndex(i) >= arrowCount || hintX(i) >= kBoardColumns || hintY(i) >= kBoardRows)
             return false;

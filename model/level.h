@@ -11,6 +11,7 @@
 #include "model/spray_shop.h"
 
 class ByteStream;
+class Renderer;
 
 inline constexpr int kMaxArrows = 16;
 inline constexpr int kMaxHints = 4;
@@ -20,6 +21,7 @@ inline constexpr int kMaxNameLength = 48;
 inline constexpr int kMaxSubtitleLength = 48;
 inline constexpr int kMaxNoteLength = 32;
 inline constexpr int kMaxRating = 10;
+inline constexpr int gHintMinutes[] = {1, 2, 5, 10, 15, 30};  // the times a hint may open at
 
 struct Level {
     int32_t offsetX = 0;  // screen offset of board pixel (0, 0) that centres the used area
@@ -61,17 +63,46 @@ struct Level {
     static Level* read(ByteStream& stream);  // null on any failure; never throws
     uint32_t checksum() const;
 
-    int hintArrowIndex(int i) const { return (hintArrows >> (4 * i)) & 15; }
-    int hintX(int i) const { return (hintXs >> (4 * i)) & 15; }
-    int hintY(int i) const { return (hintYs >> (4 * i)) & 15; }
-    int hintMinutes(int i) const { return static_cast<int>((hintMinutesWord >> (8 * i)) & 255u); }
+    // Hint i's fields; -1 (null for the arrow) when i is not below the hint count.
+    int hintArrowIndex(int i) const { return hasHint(i) ? (hintArrows >> (4 * i)) & 15 : -1; }
+    int hintX(int i) const { return hasHint(i) ? (hintXs >> (4 * i)) & 15 : -1; }
+    int hintY(int i) const { return hasHint(i) ? (hintYs >> (4 * i)) & 15 : -1; }
+    int hintMinutes(int i) const { return hasHint(i) ? static_cast<int>((hintMinutesWord >> (8 * i)) & 255u) : -1; }
+    ArrowPiece* hintArrow(int i) const;
     void removeHint(int i);
-    bool validate();  // stores and returns valid; needs the lane table
+    // Stores and returns valid; needs the lane table. Draws a red bar along every faulty tile
+    // edge when a renderer is given.
+    bool validate(Renderer* renderer = nullptr);
+
+    // Editing (level_editing.cpp). Adding refuses (false) beyond the limits and changes nothing.
+    bool addCarPort(CarPort* port);      // takes ownership; sets its tile's code
+    bool addSprayShop(SprayShop* shop);  // takes ownership; sets its tile's road
+    void removeCarPort(CarPort* port);   // frees it; the tile code is left to the caller
+    void removeSprayShop(SprayShop* shop);
+    bool addSceneryPoint(int type, int x, int y);
+    void removeSceneryPoint(int type, int x, int y);
+    // The decoration under board point (x, y); type -1 when there is none.
+    void sceneryAt(int x, int y, int* type, int* pointX, int* pointY) const;
+    int arrowIndex(const ArrowPiece* arrow) const;
+    int hintOfArrow(const ArrowPiece* arrow) const;
+    bool addHint(const ArrowPiece* arrow, int minutes, int column, int row);
+    bool setHintMinutes(int i, int minutes);
+    bool setHintX(int i, int column);
+    bool setHintY(int i, int row);
+    int unusedHintMinutes() const;
+    int hintAt(int column, int row) const;
+    // Moving the whole level, and the live object grid, by one tile with wrap-around.
+    void shiftLeft();
+    void shiftRight();
+    void shiftUp();
+    void shiftDown();
     void centreOnTiles();
     void mirror();
 
 private:
     bool readBody(ByteStream& stream);
+    bool hasHint(int i) const { return i >= 0 && i < hintCount; }
+    void shiftBy(int dc, int dr);
 };
 
 TileCode levelTileAt(const Level& level, int column, int row);  // 0 beyond the board

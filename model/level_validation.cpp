@@ -1,6 +1,9 @@
 // Validation: a level can be played when its lanes join at every tile edge and it has a car-port.
+#include "model/level_validation.h"
+
 #include "model/board.h"
 #include "model/level.h"
+#include "render/renderer.h"
 
 namespace {
 
@@ -24,21 +27,68 @@ bool edgeJoins(const Level& level, int c, int r, int dc, int dr) {
     return true;
 }
 
+struct EdgeStep {
+    TileEdge edge;
+    int dc, dr;
+};
+constexpr EdgeStep kEdges[] = {
+    {TileEdge::West, -1, 0}, {TileEdge::East, 1, 0}, {TileEdge::North, 0, -1}, {TileEdge::South, 0, 1}};
+
 }  // namespace
 
-bool Level::validate() {
-    bool joined = true;
-    bool anyTile = false;
-    // Without a lane table nothing can be checked, and nothing can be played.
-    if (!gLaneTable) joined = false;
-    for (int r = 0; r < kBoardRows && joined; ++r)
+const char* tileEdgeName(TileEdge edge) {
+    switch (edge) {
+        case TileEdge::West: return "west";
+        case TileEdge::East: return "east";
+        case TileEdge::North: return "north";
+        case TileEdge::South: return "south";
+    }
+    return "?";
+}
+
+std::vector<EdgeFault> findEdgeFaults(const Level& level) {
+    std::vector<EdgeFault> faults;
+    if (!gLaneTable) return faults;
+    for (int r = 0; r < kBoardRows; ++r)
         for (int c = 0; c < kBoardColumns; ++c) {
-            if (levelTileAt(*this, c, r) == kTileEmpty) continue;
-            anyTile = true;
-            if (!edgeJoins(*this, c, r, -1, 0) || !edgeJoins(*this, c, r, 1, 0) ||
-                !edgeJoins(*this, c, r, 0, -1) || !edgeJoins(*this, c, r, 0, 1))
-                joined = false;
+            if (levelTileAt(level, c, r) == kTileEmpty) continue;
+            for (const EdgeStep& step : kEdges)
+                if (!edgeJoins(level, c, r, step.dc, step.dr)) faults.push_back({c, r, step.edge});
         }
-    valid = joined && anyTile && carPortCount > 0;
+    return faults;
+}
+
+bool hasAnyTile(const Level& level) {
+    for (int i = 0; i < kTileCount; ++i)
+        if (level.tiles[i] != kTileEmpty) return true;
+    return false;
+}
+
+namespace {
+
+// The red bar along a faulty tile edge, in board pixels.
+void drawFaultBar(Renderer& renderer, const EdgeFault& fault) {
+    constexpr float kBar = 4;
+    const float x = static_cast<float>(fault.column * kTileUnits);
+    const float y = static_cast<float>(fault.row * kTileScreenHeight);
+    switch (fault.edge) {
+        case TileEdge::West: renderer.fillRect(x, y, kBar, kTileScreenHeight); break;
+        case TileEdge::East: renderer.fillRect(x + kTileUnits - kBar, y, kBar, kTileScreenHeight); break;
+        case TileEdge::North: renderer.fillRect(x, y, kTileUnits, kBar); break;
+        case TileEdge::South: renderer.fillRect(x, y + kTileScreenHeight - kBar, kTileUnits, kBar); break;
+    }
+}
+
+}  // namespace
+
+bool Level::validate(Renderer* renderer) {
+    constexpr ArgbColour kFaultRed = 0xFFFF0000;
+    const std::vector<EdgeFault> faults = findEdgeFaults(*this);
+    if (renderer) {
+        renderer->setColour(kFaultRed);
+        for (const EdgeFault& fault : faults) drawFaultBar(*renderer, fault);
+    }
+    // Without a lane table nothing can be checked, and nothing can be played.
+    valid = gLaneTable && faults.empty() && hasAnyTile(*this) && carPortCount > 0;
     return valid;
 }

@@ -8,6 +8,7 @@
 struct SceneryType {
     int16_t w = 0;  // sprite width in board pixels
     int16_t h = 0;  // sprite height
+    uint8_t upperLayer = 0;  // 1: drawn among the cars and preferred by hit testing
 };
 
 extern SceneryType gSceneryTypes[kSceneryTypeCount];

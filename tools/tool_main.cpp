@@ -13,6 +13,7 @@ const ToolCommand kCommands[] = {
     kLanesCommand,
     kSoundCommand,
     kSongCommand,
+    kBankCommand,
     {"pak", "pak build MANIFEST BUILD-DIR OUT | pak list FILE | pak extract FILE ID OUT", runPak},
     {"font", "font TTF PIXELS RECORD PNG  render a TrueType font into a font record and its texture", runFontCommand},
 };
