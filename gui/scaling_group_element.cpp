@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "gui/text_element.h"
+
 namespace {
 // Visits the descendants of root in pre-order (each child, then its own descendants).
 template <typename Visit>
@@ -11,6 +13,15 @@ void forEachDescendant(GuiElement* root, Visit&& visit) {
         visit(child);
         forEachDescendant(child, visit);
     }
+}
+
+// The captured scale of an element that was no text when captured.
+constexpr float kNotText = -1.0f;
+
+TextElement* asText(GuiElement* e) {
+    const int type = e->typeCode();
+    return type == GuiElementType::Text || type == GuiElementType::WobbleText ? static_cast<TextElement*>(e)
+                                                                              : nullptr;
 }
 }  // namespace
 
@@ -27,9 +38,13 @@ GuiElement* ScalingGroupElement::clone() const {
 }
 
 void ScalingGroupElement::capture() {
-    capturedRects.clear();
-    capturedRects.push_back(rect);
-    forEachDescendant(this, [this](GuiElement* e) { capturedRects.push_back(e->rect); });
+    capturedRects.assign(1, rect);
+    capturedTextScales.assign(1, kNotText);
+    forEachDescendant(this, [this](GuiElement* e) {
+        capturedRects.push_back(e->rect);
+        const TextElement* t = asText(e);
+        capturedTextScales.push_back(t ? t->scale : kNotText);
+    });
     lastX = rect.x;
     lastY = rect.y;
     captured = true;
@@ -59,8 +74,11 @@ void ScalingGroupElement::update(int ms) {
     std::size_t index = 1;
     forEachDescendant(this, [&](GuiElement* e) {
         if (index >= capturedRects.size()) return;
-        const Rect& c = capturedRects[index++];
+        const Rect& c = capturedRects[index];
         e->rect = {c.x * groupScale, c.y * groupScale, c.w * groupScale, c.h * groupScale};
+        TextElement* t = asText(e);
+        if (t && capturedTextScales[index] != kNotText) t->scale = capturedTextScales[index] * groupScale;
+        ++index;
     });
 
     GuiElement::update(ms);

@@ -1,5 +1,5 @@
-// An element that scales its whole subtree about an anchor point. The unscaled rects are
-// captured on the first update; every update then lays the subtree out at groupScale.
+// An element that scales its whole subtree about an anchor point. The unscaled rects and
+// text scales are captured on the first update; every update then lays the subtree out at groupScale.
 #pragma once
 
 #include <vector>
@@ -26,6 +26,7 @@ public:
     int anchorFlags = 0;
     bool captured = false;
     std::vector<Rect> capturedRects;  // the group and its descendants in pre-order
+    std::vector<float> capturedTextScales;  // by the same index: a text element's unscaled scale, -1 for the others
     float lastX = 0.0f;               // the group's position at the previous update
     float lastY = 0.0f;
 

@@ -1,8 +1,10 @@
 // Scaling groups: the subtree scaled about an anchor, following the group's movement.
 #include "gui/scaling_group_element.h"
-#include "gui_fixture.h"
+#include "gui/text_element.h"
+#include "gui/wobble_text_element.h"
+#include "text_font_fixture.h"
 
-using ScalingGroups = GuiFixture;
+using ScalingGroups = TextFontFixture;
 
 TEST_F(ScalingGroups, TheGroupGrowsAboutItsAnchorAndScalesItsSubtree) {
     struct Case {
@@ -85,4 +87,25 @@ TEST_F(ScalingGroups, ACopyCarriesScaleAndAnchorAndStartsUncaptured) {
     EXPECT_FALSE(copy->captured);
     EXPECT_FLOAT_EQ(copy->rect.w, 150.0f);  // the copy's rect is the scaled one it was made from
     delete copy;
+}
+
+TEST_F(ScalingGroups, TextScalesAreScaledFromTheirCapturedValues) {
+    auto* group = add<ScalingGroupElement>(nullptr, Rect{100, 200, 100, 50});
+    auto* caption = add<TextElement>(group, Rect{0, 0, 100, 20}, &font, "ab");
+    caption->textFlags = TextFlag::FitScale;
+    auto* wobbler = add<WobbleTextElement>(group, Rect{0, 20, 100, 20}, &font, "ab");
+    wobbler->scale = 0.5f;
+    group->groupScale = 1.2f;
+    gGuiRoot->update(16);
+    gGuiRoot->update(16);
+    EXPECT_FLOAT_EQ(caption->scale, 1.2f);
+    EXPECT_FLOAT_EQ(wobbler->scale, 0.6f);
+
+    const auto glyphs = drawnGlyphs();  // the caption is drawn 1.2 times larger
+    ASSERT_GE(glyphs.size(), 1u);
+    EXPECT_FLOAT_EQ(glyphs[0].args[2] - glyphs[0].args[0], 12.0f);
+
+    group->groupScale = 1.0f;
+    gGuiRoot->update(16);
+    EXPECT_FLOAT_EQ(caption->scale, 1.0f);
 }
