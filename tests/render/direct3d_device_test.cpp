@@ -9,6 +9,7 @@
 #include "render/direct3d/win32/direct3d_globals.h"
 #include "render/direct3d/win32/direct3d_renderer.h"
 #include "render/direct3d/win32/vertex_buffer_pool.h"
+#include "render/pixel_buffer.h"
 
 namespace {
 class Direct3DDeviceTest : public ::testing::Test {
@@ -34,7 +35,7 @@ protected:
         auto t = std::make_unique<Direct3DTexture>();
         t->width = t->paddedWidth = w;
         t->height = t->paddedHeight = h;
-        t->pixels = new RgbaPixel[size_t(w) * h]();
+        t->pixels = allocatePixels(size_t(w) * h);
         t->pixelFormat = 1;
         t->hasAlpha = alpha;
         t->texelScaleU = 1.0f / w;
