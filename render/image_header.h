@@ -4,6 +4,7 @@
 #include <cstddef>
 
 inline constexpr int kImageTypeJpeg = 1;  // any other type means PNG
+inline constexpr int kImageTypePng = 2;   // the PNG type the data build writes
 inline constexpr size_t kImageHeaderLength = 4;
 
 struct ImageHeader {

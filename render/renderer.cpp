@@ -1,13 +1,26 @@
 // Renderer base class: shared state, state reset and the shared blend and clear rules.
 #include "render/renderer.h"
 
+#include <cstddef>
+
+#include "render/deferred_quad.h"
+
 Renderer* gCurrentRenderer = nullptr;
 int gBlendModeState = 0;
 
-Renderer::Renderer(int w, int h) : width(w), height(h), clipRect{0, 0, w, h} {}
+Renderer::Renderer(int w, int h)
+    : width(w), height(h), clipRect{0, 0, w, h}, bucketCount_(h > 0 ? h : 0),
+      buckets_(new DeferredQuad*[size_t(bucketCount_)]()) {}
 
 Renderer::~Renderer() {
     if (gCurrentRenderer == this) gCurrentRenderer = nullptr;
+    freeDeferredQueue();
+}
+
+int Renderer::quadPoolCount() const {
+    int n = 0;
+    for (const DeferredQuadPool* p = quadPools_; p; p = p->next) ++n;
+    return n;
 }
 
 void Renderer::makeCurrent() { gCurrentRenderer = this; }
@@ -24,6 +37,7 @@ IntRect* Renderer::getClipRect(IntRect* out) const {
 
 void Renderer::forgetTexture(const Texture* t) {
     if (currentTexture == t) currentTexture = nullptr;
+    dropQueuedQuadsOf(t);
 }
 
 void Renderer::resetState(int w, int h) {

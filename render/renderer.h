@@ -12,7 +12,9 @@
 #include "render/render_types.h"
 
 class Texture;
-class TiledImage;
+struct TiledImage;
+struct DeferredQuad;
+struct DeferredQuadPool;
 
 class Renderer;
 extern Renderer* gCurrentRenderer;  // the renderer most recently constructed
@@ -131,6 +133,15 @@ public:
     // the same address is not taken as already bound.
     void forgetTexture(const Texture* t);
 
+    // ---- deferred sprite queue: while deferQuads is set, slots 24-26 queue their quads
+    // by depth instead of drawing; the rectangles carry corners (x1, y1, x2, y2).
+    bool queueQuad(Texture* t, const Rect* dest, const Rect* source);  // false: depth outside the buckets
+    bool queueQuadTinted(Texture* t, ArgbColour colour, const Rect* dest, const Rect* source);
+    DeferredQuad* takeDeferredNode();
+    void flushDeferredQuads();  // draws bucket 0 (depth 640) first, then empties every bucket
+    int bucketCount() const { return bucketCount_; }
+    int quadPoolCount() const;  // blocks of 32 nodes allocated so far
+
     // ---- shared drawing state
     int width;
     int height;
@@ -161,6 +172,15 @@ protected:
         bool wash;          // then cover the target with fillRectTinted(colour)
     };
     static ClearPlan planClear(ArgbColour colour, int clearFlags);
+
+    // Depth buckets are fixed at construction: a later resetState with another height
+    // must not let the queue index past them.
+    int bucketCount_;
+    DeferredQuad** buckets_;
+    DeferredQuadPool* quadPools_ = nullptr;
+    DeferredQuad* freeQuads_ = nullptr;
+    void dropQueuedQuadsOf(const Texture* t);
+    void freeDeferredQueue();
 
     // Applies the blend-mode rules to gBlendModeState; true when the device state must change.
     static bool updateBlendModeState(int mode);

@@ -1,5 +1,9 @@
 // Texture loading: recognise the image format and hand the decoded image to the texture.
 #include <cstdint>
+#include <cstdio>
+
+#include "core/file_stream.h"
+#include "core/memory_stream.h"
 
 #include "render/image_header.h"
 #include "render/jpeg_image.h"
@@ -13,13 +17,35 @@ bool Texture::loadFromMemory(const char* data, unsigned length) {
     const unsigned imageLength = length - unsigned(header.length);
     if (header.type == kImageTypeJpeg) {
         JpegImage jpeg;
-        if (!jpeg.loadFromMemory(image, imageLength)) return false;
-        return setFromJpeg(&jpeg);
+        return jpeg.loadFromMemory(image, imageLength) && setFromJpeg(&jpeg);
     }
     PngImage png;
-    if (!png.loadFromMemory(image, imageLength)) return false;
-    return setFromPng(&png);
+    return png.loadFromMemory(image, imageLength) && setFromPng(&png);
 }
 
-// Stream loading arrives with the byte streams.
-bool Texture::loadFromStream(ByteStream*) { return false; }
+bool Texture::loadFromStream(ByteStream* stream) {
+    if (!stream) return false;
+    if (stream->kind() != StreamKind::File) {
+        MemoryStream* memory = static_cast<MemoryStream*>(stream);
+        if (!memory->data || stream->end < stream->position) return false;
+        return loadFromMemory(memory->data + stream->position, unsigned(stream->end - stream->position));
+    }
+    FileStream* file = static_cast<FileStream*>(stream);
+    // The header is read as raw bytes, so the stream's byte-order flag cannot hide it.
+    unsigned char head[kImageHeaderLength];
+    if (!file->data || !stream->tryReadBlock(head, 1, int(kImageHeaderLength))) return false;
+    int type = 0;
+    if (head[0] == 'I' && head[1] == 'M' && head[2] == 'G') {
+        type = head[3];
+    } else {
+        stream->seek(stream->position - int(kImageHeaderLength) - stream->origin);
+        type = (head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF && head[3] == 0xE0) ? kImageTypeJpeg : 0;
+    }
+    if (std::fseek(file->data, stream->position, SEEK_SET) != 0) return false;
+    if (type == kImageTypeJpeg) {
+        JpegImage jpeg;
+        return jpeg.loadFromFile(file->data) && setFromJpeg(&jpeg);
+    }
+    PngImage png;
+    return png.loadFromFile(file->data) && setFromPng(&png);
+}

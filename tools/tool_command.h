@@ -8,3 +8,7 @@ struct ToolCommand {
 };
 
 // Every subcommand, declared where it is defined; listed once in tool_main.cpp.
+extern const ToolCommand kLanesCommand;  // lane_table_command.cpp
+extern const ToolCommand kSoundCommand;  // sound_command.cpp
+extern const ToolCommand kSongCommand;   // song_command.cpp
+int runPak(int argc, char** argv);  // pak_command.cpp: the resource archive

@@ -10,6 +10,10 @@ int runHelp(int argc, char** argv);
 
 const ToolCommand kCommands[] = {
     {"help", "help                      this list", runHelp},
+    kLanesCommand,
+    kSoundCommand,
+    kSongCommand,
+    {"pak", "pak build MANIFEST BUILD-DIR OUT | pak list FILE | pak extract FILE ID OUT", runPak},
 };
 
 int runHelp(int, char**) {

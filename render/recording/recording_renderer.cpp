@@ -24,12 +24,12 @@ std::vector<RecordedCall> RecordingRenderer::callsOf(const std::string& op) cons
 
 void RecordingRenderer::record(const char* op, std::initializer_list<float> args,
                                std::vector<ArgbColour> colours, Texture* t) {
-    calls_.push_back(RecordedCall{op, args, std::move(colours), t, depth, translation});
+    calls_.push_back(RecordedCall{op, args, std::move(colours), t, depth, translation, scale});
 }
 
 void RecordingRenderer::recordQuad(const char* op, Texture* t, std::vector<ArgbColour> colours,
                                    std::initializer_list<const Point2*> points, const Rect* source) {
-    RecordedCall call{op, {}, std::move(colours), t, depth, translation};
+    RecordedCall call{op, {}, std::move(colours), t, depth, translation, scale};
     for (const Point2* p : points) {
         call.args.push_back(p->x);
         call.args.push_back(p->y);
@@ -40,7 +40,7 @@ void RecordingRenderer::recordQuad(const char* op, Texture* t, std::vector<ArgbC
 
 void RecordingRenderer::recordQuad3D(const char* op, Texture* t, std::vector<ArgbColour> colours,
                                      std::initializer_list<const Point3*> points, const float* uv) {
-    RecordedCall call{op, {}, std::move(colours), t, depth, translation};
+    RecordedCall call{op, {}, std::move(colours), t, depth, translation, scale};
     for (const Point3* p : points) call.args.insert(call.args.end(), {p->x, p->y, p->z});
     if (uv) call.args.insert(call.args.end(), uv, uv + 4);
     calls_.push_back(std::move(call));
@@ -208,16 +208,27 @@ void RecordingRenderer::drawSpriteInRectTinted(Texture* t, ArgbColour c, const R
 void RecordingRenderer::drawSpriteInRect(Texture* t, const Rect* d) {
     record("drawSpriteInRect", {d->x, d->y, d->w, d->h}, {}, t);
 }
+bool RecordingRenderer::deferred(Texture* t, ArgbColour c, float x1, float y1, float x2, float y2, float u1,
+                                 float v1, float u2, float v2) {
+    if (!deferQuads) return false;
+    const float k = scale;
+    const Rect dest{x1 * k, y1 * k, x2 * k, y2 * k};
+    const Rect source{u1, v1, u2, v2};
+    return queueQuadTinted(t, c, &dest, &source);
+}
 void RecordingRenderer::drawSpriteShaded(Texture* t, const CornerColours* c, float x1, float y1, float x2,
                                          float y2, float u1, float v1, float u2, float v2) {
+    if (deferred(t, 0xFFFFFFFF, x1, y1, x2, y2, u1, v1, u2, v2)) return;
     record("drawSpriteShaded", {x1, y1, x2, y2, u1, v1, u2, v2}, cornerList(c), t);
 }
 void RecordingRenderer::drawSpriteTinted(Texture* t, ArgbColour c, float x1, float y1, float x2, float y2,
                                          float u1, float v1, float u2, float v2) {
+    if (deferred(t, c, x1, y1, x2, y2, u1, v1, u2, v2)) return;
     record("drawSpriteTinted", {x1, y1, x2, y2, u1, v1, u2, v2}, {c}, t);
 }
 void RecordingRenderer::drawSprite(Texture* t, float x1, float y1, float x2, float y2, float u1, float v1,
                                    float u2, float v2) {
+    if (deferred(t, 0xFFFFFFFF, x1, y1, x2, y2, u1, v1, u2, v2)) return;
     record("drawSprite", {x1, y1, x2, y2, u1, v1, u2, v2}, {}, t);
 }
 void RecordingRenderer::fillRectShaded(const CornerColours* c, float x, float y, float w, float h) {

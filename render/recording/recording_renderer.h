@@ -15,6 +15,7 @@ struct RecordedCall {
     Texture* texture = nullptr;
     float depth = 0.0f;              // Renderer::depth at the time of the call
     Point2 translation{0.0f, 0.0f};  // Renderer::translation at the time of the call
+    float scale = 1.0f;              // Renderer::scale at the time of the call
 };
 
 class RecordingRenderer final : public Renderer {
@@ -127,6 +128,11 @@ private:
                     std::initializer_list<const Point2*> points, const Rect* source);
     void recordQuad3D(const char* op, Texture* t, std::vector<ArgbColour> colours,
                       std::initializer_list<const Point3*> points, const float* uv);
+
+    // Offers a sprite to the deferred queue as the real implementations do: corners
+    // scaled first; true when it was queued.
+    bool deferred(Texture* t, ArgbColour colour, float x1, float y1, float x2, float y2, float u1, float v1,
+                  float u2, float v2);
 
     RendererKind kind_;
     std::vector<RecordedCall> calls_;

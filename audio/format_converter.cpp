@@ -1,0 +1,10 @@
+// Selection of the format converter the wave loader uses.
+#include "audio/format_converter.h"
+
+namespace {
+FormatConverter* gFormatConverter = nullptr;
+}
+
+FormatConverter* currentFormatConverter() { return gFormatConverter ? gFormatConverter : systemFormatConverter(); }
+
+void setFormatConverter(FormatConverter* converter) { gFormatConverter = converter; }

@@ -1,0 +1,24 @@
+// The 52 round-key words of the archive cipher: a format constant of the build, read by
+// the game and by the data build that writes the archive. Changing them invalidates
+// every archive built before.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int kArchiveKeyWords = 52;
+
+inline constexpr uint32_t kArchiveKey[kArchiveKeyWords] = {
+    0x5B3C4924, 0x1EC9CC4C, 0x7C314056, 0x448B88DA,
+    0x83571C83, 0x864A6406, 0xA2D75354, 0x545B7677,
+    0x8871EDCF, 0xA28B2FC2, 0xEC10AB7C, 0x22415029,
+    0xC1D61FF1, 0x3B1F8BED, 0xD7BC0936, 0x10EE75AF,
+    0x8C841494, 0x42268AA9, 0x17C9D750, 0x89627F64,
+    0x48472F86, 0x0B96CE7F, 0x3FA705ED, 0xB69936F4,
+    0x8D2EE062, 0xC42CCEF1, 0x1BF4362C, 0xA7AEED9B,
+    0x875AA8AE, 0x9562DAFA, 0xCE32AB89, 0xC02528FC,
+    0x6966A7E1, 0xCB45DD60, 0x7B453AC1, 0x90F9E350,
+    0xFECA2D33, 0x2610879B, 0x72CA0F4A, 0x543DBC0F,
+    0xC197F8B8, 0x4896F6EF, 0x103C7DD0, 0x86B13776,
+    0x0F4020D5, 0xB2312430, 0xF8BC7A40, 0x92EFA26A,
+    0x311C554B, 0x417E6DEC, 0xB5780129, 0x7635C995,
+};

@@ -1,0 +1,25 @@
+// An arrow that the player places on a junction to steer the colours of its set.
+#pragma once
+
+#include <cstdint>
+
+#include "model/checksum.h"
+#include "model/level_object.h"
+
+class ByteStream;
+class GuiElement;
+
+struct ArrowPiece : LevelObjectHeader {
+    int32_t colourSet = -1;                // the car colours it steers, 1..7 (8 in the timed mode)
+    GuiElement* spriteElement = nullptr;   // its image in the arrow toolbar; run time only
+
+    ArrowPiece();
+    static ArrowPiece* read(ByteStream& stream);  // null when the stream runs short
+    void write(ByteStream& stream) const;
+    static int storedSize() { return 2; }
+    ArrowPiece* clone() const;
+    void addToChecksum(ProductSumChecksum& check) const;
+    void mirror();
+    bool isPlaced() const { return tileX != kUnsetByte; }
+    bool admitsColour(int colour) const { return (colourSet & colour) == colour; }
+};

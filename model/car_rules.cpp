@@ -1,0 +1,135 @@
+// How a car holds sub-cells and picks headings: occupancy, arrows, straight-on, junction turns.
+#include <cstdint>
+
+#include "core/crt_random.h"
+#include "model/arrow_piece.h"
+#include "model/board.h"
+#include "model/car.h"
+
+namespace {
+
+bool laneAt(int cell) { return cell >= 0 && gLaneMap[cell] != 0; }
+
+struct ArrowRule {
+    int ignoredHeading;   // a car coming straight at the arrow passes it by
+    int preferred;
+    unsigned diagonals;
+    int removeFirst, removeSecond;
+};
+
+// By Direction (East, South, West, North).
+constexpr ArrowRule kArrowRules[4] = {
+    {6, 2, (1u << 1) | (1u << 3), 5, 7},
+    {0, 4, (1u << 3) | (1u << 5), 7, 1},
+    {2, 6, (1u << 5) | (1u << 7), 3, 1},
+    {4, 0, (1u << 1) | (1u << 7), 5, 3},
+};
+
+struct JunctionPair {
+    int bitClear, bitSet;  // the heading taken while the tile's toggle bit is clear / set
+    uint8_t toggleBit;
+};
+
+// By T-junction tile 7..10, for left and for right drive.
+constexpr JunctionPair kJunctionPairs[4][2] = {
+    {{5, 6, 1}, {3, 2, 1}},
+    {{7, 0, 2}, {1, 0, 2}},
+    {{2, 1, 4}, {6, 7, 4}},
+    {{4, 3, 8}, {4, 5, 8}},
+};
+
+}  // namespace
+
+void Car::occupy(int cell) {
+    if (cell < 0) return;
+    if (previousHeldCell >= 0) gCarGrid[previousHeldCell] = nullptr;
+    previousHeldCell = heldCell;
+    heldCell = cell;
+    gCarGrid[cell] = this;
+}
+
+void Car::vacate() {
+    if (heldCell >= 0) gCarGrid[heldCell] = nullptr;
+    if (previousHeldCell >= 0) gCarGrid[previousHeldCell] = nullptr;
+}
+
+void Car::setHeading(int h) {
+    heading = previousHeading = h;
+    targetCol = column();
+    targetRow = row();
+    if (isHeading(h)) {
+        targetCol += kHeadingDeltaColumn[h];
+        targetRow += kHeadingDeltaRow[h];
+    }
+    heldCell = previousHeldCell = -1;
+    // A target outside the lane grid is a sub-cell without lane and never indexes the grid.
+    targetCell = laneCellInGrid(targetCol, targetRow) ? laneCellIndex(targetCol, targetRow) : -1;
+    if (laneAt(targetCell) && !gCarGrid[targetCell]) {
+        blocked = 0;
+        heldCell = targetCell;
+        gCarGrid[targetCell] = this;
+        return;
+    }
+    blocked = 1;
+    if (waitTicks == 0) waitTicks = 1;
+    if (!laneAt(targetCell)) heldCell = targetCell;
+}
+
+unsigned Car::applyArrowRule(int col, int row, unsigned mask, int h, bool noStraight) const {
+    unsigned result = mask;
+    const int tileX = col >> 2;
+    const int tileY = row >> 2;
+    const LevelObjectHeader* object = gObjectGrid[tileY * kBoardColumns + tileX];
+    if (object && object->kind == ObjectKind::Arrow && object->isOnTile(tileX, tileY)) {
+        const ArrowPiece& arrow = static_cast<const ArrowPiece&>(*object);
+        if (arrow.admitsColour(colour) && arrow.direction <= Direction::North) {
+            const ArrowRule& rule = kArrowRules[arrow.direction];
+            if (h != rule.ignoredHeading) {
+                if (mask & headingBit(rule.preferred)) {
+                    result = headingBit(rule.preferred);
+                } else if (mask & rule.diagonals) {
+                    result = mask & rule.diagonals;
+                } else {
+                    if (result & ~headingBit(rule.removeFirst)) result &= ~headingBit(rule.removeFirst);
+                    if (result & ~headingBit(rule.removeSecond)) result &= ~headingBit(rule.removeSecond);
+                }
+            }
+        }
+    }
+    if (!noStraight && result == mask && (mask & headingBit(h))) {
+        const int aheadCol = col + kHeadingDeltaColumn[h];
+        const int aheadRow = row + kHeadingDeltaRow[h];
+        if (laneCellInGrid(aheadCol, aheadRow) && (gLaneMap[laneCellIndex(aheadCol, aheadRow)] & headingBit(h)))
+            result = headingBit(h);
+    }
+    return result;
+}
+
+int Car::chooseHeading(int col, int row, const int* candidates, int count, int h) const {
+    const int tile = (row >> 2) * kBoardColumns + (col >> 2);
+    const int code = gTileCodes ? gTileCodes[tile] : kTileEmpty;
+    if (count == 2 && code >= kTileFirstTJunction && code <= kTileLastTJunction) {
+        const JunctionPair& pair = kJunctionPairs[code - kTileFirstTJunction][gDriveOnLeft ? 0 : 1];
+        const bool matches = (candidates[0] == pair.bitClear && candidates[1] == pair.bitSet) ||
+                             (candidates[0] == pair.bitSet && candidates[1] == pair.bitClear);
+        if (matches) {
+            const bool set = gJunctionToggles[tile] & pair.toggleBit;
+            gJunctionToggles[tile] ^= pair.toggleBit;
+            return set ? pair.bitSet : pair.bitClear;
+        }
+    }
+    return candidates[static_cast<int>(randomFloat(static_cast<float>(count)))];
+}
+
+void Car::mirror() {
+    auto mirrorCell = [](int32_t cell) {
+        return cell < 0 ? cell : (cell / kLaneColumns) * kLaneColumns + (kLaneColumns - 1 - cell % kLaneColumns);
+    };
+    position.x = kBoardUnitsWide - position.x;
+    if (targetCol >= 0) targetCol = kLaneColumns - 1 - targetCol;
+    heading = mirrorHeading(heading);
+    previousHeading = mirrorHeading(previousHeading);
+    targetCell = mirrorCell(targetCell);
+    heldCell = mirrorCell(heldCell);
+    previousHeldCell = mirrorCell(previousHeldCell);
+}

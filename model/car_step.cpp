@@ -1,0 +1,225 @@
+// One tick of one car: waiting, moving, arriving at car-ports and spray-shops, planning ahead.
+#include "core/crt_random.h"
+#include "model/board.h"
+#include "model/car.h"
+#include "model/car_port.h"
+#include "model/game_mode.h"
+#include "model/simulation_hooks.h"
+#include "model/spray_shop.h"
+
+namespace {
+
+constexpr int kAnimationPhases = 36;
+constexpr int kReplanAfterTicks = 500;
+constexpr int kWideReplanAfterTicks = 1000;
+constexpr int kNoStraightAfterTicks = 100;
+
+int nextPhase(int phase) { return phase + 1 >= kAnimationPhases ? 0 : phase + 1; }
+
+// The heading bits of h and its neighbours (and their neighbours when wide); a car without
+// heading (-2) gets the neighbours 5 and 7 by the same arithmetic.
+unsigned nearHeadingBits(int h, bool wide) {
+    unsigned bits = headingBit(h) | 1u << ((h - 1) & 7) | 1u << ((h + 1) & 7);
+    if (wide) bits |= 1u << ((h - 2) & 7) | 1u << ((h + 2) & 7);
+    return bits;
+}
+
+int collectHeadings(unsigned mask, int* candidates) {
+    int count = 0;
+    for (int h = 0; h < 8; ++h)
+        if (mask & (1u << h)) candidates[count++] = h;
+    return count;
+}
+
+// A cell the car may drive into: in the grid, with a lane, and held by nobody else.
+bool cellFreeFor(const Car* car, int cell) {
+    return cell >= 0 && gLaneMap[cell] != 0 && (!gCarGrid[cell] || gCarGrid[cell] == car);
+}
+
+bool ownsGroupCount(const CarPort& member, const CarPort& port) {
+    return member.receiveColours == port.receiveColours && member.receiveLength == port.receiveLength;
+}
+
+}  // namespace
+
+bool Car::step(int dtMs) {
+    if (!active) return true;
+    ++ticksAlive;
+    if (pauseTicks != 0) {
+        --pauseTicks;
+        return true;
+    }
+    if (countdownMs > 0) countdownMs -= dtMs;
+
+    if (blocked) {
+        if (cellFreeFor(this, targetCell)) {
+            blocked = 0;
+            occupy(targetCell);
+        } else {
+            waitTicks = gTimedMode ? waitTicks + 1 : 1;
+            ++gBlockedCarCount;
+        }
+    }
+    if (blocked) {
+        waitForCell();
+        return true;
+    }
+
+    const int c0 = column();
+    const int r0 = row();
+    int s = speed;
+    if (s > 1 && ((position.x & (s - 1)) || (position.y & (s - 1)))) s = 1;
+    if (isHeading(heading)) {
+        position.x += s * kHeadingDeltaColumn[heading];
+        position.y += s * kHeadingDeltaRow[heading];
+    }
+    const bool leftBoard = position.x < -16 || position.y < -16 || position.x >= kBoardUnitsWide ||
+                           position.y >= kBoardUnitsHigh;
+    if (!leftBoard && laneCellInGrid(c0, r0)) {
+        LevelObjectHeader* object = gObjectGrid[(r0 >> 2) * kBoardColumns + (c0 >> 2)];
+        if (object && object->kind == ObjectKind::CarPort) {
+            CarPort& port = static_cast<CarPort&>(*object);
+            if (position == port.arrivalPoint) deliver(port);
+        } else if (object && object->kind == ObjectKind::SprayShop) {
+            repaint(static_cast<SprayShop&>(*object));
+        }
+    }
+    if (leftBoard || !active) {
+        vacate();
+        targetCell = heldCell = previousHeldCell = -1;
+        releaseCar(this);
+        return false;
+    }
+    idlePhase = nextPhase(idlePhase);
+    motionPhase = nextPhase(motionPhase);
+    if ((position.x & 15) == 8 && (position.y & 15) == 8) planAtCentre();
+    return true;
+}
+
+void Car::deliver(CarPort& port) {
+    active = 0;
+    const int expected = port.receiveElement();
+    const bool frontEnd = gGameState == GameState::FrontEnd;
+    SimulationHooks& hooks = simulationHooks();
+    if (static_cast<uint32_t>(port.carsToReceive) != 0 && expected != 0 && expected == colour) {
+        // Car-ports with the same receive sequence share their count. Only those still
+        // expecting this colour are lowered, so none goes below zero.
+        for (int i = 0; i < gCarPortCount; ++i) {
+            CarPort& member = *gCarPorts[i];
+            if (ownsGroupCount(member, port) && member.carsToReceive > 0 &&
+                member.carsToReceive != kUnlimitedReceiveCount && member.receiveElement() == expected)
+                --member.carsToReceive;
+        }
+        if (port.carsToReceive == 0) {
+            ++port.receiveIndex;
+            if (port.receiveIndex < port.receiveLength) {
+                port.carsToReceive = port.receiveCount;
+            } else {
+                for (int i = 0; i < gCarPortCount; ++i) {
+                    const CarPort& member = *gCarPorts[i];
+                    if (!ownsGroupCount(member, port)) continue;
+                    const int x = screenX(member.arrivalPoint.x) - 8;
+                    const int y = screenY(member.arrivalPoint.y) - 8;
+                    hooks.particleBurst(x, y, 16, 12, 7, 7);
+                    hooks.particleBurst(x, y, 12, 6, 7, 7);
+                }
+            }
+        }
+        ++gCarsDelivered;
+        if (!frontEnd) {
+            hooks.particleSparkle(screenX(position.x) - 16, screenY(position.y) - 16, 32, 4, colour);
+            hooks.playSound(GameSound::CarDelivered);
+            hooks.carDelivered(*this, port);
+        }
+    } else {
+        ++gCarsMisdelivered;
+        if (!frontEnd) {
+            hooks.particleSparkle(screenX(position.x) - 32, screenY(position.y) - 24, 64, 8, colour);
+            hooks.playSound(GameSound::WrongDelivery);
+            hooks.wrongDelivery(*this, port);
+        }
+    }
+}
+
+// A side whose from-colour is 0 is unused (it shows no sign) and lets every car pass.
+void Car::repaint(SprayShop& shop) {
+    int side = -1;
+    for (int i = 0; i < 2 && side < 0; ++i) {
+        const SpraySide& s = shop.sides[i];
+        if (s.fromColour != 0 && position == s.point && colour == s.fromColour) side = i;
+    }
+    if (side < 0) return;
+    shop.startSpray(side);
+    simulationHooks().playSound(GameSound::SprayShopRepaint);
+    --gCarsByColour[colour];
+    colour = shop.sides[side].toColour;
+    ++gCarsByColour[colour];
+    pauseTicks = kRepaintPauseTicks;
+}
+
+void Car::planAtCentre() {
+    const int h = heading;
+    previousHeading = h;
+    if (laneCellInGrid(column(), row()) && targetCol >= 0) {
+        if (laneCellInGrid(targetCol, targetRow)) {
+            unsigned mask = gLaneMap[laneCellIndex(targetCol, targetRow)] & nearHeadingBits(h, false);
+            mask = applyArrowRule(targetCol, targetRow, mask, h, false);
+            int candidates[8];
+            const int count = collectHeadings(mask, candidates);
+            if (count == 0) {
+                heading = kNoHeading;
+            } else {
+                heading = chooseHeading(targetCol, targetRow, candidates, count, h);
+                targetCol += kHeadingDeltaColumn[heading];
+                targetRow += kHeadingDeltaRow[heading];
+            }
+        }
+        if (!laneCellInGrid(targetCol, targetRow)) targetCol = -1;
+    }
+    int nextCol = column();
+    int nextRow = row();
+    if (isHeading(heading)) {
+        nextCol += kHeadingDeltaColumn[heading];
+        nextRow += kHeadingDeltaRow[heading];
+    }
+    if (!laneCellInGrid(nextCol, nextRow)) {
+        // Driving off the board: the car gives up its cells so that the lane behind stays open.
+        vacate();
+        targetCell = heldCell = previousHeldCell = -1;
+        return;
+    }
+    targetCell = laneCellIndex(nextCol, nextRow);
+    if (gCarGrid[targetCell]) {
+        blocked = 1;
+        waitTicks = 1;
+    } else {
+        occupy(targetCell);
+    }
+}
+
+void Car::waitForCell() {
+    if (motionPhase != 0) motionPhase = nextPhase(motionPhase);
+    idlePhase = nextPhase(idlePhase);
+    if (waitTicks <= kReplanAfterTicks || heldCell < 0) return;
+    const int remembered = heldCell;
+    vacate();
+    const int p = previousHeading;
+    const int col = column();
+    const int row = this->row();
+    unsigned mask = laneCellInGrid(col, row) ? gLaneMap[laneCellIndex(col, row)] : 0;
+    mask &= nearHeadingBits(p, waitTicks > kWideReplanAfterTicks);
+    if (laneCellInGrid(col, row)) mask = applyArrowRule(col, row, mask, p, waitTicks > kNoStraightAfterTicks);
+    mask &= nearHeadingBits(p, true);
+    int candidates[8];
+    const int count = collectHeadings(mask, candidates);
+    if (count == 0) {
+        gCarGrid[remembered] = this;
+        return;
+    }
+    const int chosen = candidates[static_cast<int>(randomFloat(static_cast<float>(count)))];
+    blocked = 0;
+    setHeading(chosen);
+    speed = 2;
+    heldCell = remembered;
+    occupy(blocked ? remembered : targetCell);
+}

@@ -1,0 +1,68 @@
+// Making a level current: the board state points at it, its lanes fill the lane map, it is centred.
+#include <algorithm>
+
+#include "model/board.h"
+#include "model/level.h"
+#include "model/level_centring.h"
+#include "model/scenery_catalogue.h"
+
+void centreLevel(Level& level, int extraY) {
+    constexpr int kNoBound = 100;
+    int minX = kNoBound * kTileUnits, minY = kNoBound * kTileScreenHeight;
+    int maxX = -kNoBound * kTileUnits, maxY = -kNoBound * kTileScreenHeight;
+    for (int r = 0; r < kBoardRows; ++r)
+        for (int c = 0; c < kBoardColumns; ++c) {
+            if (level.tiles[r * kBoardColumns + c] == kTileEmpty) continue;
+            minX = std::min(minX, c * kTileUnits);
+            maxX = std::max(maxX, c * kTileUnits + kTileUnits);
+            minY = std::min(minY, r * kTileScreenHeight);
+            maxY = std::max(maxY, r * kTileScreenHeight + kTileScreenHeight);
+        }
+    for (int g = 0; g < level.sceneryGroupCount; ++g) {
+        const SceneryGroup& group = *level.sceneryGroups[g];
+        const SceneryType& type = gSceneryTypes[group.type];
+        for (int i = 0; i < group.count; ++i) {
+            const int x = std::abs(static_cast<int>(group.points[i].x));
+            const int y = group.points[i].y;
+            minX = std::min(minX, x - type.w / 2);
+            maxX = std::max(maxX, x + type.w / 2);
+            minY = std::min(minY, y - type.h);
+            maxY = std::max(maxY, y);
+        }
+    }
+    level.offsetX = ((minX - maxX + kPlayfieldWidth) >> 1) - minX;
+    level.offsetY = ((minY - maxY + kPlayfieldHeight) >> 1) - minY + extraY;
+    gBoardOffsetX = level.offsetX;
+    gBoardOffsetY = level.offsetY;
+}
+
+void setCurrentLevel(Level* level, bool returnArrows) {
+    // Arrows of another level must not stay in the grid (they may be freed with their level);
+    // the new level's own placed arrows take their tiles.
+    if (level != gCurrentLevel) {
+        for (int i = 0; i < kTileCount; ++i) gObjectGrid[i] = nullptr;
+        for (int i = 0; i < level->arrowCount; ++i) {
+            ArrowPiece& arrow = *level->arrows[i];
+            if (arrow.tileX < kBoardColumns && arrow.tileY < kBoardRows)
+                gObjectGrid[arrow.tileY * kBoardColumns + arrow.tileX] = &arrow;
+        }
+    }
+    gCurrentLevel = level;
+    gTileCodes = level->tiles;
+    for (int r = 0; r < kBoardRows; ++r)
+        for (int c = 0; c < kBoardColumns; ++c) {
+            const LaneMask* block = gLaneTable + 16 * level->tiles[r * kBoardColumns + c];
+            for (int i = 0; i < kSubCellsPerTile; ++i)
+                for (int j = 0; j < kSubCellsPerTile; ++j)
+                    gLaneMap[laneCellIndex(4 * c + j, 4 * r + i)] = block[4 * i + j];
+        }
+    centreLevel(*level, kCurrentLevelExtraOffsetY);
+    gCarPortCount = level->carPortCount;
+    gCarPorts = level->carPorts;
+    gSprayShopCount = level->sprayShopCount;
+    gSprayShops = level->sprayShops;
+    gArrowCount = level->arrowCount;
+    gArrows = level->arrows;
+    level->revealedHints = 0;
+    resetBoard(returnArrows);
+}

@@ -1,0 +1,259 @@
+// Runs of small levels at the fixed step: deliveries, wrong deliveries, gridlock, car-port rules.
+#include "model/arrow_piece.h"
+#include "tests/model/board_fixture.h"
+
+namespace {
+
+// A sender west of a T-junction (tile 10 at column 3: exits north, east and west) sends red
+// and blue in turn; a red receiver lies north, a blue one east. Through traffic goes straight
+// on, so an arrow admitting red that points north sorts the colours.
+struct JunctionLevel {
+    Level level;
+    ArrowPiece* arrow;
+    explicit JunctionLevel(int count) {
+        setTile(level, 1, 4, kTileStraightEastWest);
+        setTile(level, 2, 4, kTileStraightEastWest);
+        setTile(level, 3, 4, 10);
+        setTile(level, 3, 3, kTileStraightNorthSouth);
+        setTile(level, 4, 4, kTileStraightEastWest);
+        addPort(level, 0, 4, Direction::East, CarColour::Red | CarColour::Blue << 4, 2, 0, 0, count);
+        addPort(level, 3, 2, Direction::South, 0, 0, CarColour::Red, 1, count / 2);
+        addPort(level, 5, 4, Direction::West, 0, 0, CarColour::Blue, 1, count / 2);
+        arrow = addArrow(level, Direction::North, CarColour::Red);
+    }
+};
+
+}  // namespace
+
+TEST_F(BoardTest, ArrowSortsTwoColoursAtATJunction) {
+    JunctionLevel j(6);
+    ASSERT_TRUE(j.level.validate());
+    setCurrentLevel(&j.level, true);
+    placeArrow(*j.arrow, 3, 4);
+    countCarsToSend();
+    EXPECT_EQ(gCarsToSend, 6);
+    for (int tick = 0; tick < 2000 && gCarsDelivered + gCarsMisdelivered < 6; ++tick) update();
+    EXPECT_EQ(gCarsDelivered, 6);
+    EXPECT_EQ(gCarsMisdelivered, 0);
+    EXPECT_EQ(hooks.delivered, 6);
+    EXPECT_EQ(gActiveCarCount, 0);
+}
+
+TEST_F(BoardTest, WithoutTheArrowRedCarsGoStraightOnToTheWrongPort) {
+    JunctionLevel j(6);
+    setCurrentLevel(&j.level, true);  // the arrow stays in the toolbar
+    for (int tick = 0; tick < 2000 && gCarsDelivered + gCarsMisdelivered < 6; ++tick) update();
+    EXPECT_EQ(gCarsDelivered, 3);
+    EXPECT_EQ(gCarsMisdelivered, 3);
+    EXPECT_EQ(hooks.wrong, 3);
+}
+
+TEST_F(BoardTest, CarsFillingALoopGridlock) {
+    // A ring of four tiles fed from a car-port in the south; an arrow at the ring's T-junction
+    // keeps every red car on the ring until it is full.
+    Level level;
+    setTile(level, 2, 2, 5);
+    setTile(level, 3, 2, 6);
+    setTile(level, 3, 3, 4);
+    setTile(level, 2, 3, 7);
+    addPort(level, 2, 4, Direction::North, CarColour::Red, 1, CarColour::Green, 1, 60);
+    ArrowPiece* arrow = addArrow(level, Direction::North, CarColour::Red);
+    ASSERT_TRUE(level.validate());
+    setCurrentLevel(&level, true);
+    placeArrow(*arrow, 2, 3);
+    std::vector<IntPoint> before;
+    for (int tick = 0; tick < 6000; ++tick) update();
+    int moved = 1;
+    for (int round = 0; round < 3 && moved; ++round) {
+        std::vector<IntPoint> now;
+        for (Car* car = gActiveCars; car; car = car->next) now.push_back(car->position);
+        moved = now != before;
+        before = now;
+        for (int tick = 0; tick < 200; ++tick) update();
+    }
+    EXPECT_FALSE(moved);
+    EXPECT_GT(gActiveCarCount, 4);
+    EXPECT_EQ(gCarsDelivered + gCarsMisdelivered, 0);
+    // Every car stands on a sub-cell of its own: a jammed car-port sends no car onto another.
+    for (Car* a = gActiveCars; a; a = a->next)
+        for (Car* b = a->next; b; b = b->next) EXPECT_FALSE(a->position == b->position);
+}
+
+TEST_F(BoardTest, SharedReceiveCountsAndWrongElements) {
+    Level level;
+    setTile(level, 2, 4, 1);
+    CarPort* redA = addPort(level, 0, 1, Direction::North, 0, 0, CarColour::Red, 1, 3);
+    CarPort* redB = addPort(level, 1, 1, Direction::North, 0, 0, CarColour::Red, 1, 3);
+    addPort(level, 2, 1, Direction::North, CarColour::Red, 1, 0, 0, 6);
+    CarPort* blue = addPort(level, 3, 1, Direction::North, 0, 0, CarColour::Blue, 1, 3);
+    CarPort* pair = addPort(level, 4, 1, Direction::North, 0, 0, CarColour::Red | CarColour::Blue << 4, 2, 4);
+    CarPort* pairTwin = addPort(level, 5, 1, Direction::North, 0, 0, CarColour::Red | CarColour::Blue << 4, 2, 4);
+    setCurrentLevel(&level, true);
+    EXPECT_EQ(redA->carsToReceive, 6);
+    EXPECT_EQ(redB->carsToReceive, 6);
+    EXPECT_EQ(blue->carsToReceive, 3);
+    EXPECT_EQ(pair->carsToReceive, 4);
+
+    auto arrive = [](CarPort& port, int colour) {
+        Car* car = spawnCar(colour);
+        car->active = 1;
+        car->position = {port.arrivalPoint.x, port.arrivalPoint.y - 2};  // one step before arriving
+        car->heading = kHeadingSouth;
+        car->step(16);
+    };
+    arrive(*redA, CarColour::Red);
+    EXPECT_EQ(redB->carsToReceive, 5);
+    arrive(*pair, CarColour::Blue);  // blue is its second element
+    EXPECT_EQ(gCarsMisdelivered, 1);
+    for (int i = 0; i < 4; ++i) arrive(*pair, CarColour::Red);
+    EXPECT_EQ(pair->receiveIndex, 1);
+    EXPECT_EQ(pair->carsToReceive, 4);
+    EXPECT_EQ(pairTwin->carsToReceive, 0);  // shared the red count, still waits for red
+    arrive(*pair, CarColour::Blue);
+    EXPECT_EQ(pairTwin->carsToReceive, 0);  // never below zero, never unlimited
+    arrive(*pairTwin, CarColour::Red);
+    EXPECT_EQ(gCarsMisdelivered, 2);
+}
+
+TEST_F(BoardTest, CarPortLosesAnIntervalWhenItsSpawnCellIsHeld) {
+    Level level;
+    setTile(level, 1, 4, kTileStraightEastWest);
+    CarPort* port = addPort(level, 0, 4, Direction::East, CarColour::Red, 1, 0, 0, 3);
+    setCurrentLevel(&level, true);
+    EXPECT_EQ(port->lightPhase, 2);
+    Car blocker;
+    gCarGrid[port->spawnCell()] = &blocker;
+    port->tick(501, true);
+    EXPECT_EQ(gActiveCarCount, 0);
+    EXPECT_EQ(port->lightPhase, 0);
+    EXPECT_EQ(port->indicatorPhase, 2);
+    gCarGrid[port->spawnCell()] = nullptr;
+    port->tick(499, true);
+    EXPECT_EQ(gActiveCarCount, 0);
+    port->tick(2, true);
+    EXPECT_EQ(gActiveCarCount, 1);
+    EXPECT_EQ(port->carsLeftToSend, 2);
+}
+
+TEST_F(BoardTest, SprayShopRepaintsItsColourAndIgnoresUnusedSides) {
+    Level level;
+    for (int x = 1; x < 4; ++x) setTile(level, x, 4, kTileStraightEastWest);
+    addPort(level, 0, 4, Direction::East, CarColour::Red | CarColour::Grey << 4, 2, 0, 0, 2);
+    SprayShop* shop = new SprayShop();
+    shop->tileX = 2;
+    shop->tileY = 4;
+    shop->direction = Direction::North;
+    shop->sides[0] = {{}, CarColour::Red, CarColour::Green};
+    level.sprayShops[level.sprayShopCount++] = shop;
+    setCurrentLevel(&level, true);
+    int pausedTicks = 0;
+    for (int tick = 0; tick < 400; ++tick) {
+        update();
+        for (Car* car = gActiveCars; car; car = car->next) {
+            if (car->pauseTicks > 0) ++pausedTicks;
+            if (car->position.x > shop->sides[0].point.x)
+                EXPECT_EQ(car->colour, car == gOldestCar && gActiveCarCount == 2 ? CarColour::Green : car->colour);
+        }
+    }
+    EXPECT_EQ(pausedTicks, kRepaintPauseTicks);  // only the red car stopped
+    EXPECT_EQ(gCarsByColour[CarColour::Green] + gCarsByColour[CarColour::Grey], gActiveCarCount);
+}
+
+TEST_F(BoardTest, ResetBoardReturnsArrowsOnlyWhenAsked) {
+    JunctionLevel j(2);
+    setCurrentLevel(&j.level, true);
+    EXPECT_EQ(hooks.calls.front(), "show 0");
+    EXPECT_EQ(hooks.calls.back(), "hide 15");
+    placeArrow(*j.arrow, 3, 4);
+    resetBoard(false);
+    EXPECT_EQ(gObjectGrid[4 * kBoardColumns + 3], j.arrow);
+    resetBoard(true);
+    EXPECT_EQ(gObjectGrid[4 * kBoardColumns + 3], nullptr);
+    EXPECT_FALSE(j.arrow->isPlaced());
+    // Another level made current keeps no pointer to this one's arrows.
+    placeArrow(*j.arrow, 3, 4);
+    Level other;
+    setCurrentLevel(&other, false);
+    for (int i = 0; i < kTileCount; ++i) EXPECT_EQ(gObjectGrid[i], nullptr);
+}
+
+TEST_F(BoardTest, CongestionAndPoolLimits) {
+    EXPECT_EQ(measureCongestion(), 0.0f);
+    for (int i = 0; i < kCarPoolSize; ++i) ASSERT_NE(spawnCar(CarColour::Red), nullptr);
+    EXPECT_EQ(spawnCar(CarColour::Red), nullptr);
+    EXPECT_EQ(gCarsByColour[CarColour::Red], kCarPoolSize);
+    Car* oldest = gOldestCar;
+    releaseCar(oldest);
+    EXPECT_NE(gOldestCar, oldest);
+    EXPECT_EQ(gActiveCarCount, kCarPoolSize - 1);
+    releaseAllCars();
+    EXPECT_EQ(gOldestCar, nullptr);
+    EXPECT_EQ(gCarsByColour[CarColour::Red], 0);
+}
+
+TEST_F(BoardTest, SendRequestHoldsTheCarPortBack) {
+    Level level;
+    setTile(level, 1, 4, kTileStraightEastWest);
+    CarPort* port = addPort(level, 0, 4, Direction::East, CarColour::Red, 1, 0, 0, 3);
+    setCurrentLevel(&level, true);
+    port->sendRequestMs = 1000;
+    for (int t = 0; t < 62; ++t) port->tick(16, true);  // 992 ms
+    EXPECT_EQ(port->sendCountdown, 500);
+    port->tick(16, true);  // the request ends, and the countdown runs in the same tick
+    EXPECT_EQ(port->sendRequestMs, 0);
+    EXPECT_EQ(port->sendCountdown, 484);
+}
+
+TEST_F(BoardTest, OnlyTimedModeCarsReplanAfterLongWaits) {
+    // A car waits behind a car that never moves, at a crossroads where it could turn.
+    Level level;
+    setTile(level, 3, 4, kTileCrossroads);
+    setCurrentLevel(&level, true);
+    for (bool timed : {false, true}) {
+        gTimedMode = timed;
+        releaseAllCars();
+        for (int i = 0; i < kLaneCellCount; ++i) gCarGrid[i] = nullptr;
+        Car* car = spawnCar(CarColour::Red);
+        car->position = {3 * 64 + 24, 4 * 64 + 40};  // northbound lane, sub-row 2
+        car->active = 1;
+        car->setHeading(kHeadingNorth);
+        car->occupy(car->targetCell);
+        Car wall;
+        car->vacate();
+        car->blocked = 1;
+        car->waitTicks = 1;
+        car->heldCell = car->column() + car->row() * kLaneColumns;
+        gCarGrid[car->heldCell] = car;
+        gCarGrid[car->targetCell] = &wall;
+        int firstMove = -1;
+        for (int t = 0; t < 1200 && firstMove < 0; ++t) {
+            car->step(16);
+            if (!car->blocked) firstMove = t;
+        }
+        if (timed) {
+            EXPECT_EQ(firstMove, 499);  // its wait count passes 500
+            EXPECT_EQ(car->speed, 2);
+            EXPECT_NE(car->heading, kHeadingNorth);
+        } else {
+            EXPECT_EQ(firstMove, -1);
+            EXPECT_EQ(car->waitTicks, 1);
+        }
+    }
+}
+
+TEST_F(BoardTest, ValidationWantsJoinedRoadsAndACarPort) {
+    Level level;
+    setTile(level, 3, 4, kTileStraightEastWest);
+    EXPECT_FALSE(level.validate());  // its lanes run into the empty tiles beside it
+    Level empty;
+    EXPECT_FALSE(empty.validate());
+    Level joined;
+    setTile(joined, 1, 4, kTileStraightEastWest);
+    addPort(joined, 0, 4, Direction::East, CarColour::Red, 1, 0, 0);
+    addPort(joined, 2, 4, Direction::West, 0, 0, CarColour::Red, 1);
+    EXPECT_TRUE(joined.validate());
+    Level noPort;
+    setTile(noPort, 1, 4, 12);
+    setTile(noPort, 1, 5, 14);
+    EXPECT_FALSE(noPort.validate());
+}

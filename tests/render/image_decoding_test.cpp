@@ -1,0 +1,193 @@
+// Image decoding: the header forms from memory and files, the PNG layouts, grey and
+// colour JPEGs, and broken data that must fail without reading outside it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/file_stream.h"
+#include "core/memory_stream.h"
+#include "image_fixtures.h"
+#include "render/jpeg_memory_source.h"
+#include "render/pixel_texture.h"
+
+namespace {
+unsigned rgbaSample(int x, int y, int k) { return k == 3 ? 255u : unsigned(x * 10 + y + k); }
+unsigned translucentSample(int x, int y, int k) { return k == 3 ? (x == 1 ? 100u : 255u) : 50u; }
+unsigned nearlyOpaqueSample(int, int, int k) { return k == 3 ? 240u : 7u; }
+unsigned paletteSample(int x, int, int) { return unsigned(x % 4); }
+unsigned greySample(int x, int, int k) { return k == 1 ? 200u : unsigned(x * 20); }
+unsigned wideSample(int x, int, int k) { return k == 3 ? 0xFFFFu : unsigned(0x1234 * (x + 1) + k); }
+
+const Bytes kImgJpeg = {'I', 'M', 'G', 1};
+const Bytes kJpegGmi = {1, 'G', 'M', 'I'};
+const Bytes kImgPng = {'I', 'M', 'G', 2};
+const Bytes kPngGmi = {2, 'G', 'M', 'I'};
+
+// Copies into an exact-size heap block, so ASan sees any read past the end.
+bool loadExact(PixelTexture& t, const Bytes& data) {
+    char* block = new char[data.size() ? data.size() : 1];
+    std::copy(data.begin(), data.end(), block);
+    const bool loaded = t.loadFromMemory(block, unsigned(data.size()));
+    delete[] block;
+    return loaded;
+}
+
+bool loadThroughFile(PixelTexture& t, const Bytes& data, unsigned char byteOrderFlag = 1) {
+    const std::string path = testing::TempDir() + "decode_" + std::to_string(data.size()) + ".img";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(data.data(), 1, data.size(), f);
+    std::fclose(f);
+    FileStream* stream = openFileStream(path.c_str(), false);
+    if (!stream) return false;
+    stream->byteOrderFlag = byteOrderFlag;
+    const bool loaded = t.loadFromStream(stream);
+    delete stream;
+    std::remove(path.c_str());
+    return loaded;
+}
+}  // namespace
+
+TEST(ImageDecoding, HeaderFormsFromMemoryAndFiles) {
+    const Bytes png = makePng(5, 3, 6, 8, rgbaSample);
+    const Bytes jpeg = makeJpeg(9, 7, 3);
+    struct Case {
+        const char* what;
+        Bytes data;
+        bool fromFile;
+        bool decodes;
+        int width;
+    };
+    const Case cases[] = {
+        {"headerless PNG in memory", png, false, true, 5},
+        {"IMG 2 + PNG in memory", withPrefix(kImgPng, png), false, true, 5},
+        {"2 GMI + PNG in memory", withPrefix(kPngGmi, png), false, true, 5},
+        {"IMG 1 + JPEG in memory", withPrefix(kImgJpeg, jpeg), false, true, 9},
+        {"1 GMI + JPEG in memory", withPrefix(kJpegGmi, jpeg), false, true, 9},
+        {"headerless JPEG in memory goes to PNG", jpeg, false, false, 0},
+        {"headerless PNG file", png, true, true, 5},
+        {"headerless JFIF file", jpeg, true, true, 9},
+        {"IMG 1 + JPEG file", withPrefix(kImgJpeg, jpeg), true, true, 9},
+        {"IMG 2 + PNG file", withPrefix(kImgPng, png), true, true, 5},
+    };
+    for (const Case& c : cases) {
+        PixelTexture t;
+        const bool loaded = c.fromFile ? loadThroughFile(t, c.data) : loadExact(t, c.data);
+        EXPECT_EQ(loaded, c.decodes) << c.what;
+        EXPECT_EQ(t.width, c.width) << c.what;
+    }
+}
+
+TEST(ImageDecoding, FileHeaderDoesNotDependOnTheByteOrderFlag) {
+    PixelTexture t;
+    EXPECT_TRUE(loadThroughFile(t, withPrefix(kImgJpeg, makeJpeg(4, 4, 3)), 0));
+    EXPECT_EQ(t.width, 4);
+}
+
+TEST(ImageDecoding, MemoryStreamLoadsFromItsPosition) {
+    Bytes data = withPrefix({9, 9, 9}, makePng(2, 2, 2, 8, rgbaSample));
+    MemoryStream stream(reinterpret_cast<char*>(data.data()), 0, int(data.size()));
+    stream.seek(3);
+    PixelTexture t;
+    EXPECT_TRUE(t.loadFromStream(&stream));
+    EXPECT_EQ(stream.position, 3);
+    EXPECT_EQ(t.width, 2);
+}
+
+TEST(ImageDecoding, PngLayouts) {
+    struct Case {
+        const char* what;
+        Bytes png;
+        bool decodes;
+        int hasAlpha;
+        RgbaPixel first;
+    };
+    const Case cases[] = {
+        {"RGB gets alpha 255", makePng(3, 2, 2, 8, rgbaSample), true, 0, {0, 1, 2, 255}},
+        {"RGBA with a translucent pixel", makePng(3, 2, 6, 8, translucentSample), true, 1, {50, 50, 50, 255}},
+        {"RGBA alphas of 240 count as opaque", makePng(3, 2, 6, 8, nearlyOpaqueSample), true, 0, {7, 7, 7, 240}},
+        {"palette with tRNS", makePng(4, 1, 3, 8, paletteSample, {255, 128}), true, 1, {255, 0, 0, 255}},
+        {"palette with opaque tRNS", makePng(4, 1, 3, 8, paletteSample, {255, 250}), true, 0, {255, 0, 0, 255}},
+        {"grey and alpha", makePng(3, 1, 4, 8, greySample), true, 1, {0, 0, 0, 200}},
+        {"plain grey is refused", makePng(3, 1, 0, 8, greySample), false, 0, {}},
+        {"grey with tRNS", makePng(3, 1, 0, 8, greySample, {0, 0}), true, 1, {0, 0, 0, 0}},
+        {"16-bit RGBA reduced to 8 bits", makePng(2, 1, 6, 16, wideSample), true, 0, {0x12, 0x12, 0x12, 0xFF}},
+    };
+    for (const Case& c : cases) {
+        PixelTexture t;
+        ASSERT_EQ(loadExact(t, c.png), c.decodes) << c.what;
+        if (!c.decodes) {
+            EXPECT_EQ(t.pixels, nullptr) << c.what;
+            continue;
+        }
+        EXPECT_EQ(t.hasAlpha, c.hasAlpha) << c.what;
+        const RgbaPixel p = t.pixels[0];
+        EXPECT_EQ(p.r, c.first.r) << c.what;
+        EXPECT_EQ(p.g, c.first.g) << c.what;
+        EXPECT_EQ(p.b, c.first.b) << c.what;
+        EXPECT_EQ(p.a, c.first.a) << c.what;
+    }
+}
+
+TEST(ImageDecoding, JpegColourAndGrey) {
+    PixelTexture colour, grey;
+    ASSERT_TRUE(loadExact(colour, withPrefix(kImgJpeg, makeJpeg(8, 8, 3))));
+    EXPECT_EQ(colour.hasAlpha, 0);
+    EXPECT_NEAR(colour.pixels[0].r, 200, 8);
+    EXPECT_EQ(colour.pixels[0].a, 255);
+    ASSERT_TRUE(loadExact(grey, withPrefix(kImgJpeg, makeJpeg(5, 3, 1))));  // expanded to R = G = B
+    EXPECT_EQ(grey.paddedWidth, 8);
+    const RgbaPixel p = grey.pixels[2 * 8 + 4];
+    EXPECT_EQ(p.r, p.g);
+    EXPECT_EQ(p.g, p.b);
+    EXPECT_NEAR(p.r, 90, 4);
+}
+
+TEST(ImageDecoding, BrokenDataFailsInsideItsBounds) {
+    const Bytes png = makePng(16, 16, 6, 8, rgbaSample);
+    const Bytes jpeg = makeJpeg(16, 16, 3);
+    struct Case {
+        const char* what;
+        Bytes data;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"three bytes", {'I', 'M', 'G'}},
+        {"IMG 1 with nothing behind it", kImgJpeg},
+        {"IMG 2 with nothing behind it", kImgPng},
+        {"IMG 1 and one byte", withPrefix(kImgJpeg, {0xFF})},
+        {"seven bytes of PNG", Bytes(png.begin(), png.begin() + 7)},
+        {"PNG cut in its data", Bytes(png.begin(), png.begin() + long(png.size() / 2))},
+        {"PNG without its end", Bytes(png.begin(), png.end() - 12)},
+        {"JPEG cut in its data", withPrefix(kImgJpeg, Bytes(jpeg.begin(), jpeg.begin() + long(jpeg.size() / 2)))},
+        {"JPEG header only", withPrefix(kImgJpeg, Bytes(jpeg.begin(), jpeg.begin() + 20))},
+        {"garbage", Bytes(300, 0xA5)},
+        {"garbage behind IMG 1", withPrefix(kImgJpeg, Bytes(300, 0xA5))},
+    };
+    for (const Case& c : cases) {
+        PixelTexture memory, file;
+        EXPECT_FALSE(loadExact(memory, c.data)) << c.what;
+        EXPECT_EQ(memory.pixels, nullptr) << c.what;
+        if (c.data.size() >= 4 && c.what != std::string("JPEG cut in its data")) {
+            EXPECT_FALSE(loadThroughFile(file, c.data)) << c.what << " (file)";
+        }
+    }
+}
+
+TEST(ImageDecoding, JpegSourceSkipStopsAtTheEndAndRefills) {
+    jpeg_decompress_struct d;
+    jpeg_error_mgr errors;
+    d.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&d);
+    const char data[10] = {};
+    setJpegMemorySource(&d, data, sizeof data);
+    d.src->skip_input_data(&d, 4);
+    EXPECT_EQ(d.src->bytes_in_buffer, 6u);
+    d.src->skip_input_data(&d, 100);
+    EXPECT_EQ(d.src->bytes_in_buffer, 0u);
+    EXPECT_EQ(d.src->next_input_byte, reinterpret_cast<const JOCTET*>(data + 10));
+    EXPECT_TRUE(d.src->fill_input_buffer(&d));
+    EXPECT_EQ(d.src->bytes_in_buffer, 10u);
+    EXPECT_EQ(d.src->next_input_byte, reinterpret_cast<const JOCTET*>(data));
+    jpeg_destroy_decompress(&d);
+}
