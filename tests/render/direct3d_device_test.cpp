@@ -318,6 +318,22 @@ TEST_F(Direct3DDeviceTest, TriangleBatchNeverWritesPastItsLock) {
     EXPECT_EQ(device().draws.size(), draws);
 }
 
+TEST_F(Direct3DDeviceTest, DeferredSpritesDrawAtTheFlush) {
+    ASSERT_TRUE(start());
+    renderer->beginFrame(nullptr, 0, 0);
+    Direct3DTexture* t = texture(4, 4, false);
+    const size_t draws = device().draws.size();
+    renderer->deferQuads = true;
+    renderer->setDepth(600);
+    renderer->drawSpriteTinted(t, 0xFFFFFFFF, 0, 0, 4, 4, 0, 0, 4, 4);
+    const Point2 p[4] = {{0, 0}, {4, 0}, {0, 4}, {4, 4}};
+    renderer->drawSpriteQuad(t, &p[0], &p[1], &p[2], &p[3]);  // free quads draw nothing while deferring
+    EXPECT_EQ(device().draws.size(), draws);
+    renderer->flushDeferredQuads();
+    EXPECT_EQ(device().draws.size(), draws + 1);
+    EXPECT_TRUE(renderer->deferQuads);
+}
+
 // ---- textures
 
 TEST_F(Direct3DDeviceTest, FirstBindInSixteenBitModeMakesA4R4G4B4ManagedWithAllLevels) {

@@ -165,6 +165,9 @@ private:
     VertexPlacement placement() const { return {vertexOffset, vertexDepth}; }
     float scaled(float v) const { return scale == 1.0f ? v : v * scale; }
     void applyBlendForAlpha(int mode);
+    // While quads are deferred: queue the sprite (scaled corners) and answer whether it was.
+    bool deferred(Texture* t, ArgbColour colour, float x1, float y1, float x2, float y2, float u1, float v1,
+                  float u2, float v2);
     void drawSpriteQuadCorners(Texture* t, const QuadCorners& dest, const QuadCorners& texels,
                                const CornerColours& colours, bool forceBlendBelowOpaque, unsigned alpha);
     void drawFill(const CornerColours& colours, float x, float y, float w, float h);

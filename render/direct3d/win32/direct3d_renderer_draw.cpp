@@ -46,6 +46,14 @@ void Direct3DRenderer::applyBlendForAlpha(int mode) {
 
 // ---- sprites
 
+bool Direct3DRenderer::deferred(Texture* t, ArgbColour c, float x1, float y1, float x2, float y2, float u1,
+                                float v1, float u2, float v2) {
+    if (!deferQuads) return false;
+    const Rect dest{scaled(x1), scaled(y1), scaled(x2), scaled(y2)};
+    const Rect source{u1, v1, u2, v2};
+    return queueQuadTinted(t, c, &dest, &source);
+}
+
 void Direct3DRenderer::drawSpriteQuadCorners(Texture* t, const QuadCorners& dest, const QuadCorners& texels,
                                              const CornerColours& colours, bool forceBlendBelowOpaque,
                                              unsigned alpha) {
@@ -64,17 +72,20 @@ void Direct3DRenderer::drawSpriteQuadCorners(Texture* t, const QuadCorners& dest
 
 void Direct3DRenderer::drawSpriteShaded(Texture* t, const CornerColours* c, float x1, float y1, float x2, float y2,
                                         float u1, float v1, float u2, float v2) {
+    if (deferred(t, 0xFFFFFFFF, x1, y1, x2, y2, u1, v1, u2, v2)) return;
     drawSpriteQuadCorners(t, rectCorners(x1, y1, x2, y2), rectCorners(u1, v1, u2, v2), *c, false, 255);
 }
 
 void Direct3DRenderer::drawSpriteTinted(Texture* t, ArgbColour c, float x1, float y1, float x2, float y2, float u1,
                                         float v1, float u2, float v2) {
+    if (deferred(t, c, x1, y1, x2, y2, u1, v1, u2, v2)) return;
     drawSpriteQuadCorners(t, rectCorners(x1, y1, x2, y2), rectCorners(u1, v1, u2, v2), uniform(c), true,
                           alphaOf(c));
 }
 
 void Direct3DRenderer::drawSprite(Texture* t, float x1, float y1, float x2, float y2, float u1, float v1, float u2,
                                   float v2) {
+    if (deferred(t, 0xFFFFFFFF, x1, y1, x2, y2, u1, v1, u2, v2)) return;
     const ArgbColour c = ArgbColour(globalAlpha) << 24 | kWhite;
     drawSpriteQuadCorners(t, rectCorners(x1, y1, x2, y2), rectCorners(u1, v1, u2, v2), uniform(c), true,
                           globalAlpha);
