@@ -5,6 +5,7 @@
 #include "core/millisecond_clock.h"
 #include "core/semaphore.h"
 #include "core/time_source.h"
+#include "gui/gui_system.h"
 #include "gui/pointer_state.h"
 #include "render/renderer.h"
 
@@ -30,6 +31,7 @@ void Application::setState(AppState* s, int updatesPerSecond) {
 }
 
 bool Application::start() {
+    initGuiSystem(*this);
     if (!state_->init()) return false;
     gUpdateAccumulator = stepMs_;  // the first tick updates at once
     resetFrameClock();

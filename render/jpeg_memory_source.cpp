@@ -33,11 +33,10 @@ void setJpegMemorySource(j_decompress_ptr decompressor, const char* data, unsign
 
 boolean memorySourceFill(j_decompress_ptr decompressor) {
     JpegMemorySource* source = reinterpret_cast<JpegMemorySource*>(decompressor->src);
-    // The library needs at least one byte from every fill; empty data is an error.
-    if (source->length == 0) ERREXIT(decompressor, JERR_INPUT_EMPTY);
-    source->manager.next_input_byte = source->data;
-    source->manager.bytes_in_buffer = source->length;
-    return TRUE;
+    // The whole buffer was handed over at the start, so a fill means the data ran out.
+    // Handing the same bytes over again would loop for ever on a truncated image.
+    ERREXIT(decompressor, source->length == 0 ? JERR_INPUT_EMPTY : JERR_INPUT_EOF);
+    return FALSE;
 }
 
 void memorySourceSkip(j_decompress_ptr decompressor, long count) {

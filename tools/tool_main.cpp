@@ -14,6 +14,7 @@ const ToolCommand kCommands[] = {
     kSoundCommand,
     kSongCommand,
     {"pak", "pak build MANIFEST BUILD-DIR OUT | pak list FILE | pak extract FILE ID OUT", runPak},
+    {"font", "font TTF PIXELS RECORD PNG  render a TrueType font into a font record and its texture", runFontCommand},
 };
 
 int runHelp(int, char**) {

@@ -8,6 +8,10 @@
 #include "app/game_application.h"
 #include "core/millisecond_clock.h"
 #include "fake_time_source.h"
+#include "gui/gui_element.h"
+#include "gui/gui_globals.h"
+#include "gui/gui_system.h"
+#include "gui/input_state.h"
 #include "gui/pointer_state.h"
 #include "render/recording/recording_renderer.h"
 
@@ -23,7 +27,11 @@ public:
     }
 
     void handleCommand(int) override {}
-    bool init() override { return initResult; }
+    bool init() override {
+        guiRootAtInit = gGuiRoot;
+        inputAtInit = gInput;
+        return initResult;
+    }
     void update(int stepMs, bool first) override {
         updates.push_back({stepMs, first});
         time_.advanceMs(updateCostMs);
@@ -45,6 +53,8 @@ public:
     std::vector<size_t> rendererCallsBefore;
     bool initResult = true;
     int updateCostMs = 0;
+    GuiElement* guiRootAtInit = nullptr;
+    InputState* inputAtInit = nullptr;
 
 private:
     void note(const char* what) {
@@ -65,6 +75,7 @@ protected:
         gUpdateAccumulator = 0;
         gApplicationPaused = 0;
     }
+    ~FrameLoop() override { shutdownGuiSystem(); }
 
     // Advances the clock by deltaMs and runs one tick; returns the number of updates it ran.
     int tickAfter(int deltaMs) {
@@ -90,6 +101,15 @@ TEST_F(FrameLoop, FirstTickAfterStartUpdatesAtOnce) {
     EXPECT_EQ(tickAfter(0), 1);
     EXPECT_TRUE(state->updates[0].first);
     EXPECT_EQ(state->updates[0].stepMs, 16);
+}
+
+TEST_F(FrameLoop, StartRunsTheGuiStartUpBeforeTheStateInit) {
+    ASSERT_TRUE(app.start());
+    ASSERT_NE(state->guiRootAtInit, nullptr);
+    EXPECT_EQ(state->guiRootAtInit, gGuiRoot);
+    EXPECT_EQ(state->inputAtInit, gInput);
+    EXPECT_EQ(gGuiRoot->rect.w, 640.0f);
+    EXPECT_EQ(gGuiRoot->rect.h, 480.0f);
 }
 
 TEST_F(FrameLoop, StartFailsWhenTheStateFailsToInit) {

@@ -174,7 +174,7 @@ TEST(ImageDecoding, BrokenDataFailsInsideItsBounds) {
     }
 }
 
-TEST(ImageDecoding, JpegSourceSkipStopsAtTheEndAndRefills) {
+TEST(ImageDecoding, JpegSourceSkipStopsAtTheEnd) {
     jpeg_decompress_struct d;
     jpeg_error_mgr errors;
     d.err = jpeg_std_error(&errors);
@@ -186,8 +186,20 @@ TEST(ImageDecoding, JpegSourceSkipStopsAtTheEndAndRefills) {
     d.src->skip_input_data(&d, 100);
     EXPECT_EQ(d.src->bytes_in_buffer, 0u);
     EXPECT_EQ(d.src->next_input_byte, reinterpret_cast<const JOCTET*>(data + 10));
-    EXPECT_TRUE(d.src->fill_input_buffer(&d));
-    EXPECT_EQ(d.src->bytes_in_buffer, 10u);
-    EXPECT_EQ(d.src->next_input_byte, reinterpret_cast<const JOCTET*>(data));
     jpeg_destroy_decompress(&d);
+}
+
+// A JPEG cut off after its first table: a source that handed the data over again at its
+// end would make the decoder loop for ever; running out must end the decode.
+TEST(ImageDecoding, TruncatedJpegInMemoryFailsInsteadOfLooping) {
+    const unsigned char truncated[] = {
+        0x49, 0x4d, 0x47, 0x01, 0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 0x4a, 0x46,
+  0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,
+  0xff, 0xdb, 0x00, 0x43, 0x00, 0x03, 0x02, 0x02, 0x03, 0x02, 0x12, 0x03,
+  0x03, 0x03, 0x03, 0x04, 0x03, 0x03, 0x04, 0x05, 0x08, 0x05, 0x05, 0x04,
+  0x04, 0x05, 0x0a, 0x07, 0x62, 0x72, 0xd1, 0x89, 0x50, 0x4e, 0x47, 0x0d,
+  0x0a, 0x0a, 0x16, 0x24, 0x34, 0xe1, 0x25, 0xf1, 0x17, 0x18, 0x19, 0x1a,
+  0x26, 0x27, 0x1a, 0x0a, 0x00, 0x28, 0x29, 0x2a, 0x35, 0x36, 0x00};
+    PixelTexture texture;
+    EXPECT_FALSE(texture.loadFromMemory(reinterpret_cast<const char*>(truncated), sizeof truncated));
 }

@@ -1,0 +1,99 @@
+// The node of the GUI tree: its child list, update, drawing, hit tests, click dispatch
+// and mouse capture. Every widget class derives from it.
+#pragma once
+
+#include <cstdint>
+
+#include "render/render_types.h"
+
+class ActionRunner;
+class Renderer;
+
+namespace ElementFlag {
+inline constexpr uint32_t Visible = 1;
+inline constexpr uint32_t Enabled = 2;
+inline constexpr uint32_t NotifyOnDetach = 4;  // removeChild calls onDetached
+inline constexpr uint32_t NoHitTest = 8;
+}  // namespace ElementFlag
+
+// What typeCode returns; GUI actions test it before they touch an element.
+namespace GuiElementType {
+inline constexpr int Plain = 0;  // also buttons and counters
+inline constexpr int ColourBox = 1;
+inline constexpr int Text = 3;
+inline constexpr int WobbleText = 5;
+inline constexpr int ScalingGroup = 6;
+inline constexpr int Shape = 7;
+inline constexpr int Image = 10;
+inline constexpr int PointList = 11;
+inline constexpr int FirstGameElement = 4096;  // the game's own classes: 4096 to 4113
+inline constexpr int LastGameElement = 4113;
+inline constexpr int Animator = -1;
+}  // namespace GuiElementType
+
+// Command ids below this name an action list; this and above are command codes for the state.
+inline constexpr int16_t kFirstStateCommand = 0x7000;
+inline constexpr int16_t kNoCommand = -1;
+inline constexpr int16_t kPressTimerMs = 250;  // how long an element shows its press after firing
+
+class GuiElement {
+public:
+    explicit GuiElement(const Rect& r);
+
+    virtual int typeCode() const;
+    virtual ~GuiElement();                      // deletes the clip rectangle and every child
+    virtual GuiElement* clone() const;          // deep copy
+    virtual void onDetached();                  // forwards to every child
+    virtual void update(int ms);
+    virtual void drawSelf(Renderer& r);         // draws nothing
+    virtual void draw(Renderer& r);             // opacity, clip, self, children
+    virtual bool acceptsClick();
+
+    bool prependChild(GuiElement* child);
+    bool appendChild(GuiElement* child);
+    bool removeChild(GuiElement* child);
+
+    // Hit tests; the point is in the coordinates of this element's parent.
+    GuiElement* commandElementAt(const int point[2]);
+    GuiElement* elementAt(const int point[2]);
+    GuiElement* elementAtF(const float point[2]);
+
+    GuiElement* findById(int16_t id);
+    void setEnabledRecursive(bool enabled);
+    int countDescendants() const;
+    bool isWithin(const GuiElement* other) const;  // other is this element or an ancestor
+
+    GuiElement* captureMouse();  // returns the previous capture element
+    void releaseMouse();
+
+    // Fires the command of the deepest commanded element under the point; returns it, or -1.
+    int16_t dispatchClick(const int point[2], ActionRunner* runner);
+
+    bool hasFlags(uint32_t f) const { return (flags & f) == f; }
+
+    Rect rect;                         // relative to the parent's top-left corner
+    float absoluteX = 0.0f;            // screen position, recomputed by every update
+    float absoluteY = 0.0f;
+    Rect* clipRect = nullptr;          // owned; relative to the absolute position
+    GuiElement* parent = nullptr;
+    GuiElement* firstChild = nullptr;  // drawn first, hit-tested last
+    GuiElement* nextSibling = nullptr;
+    int16_t commandId = kNoCommand;
+    int16_t keepCommand = 0;           // 0: the command is cleared once it fires
+    uint32_t flags = ElementFlag::Visible | ElementFlag::Enabled;
+    int16_t lookupId = 0;
+    int16_t pressTimer = 0;            // ms; positive while the element shows its press
+    int opacity = 256;                 // 256 = opaque
+
+protected:
+    // What every clone carries over from the original: the clip rectangle, the command,
+    // the flags and copies of the children.
+    void copyElementInto(GuiElement* copy) const;
+    // Sets the clip rectangle on the renderer; returns false when there is none.
+    bool applyClip(Renderer& r, IntRect* saved, bool keepInsideTarget) const;
+    void drawChildren(Renderer& r);
+
+private:
+    bool hitTestable() const;
+    bool contains(float px, float py) const;
+};

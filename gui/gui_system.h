@@ -1,0 +1,10 @@
+// Start-up and shutdown of the GUI (its globals, the input state and the two roots) and
+// the moving of the front end's elements between the live root and the stash.
+#pragma once
+
+class Application;
+
+void initGuiSystem(const Application& app);
+void shutdownGuiSystem();
+void stashGuiRoot();    // the live root's elements move to the stash
+void restoreGuiRoot();  // and back

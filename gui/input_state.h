@@ -1,0 +1,62 @@
+// Mouse and keyboard input as the window messages leave it, polled once per frame into
+// pressed and released button bits, the pointer position, held keys and a key queue.
+#pragma once
+
+#include <cstdint>
+
+namespace MouseButton {
+inline constexpr int Left = 1;
+inline constexpr int Middle = 2;
+inline constexpr int Right = 4;
+inline constexpr int WheelUp = 8;    // set by a wheel message, cleared by the next poll
+inline constexpr int WheelDown = 16;
+}  // namespace MouseButton
+
+namespace HeldKey {
+inline constexpr int Shift = 1;
+inline constexpr int Ctrl = 2;
+inline constexpr int Up = 4;
+inline constexpr int Down = 8;
+inline constexpr int Left = 0x10;
+inline constexpr int Right = 0x20;
+inline constexpr int Space = 0x40;
+}  // namespace HeldKey
+
+// Codes in the key queue besides the typed characters themselves (32-126, 129-255).
+namespace KeyCode {
+inline constexpr uint8_t Up = 1;
+inline constexpr uint8_t Down = 2;
+inline constexpr uint8_t Left = 3;
+inline constexpr uint8_t Right = 4;
+inline constexpr uint8_t Backspace = 5;
+inline constexpr uint8_t Delete = 6;
+inline constexpr uint8_t PageUp = 7;
+inline constexpr uint8_t PageDown = 8;
+inline constexpr uint8_t Enter = 9;  // also the Tab character
+inline constexpr uint8_t Escape = 16;
+inline constexpr uint8_t Paste = 22;  // the Ctrl+V character
+}  // namespace KeyCode
+
+struct InputState {
+    static constexpr int kKeyQueueSize = 32;
+
+    int pressedButtons = 0;   // MouseButton bits that went down since the previous poll
+    int releasedButtons = 0;  // MouseButton bits that went up since the previous poll
+    int mouseX = 0;           // pointer at the last poll, in client pixels of the main window
+    int mouseY = 0;
+    uint8_t keyQueue[kKeyQueueSize] = {};  // KeyCode values, oldest first
+    uint8_t keyCount = 0;
+    int previousButtons = 0;  // button state at the last poll; never hidden from any element
+    int currentButtons = 0;   // button state as the messages leave it
+    int heldKeys = 0;         // HeldKey bits
+
+    void onMouseMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
+    void onKeyMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
+    void pushKey(uint8_t code);  // dropped when the queue is full
+    uint8_t popKey();            // 0 when empty
+    uint8_t peekKey() const;     // 0 when empty
+    void clearKeys();
+    void poll();
+};
+
+extern InputState* gInput;

@@ -1,0 +1,121 @@
+// The input state fed by scripted window messages and polled as the game does.
+#include <vector>
+
+#include "gui_fixture.h"
+
+namespace {
+class Input : public GuiFixture {
+protected:
+    void keyDown(unsigned vk) { gInput->onKeyMessage(kWmKeyDown, vk, 0); }
+    void keyUp(unsigned vk) { gInput->onKeyMessage(kWmKeyUp, vk, 0); }
+    void typed(unsigned c) { gInput->onKeyMessage(kWmChar, c, 0); }
+    void wheel(int16_t delta) {
+        gInput->onMouseMessage(kWmMouseWheel, static_cast<uintptr_t>(static_cast<uint16_t>(delta)) << 16, 0);
+    }
+    std::vector<int> drainKeys() {
+        std::vector<int> out;
+        while (uint8_t k = gInput->popKey()) out.push_back(k);
+        return out;
+    }
+};
+}  // namespace
+
+TEST_F(Input, APressAndReleaseBetweenTwoPollsIsSeenAsNothing) {
+    pressLeft();
+    releaseLeft();
+    pollAt(0, 0);
+    EXPECT_EQ(gInput->pressedButtons, 0);
+    EXPECT_EQ(gInput->releasedButtons, 0);
+}
+
+TEST_F(Input, AHeldButtonIsPressedAtTheFirstPollAndReleasedAtThePollAfterItWentUp) {
+    struct Step {
+        unsigned message;  // 0: none before the poll
+        int pressed, released, previous;
+    };
+    const Step steps[] = {
+        {kWmRButtonDown, MouseButton::Right, 0, MouseButton::Right},
+        {0, 0, 0, MouseButton::Right},
+        {kWmMButtonDown, MouseButton::Middle, 0, MouseButton::Right | MouseButton::Middle},
+        {kWmRButtonUp, 0, MouseButton::Right, MouseButton::Middle},
+        {kWmMButtonUp, 0, MouseButton::Middle, 0},
+        {kWmLButtonDblClk, 0, 0, 0},
+        {0, 0, 0, 0},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        if (s.message) gInput->onMouseMessage(s.message, 0, 0);
+        pollAt(0, 0);
+        EXPECT_EQ(gInput->pressedButtons, s.pressed) << "step " << i;
+        EXPECT_EQ(gInput->releasedButtons, s.released) << "step " << i;
+        EXPECT_EQ(gInput->previousButtons, s.previous) << "step " << i;
+        ++i;
+    }
+}
+
+TEST_F(Input, AWheelNotchIsPressedForOnePollAndReleasedAtTheNext) {
+    wheel(-120);
+    pollAt(0, 0);
+    EXPECT_EQ(gInput->pressedButtons, MouseButton::WheelDown);
+    pollAt(0, 0);
+    EXPECT_EQ(gInput->releasedButtons, MouseButton::WheelDown);
+    EXPECT_EQ(gInput->pressedButtons, 0);
+    wheel(120);
+    wheel(0);  // no direction: nothing
+    pollAt(0, 0);
+    EXPECT_EQ(gInput->pressedButtons, MouseButton::WheelUp);
+}
+
+TEST_F(Input, PollReadsThePointerAndKeepsTheLastPositionWhenItCannot) {
+    pollAt(123, 45);
+    EXPECT_EQ(gInput->mouseX, 123);
+    EXPECT_EQ(gInput->mouseY, 45);
+    setCursorSource(nullptr);  // the host has no pointer to read
+    gInput->poll();
+    EXPECT_EQ(gInput->mouseX, 123);
+}
+
+TEST_F(Input, KeyDownsQueueTheirCodesAndArrowsAlsoHoldTheirBits) {
+    struct Case {
+        unsigned vk;
+        int code;  // 0: none
+        int held;
+    };
+    const Case cases[] = {
+        {kVkBack, KeyCode::Backspace, 0},   {kVkReturn, KeyCode::Enter, 0},   {kVkEscape, KeyCode::Escape, 0},
+        {kVkPrior, KeyCode::PageUp, 0},     {kVkNext, KeyCode::PageDown, 0},  {kVkDelete, KeyCode::Delete, 0},
+        {kVkUp, KeyCode::Up, HeldKey::Up},  {kVkDown, KeyCode::Down, HeldKey::Down},
+        {kVkLeft, KeyCode::Left, HeldKey::Left}, {kVkRight, KeyCode::Right, HeldKey::Right},
+        {kVkShift, 0, HeldKey::Shift},      {kVkControl, 0, HeldKey::Ctrl},   {kVkSpace, 0, HeldKey::Space},
+        {'A', 0, 0},
+    };
+    for (const Case& c : cases) {
+        keyDown(c.vk);
+        EXPECT_EQ(gInput->popKey(), c.code) << c.vk;
+        EXPECT_EQ(gInput->heldKeys, c.held) << c.vk;
+        keyUp(c.vk);
+        EXPECT_EQ(gInput->heldKeys, 0) << c.vk;
+    }
+}
+
+TEST_F(Input, TypedCharactersAreQueuedAndCtrlLettersBecomeLowerCase) {
+    for (unsigned c : {97u, 90u, 32u, 126u, 9u, 22u, 129u, 255u}) typed(c);  // a Z space ~ Tab Ctrl+V ...
+    for (unsigned c : {8u, 13u, 27u, 127u, 128u, 1u}) typed(c);  // ignored: no Ctrl held
+    EXPECT_EQ(drainKeys(), (std::vector<int>{'a', 'Z', ' ', '~', 9, 22, 129, 255}));
+
+    keyDown(kVkControl);
+    for (unsigned c : {1u, 26u, 9u, 22u, 0u, 27u}) typed(c);  // Ctrl+A, Ctrl+Z, Tab, Ctrl+V, then ignored
+    EXPECT_EQ(drainKeys(), (std::vector<int>{97, 122, 9, 22}));
+}
+
+TEST_F(Input, TheQueueHoldsThirtyTwoCodesOldestFirst) {
+    for (int i = 0; i < 33; ++i) typed('a' + (i % 26));
+    EXPECT_EQ(gInput->keyCount, 32);
+    EXPECT_EQ(gInput->peekKey(), 'a');
+    EXPECT_EQ(gInput->popKey(), 'a');
+    EXPECT_EQ(gInput->popKey(), 'b');
+    EXPECT_EQ(gInput->keyCount, 30);
+    gInput->clearKeys();
+    EXPECT_EQ(gInput->popKey(), 0);
+    EXPECT_EQ(gInput->peekKey(), 0);
+}
