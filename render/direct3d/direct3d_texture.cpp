@@ -32,7 +32,3 @@ bool Direct3DTexture::setFromPng(PngImage* image) {
     dirty = 1;
     return taken;
 }
-
-// The device side (creation, upload, binding and release of the device texture) comes
-// with the Direct3D renderer; until then a Direct3D texture has no device object.
-void Direct3DTexture::bind(int) {}
