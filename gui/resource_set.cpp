@@ -119,7 +119,17 @@ GuiElement* GuiResourceSet::findDescendant(int rootId, int id) const {
     return root->findById(int16_t(id));
 }
 
+// The data is little-endian whatever kind of stream holds it; the stream's order is put
+// back afterwards for the readers that share it.
 bool GuiResourceSet::load(ByteStream& s) {
+    const unsigned char savedOrder = s.byteOrderFlag;
+    s.byteOrderFlag = s.kind() == StreamKind::Memory ? 1 : 0;
+    const bool ok = readSections(s);
+    s.byteOrderFlag = savedOrder;
+    return ok;
+}
+
+bool GuiResourceSet::readSections(ByteStream& s) {
     return readGuarded([&] { return readStrings(s, *this); }) && readGuarded([&] { return readImages(s, *this); }) &&
            readGuarded([&] { return readRects(s, *this); }) && readGuarded([&] { return readFonts(s, *this); }) &&
            readGuarded([&] { return readElementTrees(s, *this); }) &&

@@ -77,6 +77,9 @@ public:
     GuiElementTreeList elementTrees;
     GuiResourceList<TransitionRecord> transitions;
     GuiResourceList<ActionListRecord> actionLists;
+
+private:
+    bool readSections(ByteStream& s);
 };
 
 // Reads one element record and its subtree; null on a short or malformed record.

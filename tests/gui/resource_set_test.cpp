@@ -2,10 +2,13 @@
 // draw, the lookups, and malformed data refused without leaving anything half built.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "../render/image_fixtures.h"
+#include "core/file_stream.h"
 #include "core/memory_stream.h"
 #include "gui/button_element.h"
 #include "gui/colour_box_element.h"
@@ -129,6 +132,25 @@ TEST_F(ResourceSetTest, ReadsEverySectionToTheEnd) {
     EXPECT_EQ(set.fonts.at(0)->textures, std::vector<Texture*>{set.images.at(0)});
     EXPECT_NE(set.fonts.at(0)->glyphFor('A'), nullptr);  // case fallback
     EXPECT_EQ(set.elementTrees.count(), 2);
+}
+
+TEST_F(ResourceSetTest, ReadsLittleEndianFromAFileAndKeepsTheStreamsOrder) {
+    const std::vector<char> bytes = validSections().joined();
+    const std::string path = (std::filesystem::temp_directory_path() / "gui_resource_set_test.bin").string();
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    {
+        FileStream file(path.c_str(), false);
+        const unsigned char order = file.byteOrderFlag;
+        ASSERT_TRUE(set.load(file));
+        EXPECT_EQ(file.position, int(bytes.size()));
+        EXPECT_EQ(file.byteOrderFlag, order);
+    }
+    std::remove(path.c_str());
+    EXPECT_EQ(set.images.at(1)->width, 2);
+    EXPECT_EQ(set.elementTrees.findElement(203)->lookupId, 203);
 }
 
 TEST_F(ResourceSetTest, BuildsTheWidgetOfEachRecordType) {
