@@ -1,11 +1,27 @@
-// Action runner: hands command codes to the application state.
+// Action runner: hands command codes to the application state, runs action lists and
+// starts transitions.
 #include "gui/action_runner.h"
 
 #include "app/app_state.h"
+#include "gui/gui_action_list.h"
+#include "gui/gui_lookup.h"
+#include "gui/transition_player.h"
 
 void ActionRunner::sendCommand(int code) {
     if (state) state->handleCommand(code);
 }
 
-// No action lists are loaded yet, so no index names one.
-int ActionRunner::runAction(int) { return 0; }
+int ActionRunner::runAction(int index) {
+    GuiActionList* list = resources ? resources->actionList(index) : nullptr;
+    if (!list || nesting_ >= kMaxActionListNesting) return 0;
+    ++nesting_;
+    const int n = list->run(*this);
+    --nesting_;
+    return n;
+}
+
+void ActionRunner::startTransition(Transition* t, bool delayed) {
+    if (!player || !t) return;
+    if (delayed) player->start(t, kDelayedTransitionMs);
+    else player->startNow(t);
+}
