@@ -26,6 +26,7 @@ bool writePng(const std::string& path, const std::vector<uint8_t>& rgba) {
 }
 }  // namespace
 
+namespace {
 int runFontCommand(int argc, char** argv) {
     if (argc != 5) {
         std::fprintf(stderr, "usage: corvanel-tool font TTF PIXELS RECORD PNG\n");
@@ -49,3 +50,6 @@ int runFontCommand(int argc, char** argv) {
     }
     return 0;
 }
+}  // namespace
+
+const ToolCommand kFontCommand = {"font", "font TTF PIXELS RECORD PNG  render a TrueType font into a font record and its texture", runFontCommand};

@@ -126,6 +126,7 @@ int extract(int argc, char** argv) {
 }
 }  // namespace
 
+namespace {
 int runPak(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "build") == 0) return build(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "list") == 0) return list(argc, argv);
@@ -133,3 +134,6 @@ int runPak(int argc, char** argv) {
     std::fprintf(stderr, "usage: corvanel-tool pak build|list|extract ...\n");
     return 2;
 }
+}  // namespace
+
+const ToolCommand kPakCommand = {"pak", "pak build MANIFEST BUILD-DIR OUT | pak list FILE | pak extract FILE ID OUT", runPak};

@@ -12,5 +12,5 @@ extern const ToolCommand kLanesCommand;  // lane_table_command.cpp
 extern const ToolCommand kSoundCommand;  // sound_command.cpp
 extern const ToolCommand kSongCommand;   // song_command.cpp
 extern const ToolCommand kBankCommand;   // bank_command.cpp
-int runPak(int argc, char** argv);  // pak_command.cpp: the resource archive
-int runFontCommand(int argc, char** argv);  // font_command.cpp
+extern const ToolCommand kPakCommand;    // pak_command.cpp
+extern const ToolCommand kFontCommand;   // font_command.cpp

@@ -14,8 +14,8 @@ const ToolCommand kCommands[] = {
     kSoundCommand,
     kSongCommand,
     kBankCommand,
-    {"pak", "pak build MANIFEST BUILD-DIR OUT | pak list FILE | pak extract FILE ID OUT", runPak},
-    {"font", "font TTF PIXELS RECORD PNG  render a TrueType font into a font record and its texture", runFontCommand},
+    kPakCommand,
+    kFontCommand,
 };
 
 int runHelp(int, char**) {
