@@ -1,0 +1,1 @@
+// Tests of GUI documents against stored bytes: writing, decoding, the checks.
