@@ -1,1 +1,388 @@
 // Tests of the GUI source text: parsing, refusals with file and line, printing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "gui/gui_action_kind.h"
+#include "gui/image_element.h"
+#include "gui/resource_set.h"
+#include "gui/resource_set_records.h"
+#include "gui/shape_element.h"
+#include "gui/text_element.h"
+#include "gui/transition.h"
+#include "tools/gui_source_parser.h"
+#include "tools/gui_source_printer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<uint8_t>;
+
+const Bytes kLogo = {0x89, 'P', 'N', 'G', 0, 1, 2, 3};
+const Bytes kPhoto = {0xFF, 0xD8, 0xFF, 0};
+const Bytes kSide = {7, 7, 7};
+const Bytes kFontRecord = {1, 0, 2, 0, 0x10, 0x20};
+
+// Every statement, kind and attribute of the format. The include brings a tree and an image
+// whose file sits beside the included file; the font record is found in a search folder.
+const char* const kFullSource = R"(# every statement of the format
+string title "Corvanel \"Ostrel\"\n\xE9\\"
+string blank@1 ""
+
+image logo "logo.png" header=png
+image photo "photo.jpg" header=jpeg  # a trailing comment
+image dim recolour=logo matrix=1,0,0,0,0.5,0,0,0,-2.5e-3
+rect whole 0 0 640 480
+rect cell@1 -5 0x10 32 -32768
+font body "body.font" textures=logo,dim
+
+tree plain root@0 0 0 640 480
+  image pic 1 2 3 4 image=logo rect=whole hidden
+  image - 0 0 1 1 image=none rect=cell disabled no-hit
+  colour-box box@900 0 0 10 10 colour=#80FF0000
+  text label 0 0 100 20 font=body text="Hi there" flags=centre|middle|wrap|0x200 scale=0.8 wobble=3,-7
+  button btn 0 0 10 10 normal=logo,dim hover=none,logo disabled=dim,none
+  scaling-group group@5 0 0 10 10
+    shape slash 0 0 5 5 shape=line shape-flags=falling width=3 colour=#FF00FF00 hidden disabled
+    shape ring 0 0 5 5 shape=ellipse colour=#FFFFFFFF
+  state-button sb 0 0 10 10 normal=logo,dim,whole hover=none,none,none disabled=logo,logo,cell pressed=dim,none,whole
+  tiled tile 0 0 10 10 image=photo rect=whole flags=repeat|flip-y tile-x=0.5 tile-y=2
+  coloured-text tinted 0 0 10 10 font=body text="x" flags=right colour=#FF112233
+  coloured-text untinted 0 0 10 10 font=body text="y" flags=bottom|fit-scale|wobble
+  point-list corners 0 0 50 50
+    plain a 0 0 1 1
+    point a 1 2 3 4 5 6 7 8
+    plain b 0 0 1 1
+    point b -1 -2 -3 -4 -5 -6 -7 -8
+tree shape second 0 0 1 1 shape=outline colour=#00000000
+
+include "parts/menu.gui"
+
+transition fade@0
+  track second anchor=centre
+    key 0 10 20
+    key 5 30 40 easing=ease-out opacity=128 actions=later extra=1.5 flags=2
+  track pic anchor=bottom-right
+    key 1 0 0 easing=in-out detach
+transition pulse
+
+actions later
+  set-image pic none
+  set-rect pic cell
+  set-colour box #102030
+  set-text label "new\x41"
+  set-command btn 42
+  set-command-once btn 0x10
+  set-enabled group off
+  set-enabled root on
+  clear-commands btn
+  send-command -3
+  run later
+  start pulse
+  start fade now
+)";
+
+const char* const kMenuSource = R"(image side "side.png"
+tree plain menu 0 0 320 240
+  plain item 0 0 1 1
+)";
+
+class GuiSourceTextTest : public ::testing::Test {
+protected:
+    GuiSourceTextTest() : dir(fs::temp_directory_path() / ("gui_source_text_test_" + std::to_string(getpid()))) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "parts");
+        fs::create_directories(dir / "fonts");
+        write("logo.png", kLogo);
+        write("photo.jpg", kPhoto);
+        write("parts/side.png", kSide);
+        write("fonts/body.font", kFontRecord);
+        write("parts/menu.gui", kMenuSource);
+        write("self.gui", "# reads itself\ninclude \"self.gui\"\n");
+        write("loop_a.gui", "include \"loop_b.gui\"\n");
+        write("loop_b.gui", "\ninclude \"loop_a.gui\"\n");
+    }
+    ~GuiSourceTextTest() override { fs::remove_all(dir); }
+
+    void write(const std::string& name, const Bytes& bytes) {
+        std::ofstream out(dir / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    void write(const std::string& name, const std::string& text) { write(name, Bytes(text.begin(), text.end())); }
+
+    std::string mainFile() const { return (dir / "main.gui").string(); }
+    std::vector<std::string> searchDirs() const { return {(dir / "fonts").string(), (dir / "parts").string()}; }
+
+    bool parse(const std::string& text, GuiDocument* doc, std::vector<std::string>* errors) const {
+        return parseGuiSourceText(text, mainFile(), searchDirs(), doc, errors);
+    }
+
+    GuiDocument parseValid(const std::string& text) const {
+        GuiDocument doc;
+        std::vector<std::string> errors;
+        EXPECT_TRUE(parse(text, &doc, &errors));
+        for (const std::string& e : errors) ADD_FAILURE() << e;
+        return doc;
+    }
+
+    fs::path dir;
+};
+
+const GuiElementDef& child(const GuiElementDef& e, size_t k) { return e.children.at(k); }
+
+bool sameFloat(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+// Every number, text and byte of two documents; names and places are labels and may differ.
+void expectSameElement(const GuiElementDef& a, const GuiElementDef& b) {
+    SCOPED_TRACE("element " + a.name + " / " + b.name);
+    EXPECT_EQ(a.type, b.type);
+    EXPECT_EQ(a.id, b.id);
+    EXPECT_EQ(std::vector<int>({a.x, a.y, a.w, a.h}), std::vector<int>({b.x, b.y, b.w, b.h}));
+    EXPECT_EQ(a.recordFlags(), b.recordFlags());
+    EXPECT_EQ(a.image, b.image);
+    EXPECT_EQ(a.rect, b.rect);
+    EXPECT_EQ(a.imageFlags, b.imageFlags);
+    EXPECT_TRUE(sameFloat(a.tileScaleX, b.tileScaleX) && sameFloat(a.tileScaleY, b.tileScaleY));
+    EXPECT_EQ(a.colour, b.colour);
+    EXPECT_EQ(a.text, b.text);
+    EXPECT_EQ(a.font, b.font);
+    EXPECT_EQ(a.textFlags, b.textFlags);
+    EXPECT_TRUE(sameFloat(a.scale, b.scale));
+    EXPECT_EQ(a.wobble, b.wobble);
+    EXPECT_EQ(a.wobbleAmplitude, b.wobbleAmplitude);
+    EXPECT_EQ(a.wobblePeriod, b.wobblePeriod);
+    for (size_t k = 0; k < a.buttonStates.size(); ++k) {
+        EXPECT_EQ(a.buttonStates[k].match, b.buttonStates[k].match);
+        EXPECT_EQ(a.buttonStates[k].replacement, b.buttonStates[k].replacement);
+        EXPECT_EQ(a.buttonStates[k].rect, b.buttonStates[k].rect);
+    }
+    EXPECT_EQ(a.shape, b.shape);
+    EXPECT_EQ(a.shapeFlags, b.shapeFlags);
+    EXPECT_EQ(a.lineWidth, b.lineWidth);
+    ASSERT_EQ(a.points.size(), b.points.size());
+    for (size_t k = 0; k < a.points.size(); ++k) {
+        EXPECT_EQ(a.points[k].childId, b.points[k].childId);
+        EXPECT_EQ(a.points[k].xy, b.points[k].xy);
+    }
+    ASSERT_EQ(a.children.size(), b.children.size());
+    for (size_t k = 0; k < a.children.size(); ++k) expectSameElement(a.children[k], b.children[k]);
+}
+
+void expectSameDocument(const GuiDocument& a, const GuiDocument& b) {
+    ASSERT_EQ(a.strings.size(), b.strings.size());
+    for (size_t i = 0; i < a.strings.size(); ++i) EXPECT_EQ(a.strings[i].text, b.strings[i].text);
+    ASSERT_EQ(a.images.size(), b.images.size());
+    for (size_t i = 0; i < a.images.size(); ++i) {
+        SCOPED_TRACE("image " + std::to_string(i));
+        EXPECT_EQ(a.images[i].recolourOf, b.images[i].recolourOf);
+        EXPECT_EQ(a.images[i].header, b.images[i].header);
+        EXPECT_EQ(a.images[i].data, b.images[i].data);
+        EXPECT_EQ(a.images[i].file, b.images[i].file);
+        for (size_t k = 0; k < 9; ++k) EXPECT_TRUE(sameFloat(a.images[i].matrix[k], b.images[i].matrix[k])) << k;
+    }
+    ASSERT_EQ(a.rects.size(), b.rects.size());
+    for (size_t i = 0; i < a.rects.size(); ++i) {
+        const GuiRectDef &p = a.rects[i], &q = b.rects[i];
+        EXPECT_EQ(std::vector<int>({p.x, p.y, p.w, p.h}), std::vector<int>({q.x, q.y, q.w, q.h}));
+    }
+    ASSERT_EQ(a.fonts.size(), b.fonts.size());
+    for (size_t i = 0; i < a.fonts.size(); ++i) {
+        EXPECT_EQ(a.fonts[i].file, b.fonts[i].file);
+        EXPECT_EQ(a.fonts[i].record, b.fonts[i].record);
+        EXPECT_EQ(a.fonts[i].textures, b.fonts[i].textures);
+    }
+    ASSERT_EQ(a.trees.size(), b.trees.size());
+    for (size_t i = 0; i < a.trees.size(); ++i) expectSameElement(a.trees[i], b.trees[i]);
+    ASSERT_EQ(a.transitions.size(), b.transitions.size());
+    for (size_t i = 0; i < a.transitions.size(); ++i) {
+        ASSERT_EQ(a.transitions[i].tracks.size(), b.transitions[i].tracks.size());
+        for (size_t t = 0; t < a.transitions[i].tracks.size(); ++t) {
+            const GuiTrackDef &p = a.transitions[i].tracks[t], &q = b.transitions[i].tracks[t];
+            EXPECT_EQ(p.elementId, q.elementId);
+            EXPECT_EQ(p.anchor, q.anchor);
+            ASSERT_EQ(p.keys.size(), q.keys.size());
+            for (size_t k = 0; k < p.keys.size(); ++k) {
+                const GuiKeyDef &x = p.keys[k], &y = q.keys[k];
+                EXPECT_EQ(std::vector<int>({x.time, x.action, x.x, x.y, x.easing, x.storedFlags(), x.opacity}),
+                          std::vector<int>({y.time, y.action, y.x, y.y, y.easing, y.storedFlags(), y.opacity}));
+                EXPECT_TRUE(sameFloat(x.extra, y.extra));
+            }
+        }
+    }
+    ASSERT_EQ(a.actionLists.size(), b.actionLists.size());
+    for (size_t i = 0; i < a.actionLists.size(); ++i) {
+        ASSERT_EQ(a.actionLists[i].actions.size(), b.actionLists[i].actions.size());
+        for (size_t k = 0; k < a.actionLists[i].actions.size(); ++k) {
+            const GuiActionDef &x = a.actionLists[i].actions[k], &y = b.actionLists[i].actions[k];
+            EXPECT_EQ(std::vector<int>({x.kind, x.elementId, x.value, x.red, x.green, x.blue, x.flag}),
+                      std::vector<int>({y.kind, y.elementId, y.value, y.red, y.green, y.blue, y.flag}));
+            EXPECT_EQ(x.text, y.text);
+        }
+    }
+}
+
+TEST_F(GuiSourceTextTest, ReadsEveryStatementKindAndAttributeIntoItsNumbers) {
+    const GuiDocument doc = parseValid(kFullSource);
+
+    ASSERT_EQ(doc.strings.size(), 2u);
+    EXPECT_EQ(doc.strings[0].text, "Corvanel \"Ostrel\"\n\xE9\\");
+    EXPECT_EQ(doc.strings[1].name, "blank");
+    EXPECT_EQ(doc.strings[1].place.line, 3);
+
+    // The included image follows the ones written before the include.
+    ASSERT_EQ(doc.images.size(), 4u);
+    EXPECT_EQ(doc.images[0].header, "png");
+    EXPECT_EQ(doc.images[0].data, kLogo);
+    EXPECT_EQ(doc.images[0].file, "logo.png");
+    EXPECT_EQ(doc.images[1].header, "jpeg");
+    EXPECT_EQ(doc.images[1].data, kPhoto);
+    EXPECT_EQ(doc.images[2].recolourOf, 0);
+    EXPECT_TRUE(doc.images[2].data.empty());
+    EXPECT_EQ(doc.images[2].matrix, (std::array<float, 9>{1, 0, 0, 0, 0.5f, 0, 0, 0, -2.5e-3f}));
+    EXPECT_EQ(doc.images[3].name, "side");
+    EXPECT_EQ(doc.images[3].data, kSide);
+    EXPECT_EQ(doc.images[3].recolourOf, -1);
+    EXPECT_EQ(doc.images[3].place.file, (dir / "parts" / "menu.gui").string());
+    EXPECT_EQ(doc.images[3].place.line, 1);
+
+    ASSERT_EQ(doc.rects.size(), 2u);
+    EXPECT_EQ(std::vector<int>({doc.rects[1].x, doc.rects[1].y, doc.rects[1].w, doc.rects[1].h}),
+              std::vector<int>({-5, 16, 32, -32768}));
+    ASSERT_EQ(doc.fonts.size(), 1u);
+    EXPECT_EQ(doc.fonts[0].record, kFontRecord);
+    EXPECT_EQ(doc.fonts[0].file, "body.font");
+    EXPECT_EQ(doc.fonts[0].textures, (std::vector<int16_t>{0, 2}));
+
+    // Trees: root, second, menu (from the include). Unpinned named elements take the free ids
+    // from the tree count on, in source order, around the pinned 5 and 900.
+    ASSERT_EQ(doc.trees.size(), 3u);
+    const GuiElementDef& root = doc.trees[0];
+    EXPECT_EQ(root.id, 0);
+    EXPECT_EQ(root.type, GuiRecordType::Plain);
+    EXPECT_EQ(root.place.line, 12);
+    std::vector<int> ids;
+    for (const GuiElementDef& c : root.children) ids.push_back(c.id);
+    EXPECT_EQ(ids, (std::vector<int>{3, -1, 900, 4, 6, 5, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(child(child(root, 5), 0).id, 7);
+    EXPECT_EQ(child(child(root, 5), 1).id, 8);
+    EXPECT_EQ(doc.trees[2].id, 2);
+    EXPECT_EQ(child(doc.trees[2], 0).id, 16);  // after a 14 and b 15
+
+    const GuiElementDef& pic = child(root, 0);
+    EXPECT_EQ(pic.type, GuiRecordType::Image);
+    EXPECT_EQ(std::vector<int>({pic.x, pic.y, pic.w, pic.h, pic.image, pic.rect}), std::vector<int>({1, 2, 3, 4, 0, 0}));
+    EXPECT_EQ(pic.recordFlags(), GuiRecordType::Image | GuiRecordFlag::Enabled);  // hidden: bit 7 clear
+    const GuiElementDef& anonymous = child(root, 1);
+    EXPECT_EQ(anonymous.name, "");
+    EXPECT_EQ(anonymous.image, -1);
+    EXPECT_EQ(anonymous.rect, 1);
+    EXPECT_EQ(anonymous.recordFlags(), GuiRecordType::Image | GuiRecordFlag::Visible | GuiRecordFlag::NoHitTest);
+    EXPECT_EQ(child(root, 2).colour, 0x80FF0000u);
+    EXPECT_EQ(child(root, 2).recordFlags(), GuiRecordType::ColourBox | GuiRecordFlag::Normal);
+
+    const GuiElementDef& label = child(root, 3);
+    EXPECT_EQ(label.text, "Hi there");
+    EXPECT_EQ(label.font, 0);
+    EXPECT_EQ(label.textFlags, TextFlag::AlignCentre | TextFlag::AlignMiddle | TextFlag::Wrap | 0x200);
+    EXPECT_EQ(label.scale, 0.8f);
+    EXPECT_TRUE(label.wobble);
+    EXPECT_EQ(label.wobbleAmplitude, 3);
+    EXPECT_EQ(label.wobblePeriod, -7);
+
+    const GuiElementDef& btn = child(root, 4);
+    EXPECT_EQ(btn.type, GuiRecordType::Button);
+    std::vector<int> states;
+    for (const GuiButtonStateDef& s : btn.buttonStates) states.insert(states.end(), {s.match, s.replacement, s.rect});
+    EXPECT_EQ(states, (std::vector<int>{0, 2, -1, -1, 0, -1, 2, -1, -1, -1, -1, -1}));
+
+    const GuiElementDef& group = child(root, 5);
+    EXPECT_EQ(group.type, GuiRecordType::ScalingGroup);
+    const GuiElementDef& slash = child(group, 0);
+    EXPECT_EQ(std::vector<int>({slash.shape, slash.shapeFlags, slash.lineWidth}),
+              std::vector<int>({ShapeKind::Line, kShapeLineFromTopLeft, 3}));
+    EXPECT_EQ(slash.colour, 0xFF00FF00u);
+    EXPECT_EQ(slash.recordFlags(), GuiRecordType::Shape);
+    EXPECT_EQ(child(group, 1).shape, ShapeKind::Ellipse);
+    EXPECT_EQ(child(group, 1).lineWidth, 1);
+
+    const GuiElementDef& sb = child(root, 6);
+    EXPECT_EQ(sb.type, GuiRecordType::ButtonWithRects);
+    states.clear();
+    for (const GuiButtonStateDef& s : sb.buttonStates) states.insert(states.end(), {s.match, s.replacement, s.rect});
+    EXPECT_EQ(states, (std::vector<int>{0, 2, 0, -1, -1, -1, 0, 0, 1, 2, -1, 0}));
+
+    const GuiElementDef& tile = child(root, 7);
+    EXPECT_EQ(tile.image, 1);
+    EXPECT_EQ(tile.imageFlags, ImageFlag::Repeat | ImageFlag::FlipY | ImageFlag::TileX | ImageFlag::TileY);
+    EXPECT_EQ(tile.tileScaleX, 0.5f);
+    EXPECT_EQ(tile.tileScaleY, 2.0f);
+
+    EXPECT_EQ(child(root, 8).textFlags, TextFlag::AlignRight | TextFlag::Styled);
+    EXPECT_EQ(child(root, 8).colour, 0xFF112233u);
+    EXPECT_EQ(child(root, 9).textFlags, TextFlag::AlignBottom | TextFlag::FitScale | TextFlag::Wobble);
+    EXPECT_EQ(child(root, 9).colour, 0xFFFFFFFFu);
+
+    const GuiElementDef& corners = child(root, 10);
+    ASSERT_EQ(corners.children.size(), 2u);
+    ASSERT_EQ(corners.points.size(), 2u);
+    EXPECT_EQ(corners.points[0].childId, 14);
+    EXPECT_EQ(corners.points[1].childId, 15);
+    EXPECT_EQ(corners.points[1].xy, (std::array<int16_t, 8>{-1, -2, -3, -4, -5, -6, -7, -8}));
+    EXPECT_EQ(corners.points[1].place.line, 29);
+
+    EXPECT_EQ(doc.trees[1].type, GuiRecordType::Shape);
+    EXPECT_EQ(doc.trees[1].shape, ShapeKind::RectangleOutline);
+    EXPECT_EQ(doc.trees[1].colour, 0u);
+
+    // Transitions: a key names an action list written after it.
+    ASSERT_EQ(doc.transitions.size(), 2u);
+    const GuiTransitionDef& fade = doc.transitions[0];
+    ASSERT_EQ(fade.tracks.size(), 2u);
+    EXPECT_EQ(fade.tracks[0].elementId, 1);  // a tree: its index
+    EXPECT_EQ(fade.tracks[0].anchor, TransitionAnchor::Centre);
+    ASSERT_EQ(fade.tracks[0].keys.size(), 2u);
+    const GuiKeyDef& plainKey = fade.tracks[0].keys[0];
+    EXPECT_EQ(std::vector<int>({plainKey.time, plainKey.x, plainKey.y, plainKey.easing, plainKey.storedFlags(), plainKey.action}),
+              std::vector<int>({0, 10, 20, TransitionEasing::Step, 1, -1}));
+    const GuiKeyDef& fullKey = fade.tracks[0].keys[1];
+    EXPECT_EQ(std::vector<int>({fullKey.time, fullKey.x, fullKey.y, fullKey.easing, fullKey.opacity, fullKey.action}),
+              std::vector<int>({5, 30, 40, TransitionEasing::EaseOut, 128, 0}));
+    EXPECT_EQ(fullKey.storedFlags(), 2 | TransitionKeyFlag::HasOpacity | TransitionKeyFlag::HasExtra);
+    EXPECT_EQ(fullKey.extra, 1.5f);
+    EXPECT_EQ(fade.tracks[1].elementId, 3);  // a nested element: its lookup id
+    EXPECT_EQ(fade.tracks[1].anchor, TransitionAnchor::BottomRight);
+    EXPECT_EQ(fade.tracks[1].keys[0].easing, TransitionEasing::InOut);
+    EXPECT_EQ(fade.tracks[1].keys[0].flags, kKeyDetaches);
+    EXPECT_TRUE(doc.transitions[1].tracks.empty());
+
+    ASSERT_EQ(doc.actionLists.size(), 1u);
+    const std::vector<GuiActionDef>& a = doc.actionLists[0].actions;
+    ASSERT_EQ(a.size(), 13u);
+    auto fields = [](const GuiActionDef& x) {
+        return std::vector<int>({x.kind, x.elementId, x.value, x.red, x.green, x.blue, x.flag});
+    };
+    using K = std::vector<int>;
+    EXPECT_EQ(fields(a[0]), (K{GuiActionKind::SetImage, 3, -1, 0, 0, 0, 0}));
+    EXPECT_EQ(fields(a[1]), (K{GuiActionKind::SetImageRect, 3, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(fields(a[2]), (K{GuiActionKind::SetColour, 900, 0, 0x10, 0x20, 0x30, 0}));
+    EXPECT_EQ(fields(a[3]), (K{GuiActionKind::SetText, 4, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(a[3].text, "newA");
+    EXPECT_EQ(fields(a[4]), (K{GuiActionKind::SetCommand, 6, 42, 0, 0, 0, 0}));
+    EXPECT_EQ(fields(a[5]), (K{GuiActionKind::SetCommandOnce, 6, 16, 0, 0, 0, 0}));
+    EXPECT_EQ(fields(a[6]), (K{GuiActionKind::SetEnabled, 5, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(fields(a[7]), (K{GuiActionKind::SetEnabled, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(fields(a[8]), (K{GuiActionKind::ClearCommands, 6, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(fields(a[9]), (K{GuiActionKind::SendCommand, -1, -3, 0, 0, 0, 0}));
+    EXPECT_EQ(fields(a[10]), (K{GuiActionKind::RunActionList, -1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(fields(a[11]), (K{GuiActionKind::StartTransition, -1, 1, 0, 0, 0, 1}));  // 100 ms later
+    EXPECT_EQ(fields(a[12]), (K{GuiActionKind::StartTransition, -1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(a[12].place.line, 55);
+}
+
+}  // namespace
