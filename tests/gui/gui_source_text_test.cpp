@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cfloat>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -383,6 +385,346 @@ TEST_F(GuiSourceTextTest, ReadsEveryStatementKindAndAttributeIntoItsNumbers) {
     EXPECT_EQ(fields(a[11]), (K{GuiActionKind::StartTransition, -1, 1, 0, 0, 0, 1}));  // 100 ms later
     EXPECT_EQ(fields(a[12]), (K{GuiActionKind::StartTransition, -1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(a[12].place.line, 55);
+}
+
+TEST_F(GuiSourceTextTest, PrintingASourceAndReadingItBackGivesTheSameDocument) {
+    const GuiDocument doc = parseValid(kFullSource);
+    const std::string printed = printGuiSource(doc);
+    const GuiDocument again = parseValid(printed);
+    expectSameDocument(doc, again);
+    EXPECT_EQ(again.trees[0].children[3].name, "label");
+    EXPECT_EQ(again.actionLists[0].name, "later");
+    EXPECT_EQ(printGuiSource(again), printed);
+    EXPECT_NE(printed.find("\n  text label@4 0 0 100 20 font=body text=\"Hi there\" flags=centre|middle|wrap|0x200 "
+                           "scale=0.8 wobble=3,-7\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("\n\ntransition pulse\n\nactions later\n"), std::string::npos) << printed;
+}
+
+// A document as decoded bytes give it: names missing or clashing, codes without words,
+// bits without names, floats at their edges, every byte in a text, a point on an
+// element without an id.
+GuiDocument edgeDocument() {
+    GuiDocument doc;
+    std::string allBytes;
+    for (int c = 1; c < 256; ++c) allBytes.push_back(char(c));
+    doc.strings.push_back({"", allBytes, {}});
+    GuiImageDef logo;
+    logo.name = "dup";
+    logo.file = "logo.png";
+    logo.data = kLogo;
+    logo.header = "png";
+    GuiImageDef photo = logo;
+    photo.file = "photo.jpg";
+    photo.data = kPhoto;
+    photo.header = "";
+    GuiImageDef tinted;
+    tinted.recolourOf = 1;
+    tinted.matrix = {1e-45f, FLT_MAX, -0.0f, 0.1f, std::numeric_limits<float>::infinity(),
+                     std::numeric_limits<float>::quiet_NaN(), -1.17549435e-38f, 16777217.0f, 3.0f};
+    doc.images = {logo, photo, tinted};
+    doc.rects.push_back({"none", -32768, 32767, -1, 0, {}});
+    doc.fonts.push_back({"", "body.font", kFontRecord, {1, 0}, {}});
+
+    GuiElementDef corners;
+    corners.type = GuiRecordType::PointList;
+    corners.id = 0;
+    GuiElementDef first, second, far, negative;
+    second.hidden = true;
+    far.id = 900;
+    far.disabled = true;
+    negative.id = -5;
+    negative.name = "neg";
+    negative.noHitTest = true;
+    corners.children = {first, second, far, negative};
+    corners.points = {{-1, {1, 2, 3, 4, 5, 6, 7, 8}, {}}, {900, {}, {}}, {-5, {-1, -1, -1, -1, 0, 0, 0, 0}, {}}};
+
+    GuiElementDef panel;
+    panel.type = GuiRecordType::Text;
+    panel.id = 1;
+    panel.name = "e900";  // taken from the element that has that id's made name
+    panel.text = "say \"hi\"\\\n";
+    panel.font = 0;
+    panel.textFlags = int16_t(0x8000 | 0x200 | TextFlag::Wrap);
+    panel.scale = -0.0f;
+    panel.wobble = true;
+    panel.wobbleAmplitude = 255;
+    panel.wobblePeriod = INT16_MIN;
+    GuiElementDef styled = panel;
+    styled.type = GuiRecordType::ColouredText;
+    styled.id = 1000;
+    styled.name = "styled";
+    styled.textFlags = TextFlag::Styled | TextFlag::AlignCentre;
+    styled.colour = 0;
+    styled.wobble = false;
+    styled.wobbleAmplitude = 0;
+    styled.wobblePeriod = 0;
+    styled.scale = 1.0f;
+    GuiElementDef unstyled = styled;
+    unstyled.id = 1001;
+    unstyled.name = "unstyled";
+    unstyled.textFlags = 0;
+    unstyled.colour = 0xFFFFFFFF;
+    GuiElementDef tiled;
+    tiled.type = GuiRecordType::TiledImage;
+    tiled.id = 1002;
+    tiled.image = -1;
+    tiled.rect = 0;
+    tiled.imageFlags = int16_t(ImageFlag::TileX | 0x40);
+    GuiElementDef shape;
+    shape.type = GuiRecordType::Shape;
+    shape.id = 1003;
+    shape.shape = 7;
+    shape.shapeFlags = 0x83;
+    shape.lineWidth = 0;
+    shape.colour = 0x12345678;
+    GuiElementDef stateButton;
+    stateButton.type = GuiRecordType::ButtonWithRects;
+    stateButton.id = 1004;
+    stateButton.buttonStates = {{{0, -1, 0}, {-1, -1, -1}, {2, 1, -1}, {-1, 0, 0}}};
+    GuiElementDef button;
+    button.type = GuiRecordType::Button;
+    button.buttonStates[1] = {1, 2, -1};
+    GuiElementDef image;
+    image.type = GuiRecordType::Image;
+    image.image = 2;
+    image.rect = 0;
+    GuiElementDef box;
+    box.type = GuiRecordType::ColourBox;
+    box.colour = 0;
+    GuiElementDef group;
+    group.type = GuiRecordType::ScalingGroup;
+    group.id = 1005;
+    group.children = {button, image, box};
+    panel.children = {styled, unstyled, tiled, shape, stateButton, group};
+    doc.trees = {corners, panel};
+
+    GuiTransitionDef slide;
+    GuiTrackDef track;
+    track.elementId = 900;
+    track.anchor = 200;
+    GuiKeyDef held;
+    held.easing = 77;
+    held.flags = 0;
+    held.hasOpacity = true;
+    held.opacity = 0;
+    GuiKeyDef late;
+    late.time = INT16_MAX;
+    late.flags = 3;
+    late.hasExtra = true;
+    late.extra = -1e-7f;
+    late.action = 1;
+    track.keys = {held, late};
+    GuiTrackDef rootTrack;
+    rootTrack.elementId = 1;
+    rootTrack.keys = {GuiKeyDef()};
+    slide.tracks = {track, rootTrack};
+    doc.transitions = {slide};
+
+    auto action = [](int16_t kind, int16_t element, int16_t value) {
+        GuiActionDef a;
+        a.kind = kind;
+        a.elementId = element;
+        a.value = value;
+        return a;
+    };
+    GuiActionListDef unnamed, named;
+    named.name = "actions0";
+    GuiActionDef colour = action(GuiActionKind::SetColour, -5, 0);
+    colour.red = 1;
+    colour.green = 0xAB;
+    colour.blue = 0xFF;
+    GuiActionDef text = action(GuiActionKind::SetText, 1, 0);
+    text.text = "line\nline";
+    GuiActionDef enable = action(GuiActionKind::SetEnabled, 1000, 0);
+    enable.flag = true;
+    GuiActionDef later = action(GuiActionKind::StartTransition, -1, 0);
+    later.flag = true;
+    unnamed.actions = {action(GuiActionKind::SetImage, 0, -1),
+                       action(GuiActionKind::SetImageRect, 900, 0),
+                       colour,
+                       text,
+                       action(GuiActionKind::SetCommand, 1001, INT16_MIN),
+                       action(GuiActionKind::SetCommandOnce, 1001, INT16_MAX),
+                       action(GuiActionKind::SetEnabled, 1005, 0),
+                       enable,
+                       action(GuiActionKind::ClearCommands, 1004, 0),
+                       action(GuiActionKind::SendCommand, -1, -32768),
+                       action(GuiActionKind::RunActionList, -1, 1),
+                       action(GuiActionKind::StartTransition, -1, 0),
+                       later};
+    doc.actionLists = {unnamed, named};
+    return doc;
+}
+
+TEST_F(GuiSourceTextTest, PrintsADecodedDocumentSoThatItReadsBackTheSame) {
+    const GuiDocument doc = edgeDocument();
+    const std::string printed = printGuiSource(doc);
+    const GuiDocument again = parseValid(printed);
+    expectSameDocument(doc, again);
+    EXPECT_EQ(printGuiSource(again), printed);
+    // Names made from numbers where the document has none or one that cannot stand.
+    for (const char* line : {"string string0 \"\\x01", "image dup \"logo.png\" header=png\nimage image1 \"photo.jpg\"\n",
+                             "rect rect0 -32768 32767 -1 0\n", "font font0 \"body.font\" textures=image1,dup\n",
+                             "tree point-list tree0 0 0 0 0\n  plain e_minus1@-1 ", "\n  plain - 0 0 0 0 hidden\n",
+                             "\n  plain e900_2@900 0 0 0 0 disabled\n", "point e900_2 0 0 0 0 0 0 0 0\n",
+                             "\ntree text e900 ", " flags=wrap|0x8200 scale=-0 wobble=255,-32768\n",
+                             " flags=centre colour=#00000000\n", "tile-x=1\n", " shape=7 shape-flags=falling|0x81 width=0 ",
+                             "\ntransition transition0\n  track e900_2 anchor=200\n    key 0 0 0 easing=77 opacity=0 detach\n"
+                             "    key 32767 0 0 actions=actions0 extra=-1e-07 flags=3\n  track e900\n",
+                             "\nactions actions0_2\n  set-image tree0 none\n", "  start transition0 now\n  start transition0\n"}) {
+        EXPECT_NE(printed.find(line), std::string::npos) << line << "\n---\n" << printed;
+    }
+}
+
+struct MalformedCase {
+    const char* what;
+    const char* source;
+    const char* file;  // where the fault is reported; null: the main source
+    int line;
+    const char* says;
+};
+
+const MalformedCase kMalformedCases[] = {
+    {"unknown statement", "rect r 0 0 1 1\nwidget w\n", nullptr, 2, "unknown statement `widget`"},
+    {"unknown element kind", "tree plain t 0 0 1 1\n  circle c 0 0 1 1\n", nullptr, 2, "unknown element kind `circle`"},
+    {"unknown attribute", "rect r 0 0 1 1\ntree image t 0 0 1 1 image=none rect=r size=3\n", nullptr, 2,
+     "unknown attribute `size=`"},
+    {"word after the last field", "rect r 0 0 1 1 1\n", nullptr, 1, "unexpected word `1`"},
+    {"repeated attribute", "tree plain t 0 0 1 1 hidden hidden\n", nullptr, 1, "repeated attribute `hidden`"},
+    {"repeated valued attribute", "rect r 0 0 1 1\ntree image t 0 0 1 1 image=none rect=r rect=r\n", nullptr, 2,
+     "repeated attribute `rect`"},
+    {"missing attribute", "tree colour-box t 0 0 1 1\n", nullptr, 1, "missing attribute `colour=`"},
+    {"missing button state", "tree button b 0 0 1 1 normal=none,none hover=none,none\n", nullptr, 1,
+     "missing attribute `disabled=`"},
+    {"missing fields", "rect r 0 0 1\n", nullptr, 1, "`rect` needs NAME X Y W H"},
+    {"tab in the indentation", "tree plain t 0 0 1 1\n\tplain c 0 0 1 1\n", nullptr, 2, "tab in the indentation"},
+    {"tab between words", "rect r\t0 0 1 1\n", nullptr, 1, "tab between words"},
+    {"indented first line", "  rect r 0 0 1 1\n", nullptr, 1, "no line above it"},
+    {"indentation out of step", "tree plain t 0 0 1 1\n    plain a 0 0 1 1\n  plain b 0 0 1 1\n", nullptr, 3,
+     "indentation does not match"},
+    {"line under a resource", "rect r 0 0 1 1\n  rect s 0 0 1 1\n", nullptr, 2, "`rect` takes no lines under it"},
+    {"line under an action", "actions a\n  send-command 1\n    send-command 2\n", nullptr, 3,
+     "`send-command` takes no lines under it"},
+    {"key straight under a transition", "transition t\n  key 0 0 0\n", nullptr, 2, "holds `track` lines"},
+    {"bad number", "rect r 0 0 1x 1\n", nullptr, 1, "`1x` is not a number"},
+    {"int16 out of range", "rect r 0 0 32768 1\n", nullptr, 1, "`32768` is out of range (-32768 to 32767)"},
+    {"hex out of range", "rect r -0x8001 0 1 1\n", nullptr, 1, "`-0x8001` is out of range"},
+    {"byte out of range", "tree plain t 0 0 1 1\ntransition f\n  track t\n    key 0 0 0 opacity=256\n", nullptr, 4,
+     "`256` is out of range (0 to 255)"},
+    {"bad float", "font f \"body.font\"\ntree text t 0 0 1 1 font=f text=\"\" scale=1.5.2\n", nullptr, 2,
+     "`1.5.2` is not a float"},
+    {"bad colour", "tree colour-box t 0 0 1 1 colour=#FFF\n", nullptr, 1, "`#FFF` is not a colour #AARRGGBB"},
+    {"opaque colour with alpha", "tree plain t 0 0 1 1\nactions a\n  set-colour t #FF102030\n", nullptr, 3,
+     "`#FF102030` is not a colour #RRGGBB"},
+    {"unterminated text", "string s \"abc\n", nullptr, 1, "without its closing quote"},
+    {"NUL escape", "string s \"a\\x00\"\n", nullptr, 1, "`\\x00` is refused"},
+    {"unknown escape", "string s \"a\\q\"\n", nullptr, 1, "unknown escape `\\q`"},
+    {"text run into a word", "string s \"a\"b\n", nullptr, 1, "followed by a space"},
+    {"text not in quotes", "font f \"body.font\"\ntree text t 0 0 1 1 font=f text=hello\n", nullptr, 2,
+     "`text=` takes a text in quotes"},
+    {"unresolved name", "tree image t 0 0 1 1 image=nothing rect=r\nrect r 0 0 1 1\n", nullptr, 1,
+     "unresolved image `nothing`"},
+    {"unresolved element", "actions a\n  clear-commands ghost\n", nullptr, 2, "unresolved element `ghost`"},
+    {"none where a reference is needed", "tree image t 0 0 1 1 image=none rect=none\n", nullptr, 1,
+     "`none` is not allowed here"},
+    {"duplicate name", "rect r 0 0 1 1\nrect r 0 0 2 2\n", nullptr, 2, "duplicate name `r` (first at "},
+    {"tree and element share names", "tree plain t 0 0 1 1\n  plain t 0 0 1 1\n", nullptr, 2, "duplicate name `t`"},
+    {"pin mismatch", "rect a 0 0 1 1\nrect b@0 0 0 1 1\n", nullptr, 2, "`b@0` is pinned to 0 but stands at index 1"},
+    {"tree pin mismatch", "tree plain t@1 0 0 1 1\n", nullptr, 1, "pinned to 1 but stands at index 0"},
+    {"anonymous tree", "tree plain - 0 0 1 1\n", nullptr, 1, "`-` is not a name"},
+    {"reserved name", "rect none 0 0 1 1\n", nullptr, 1, "`none` is not a name"},
+    {"missing file", "image i \"absent.png\"\n", nullptr, 1, "cannot read `absent.png`"},
+    {"missing font record", "font f \"absent.font\"\n", nullptr, 1, "cannot read `absent.font`"},
+    {"missing include", "\ninclude \"absent.gui\"\n", nullptr, 2, "cannot read `absent.gui`"},
+    {"include cycle", "include \"self.gui\"\n", "self.gui", 2, "include cycle: `self.gui`"},
+    {"include cycle through two files", "include \"loop_a.gui\"\n", "loop_b.gui", 2, "include cycle: `loop_a.gui`"},
+    {"unknown header", "image i \"logo.png\" header=gif\n", nullptr, 1, "unknown header `gif`"},
+    {"styled on coloured-text", "font f \"body.font\"\ntree coloured-text t 0 0 1 1 font=f text=\"\" flags=wrap|styled\n",
+     nullptr, 2, "`styled` is not written on a coloured-text"},
+    {"styled bit on coloured-text", "font f \"body.font\"\ntree coloured-text t 0 0 1 1 font=f text=\"\" flags=0x20\n",
+     nullptr, 2, "`styled` is not written on a coloured-text"},
+    {"unknown text flag", "font f \"body.font\"\ntree text t 0 0 1 1 font=f text=\"\" flags=centre|bold\n", nullptr, 2,
+     "unknown flag `bold`"},
+    {"tiling flag among image flags", "rect r 0 0 1 1\ntree tiled t 0 0 1 1 image=none rect=r flags=repeat|tile-x\n",
+     nullptr, 2, "unknown flag `tile-x`"},
+    {"tiling bit among image flags", "rect r 0 0 1 1\ntree tiled t 0 0 1 1 image=none rect=r flags=8\n", nullptr, 2,
+     "set by `tile-x=` and `tile-y=`"},
+    {"unknown shape", "tree shape s 0 0 1 1 shape=star colour=#FFFFFFFF\n", nullptr, 1, "unknown word `star`"},
+    {"wobble without its period", "font f \"body.font\"\ntree text t 0 0 1 1 font=f text=\"\" wobble=3\n", nullptr, 2,
+     "needs 2 values separated by commas"},
+    {"button state with a rect", "tree button b 0 0 1 1 normal=none,none,none hover=none,none disabled=none,none\n",
+     nullptr, 1, "needs 2 values"},
+    {"point under another kind", "tree plain t 0 0 1 1\n  plain a 0 0 1 1\n  point a 0 0 0 0 0 0 0 0\n", nullptr, 3,
+     "`point` lines belong under a point-list"},
+    {"point on a stranger", "tree point-list p 0 0 1 1\n  plain a 0 0 1 1\n  point b 0 0 0 0 0 0 0 0\ntree plain b 0 0 1 1\n",
+     nullptr, 3, "`b` is not a child of this point-list"},
+    {"point short of corners", "tree point-list p 0 0 1 1\n  plain a 0 0 1 1\n  point a 0 0 0 0 0 0 0\n", nullptr, 3,
+     "`point` needs CHILD X1 Y1"},
+    {"detach with flags", "tree plain t 0 0 1 1\ntransition f\n  track t\n    key 0 0 0 detach flags=2\n", nullptr, 4,
+     "`detach` and `flags=` together"},
+    {"key flags out of range", "tree plain t 0 0 1 1\ntransition f\n  track t\n    key 0 0 0 flags=4\n", nullptr, 4,
+     "`4` is out of range (0 to 3)"},
+    {"unknown anchor", "tree plain t 0 0 1 1\ntransition f\n  track t anchor=middle\n", nullptr, 3,
+     "unknown word `middle`"},
+    {"unknown action", "actions a\n  jump 3\n", nullptr, 2, "unknown action `jump`"},
+    {"action short of operands", "actions a\n  set-image\n", nullptr, 2, "`set-image` needs ELEMENT IMAGE|none"},
+    {"set-enabled neither on nor off", "tree plain t 0 0 1 1\nactions a\n  set-enabled t yes\n", nullptr, 3,
+     "takes on or off, not `yes`"},
+    {"start with a stray word", "transition f\nactions a\n  start f later\n", nullptr, 3, "unexpected word `later`"},
+};
+
+TEST_F(GuiSourceTextTest, RefusesMalformedSourcesNamingTheFileAndLine) {
+    for (const MalformedCase& c : kMalformedCases) {
+        SCOPED_TRACE(c.what);
+        GuiDocument doc;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(parse(c.source, &doc, &errors));
+        ASSERT_FALSE(errors.empty());
+        const std::string file = c.file ? (dir / c.file).string() : mainFile();
+        const std::string prefix = file + ":" + std::to_string(c.line) + ": ";
+        EXPECT_EQ(errors[0].substr(0, prefix.size()), prefix) << errors[0];
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(GuiSourceTextTest, ReportsEveryFaultOfASourceWithItsLine) {
+    GuiDocument doc;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(parse("rect r 0 0 x 1\nwidget\ntree plain t 0 0 1 1\n  image i 0 0 1 1 image=ghost rect=r\n"
+                       "actions a\n  run nowhere\n",
+                       &doc, &errors));
+    ASSERT_EQ(errors.size(), 4u);
+    for (size_t k = 0; k < errors.size(); ++k)
+        EXPECT_EQ(errors[k].rfind(mainFile() + ":" + std::to_string(std::vector<int>{1, 2, 4, 6}[k]) + ": ", 0), 0u)
+            << errors[k];
+    // Items with faults still take their places, so the items after them keep their numbers.
+    EXPECT_EQ(doc.rects.size(), 1u);
+    EXPECT_EQ(doc.trees.at(0).children.at(0).rect, 0);
+}
+
+TEST_F(GuiSourceTextTest, ReadsAFileWithItsIncludes) {
+    write("main.gui", std::string("include \"parts/menu.gui\"\nrect r 0 0 1 1\n"));
+    GuiDocument doc;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(parseGuiSourceFile(mainFile(), searchDirs(), &doc, &errors)) << errors.at(0);
+    EXPECT_EQ(doc.images.at(0).data, kSide);
+    EXPECT_EQ(doc.trees.at(0).name, "menu");
+    EXPECT_EQ(doc.rects.at(0).place.line, 2);
+    EXPECT_FALSE(parseGuiSourceFile((dir / "absent.gui").string(), {}, &doc, &errors));
+    EXPECT_EQ(errors.back().rfind((dir / "absent.gui").string() + ":", 0), 0u);
+}
+
+// Cut anywhere, a valid source is read or refused, never more.
+TEST_F(GuiSourceTextTest, EveryPrefixOfASourceIsReadOrRefusedCleanly) {
+    const std::string source = kFullSource;
+    for (size_t n = 0; n <= source.size(); ++n) {
+        GuiDocument doc;
+        std::vector<std::string> errors;
+        const bool ok = parse(source.substr(0, n), &doc, &errors);
+        EXPECT_EQ(ok, errors.empty()) << n;
+    }
 }
 
 }  // namespace
