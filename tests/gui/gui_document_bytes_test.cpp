@@ -11,10 +11,12 @@
 #include "core/memory_stream.h"
 #include "gui/button_element.h"
 #include "gui/colour_box_element.h"
+#include "gui/element_actions.h"
 #include "gui/gui_action_kind.h"
 #include "gui/image_element.h"
 #include "gui/point_list_element.h"
 #include "gui/resource_set.h"
+#include "gui/runner_actions.h"
 #include "gui/shape_element.h"
 #include "gui/text_element.h"
 #include "gui/transition.h"
@@ -258,31 +260,41 @@ TEST_F(GuiDocumentBytesTest, TheGameReadsEveryRecordAsWritten) {
     EXPECT_EQ(hidden->flags, 0u);
     EXPECT_EQ(find<GuiElement>(112)->flags, uint32_t(ElementFlag::Visible | ElementFlag::NoHitTest));
 
-    // The transition and action records as the set keeps them.
+    // The transitions and action lists the set builds.
     ASSERT_EQ(set.transitions.count(), 2);
-    const TransitionTrackRecord& slide = set.transitions.at(0)->tracks.at(0);
+    const Transition& transition = *set.transitions.at(0);
+    EXPECT_EQ(transition.length, 7);
+    ASSERT_EQ(transition.tracks.size(), 2u);
+    const TransitionTrack& slide = *transition.tracks[0];
     EXPECT_EQ(slide.element, set.elementTrees.at(1));
-    ASSERT_EQ(slide.keys.size(), 5u);
-    EXPECT_EQ(slide.keys[1].opacity, 128);
-    EXPECT_EQ(slide.keys[1].actionIndex, 0);
-    EXPECT_EQ(slide.keys[2].extra, 0.5f);
-    EXPECT_EQ(slide.keys[3].flags(), 2);
-    EXPECT_EQ(slide.keys[3].opacity, 0);
-    EXPECT_EQ(slide.keys[4].flags(), 0);
-    const TransitionTrackRecord& pulse = set.transitions.at(0)->tracks.at(1);
+    std::vector<const TransitionKey*> keys;
+    for (const TransitionKey* k = slide.keys; k; k = k->next) keys.push_back(k);
+    ASSERT_EQ(keys.size(), 5u);
+    EXPECT_EQ(keys[1]->opacity, 128);
+    EXPECT_EQ(keys[1]->action, 0);
+    EXPECT_EQ(keys[1]->easing, TransitionEasing::Linear);
+    EXPECT_EQ(keys[2]->extra, 0.5f);
+    EXPECT_EQ(keys[3]->flags, 2);
+    EXPECT_EQ(keys[3]->opacity, 0);
+    EXPECT_EQ(keys[4]->flags, kKeyDetaches);
+    const TransitionTrack& pulse = *transition.tracks[1];
     EXPECT_EQ(pulse.element, set.elementTrees.findElement(101));
     EXPECT_EQ(pulse.anchor, TransitionAnchor::Centre);
+    EXPECT_EQ(pulse.keys->flags, 3);
     ASSERT_EQ(set.actionLists.count(), 2);
     const auto& actions = set.actionLists.at(0)->actions;
     ASSERT_EQ(actions.size(), 14u);
-    EXPECT_EQ(actions[2].element, set.elementTrees.findElement(101));
-    EXPECT_EQ(actions[2].blue, 3);
-    EXPECT_EQ(actions[3].text, "bb");
-    EXPECT_EQ(actions[5].flag, 1);
-    EXPECT_EQ(actions[7].value, 0x7001);
-    EXPECT_EQ(actions[11].flag, 1);
-    EXPECT_EQ(actions[12].flag, 0);
-    EXPECT_EQ(actions[13].value, -1);
+    for (size_t k = 0; k < actions.size(); ++k)
+        EXPECT_EQ(actions[k]->kind(), doc.actionLists[0].actions[k].kind) << "action " << k;
+    EXPECT_EQ(static_cast<SetColourAction&>(*actions[2]).element, set.elementTrees.findElement(101));
+    EXPECT_EQ(static_cast<SetColourAction&>(*actions[2]).colour, 0xFF010203u);
+    EXPECT_EQ(static_cast<SetTextAction&>(*actions[3]).text, "bb");
+    EXPECT_TRUE(static_cast<SetEnabledAction&>(*actions[5]).enabled);
+    EXPECT_EQ(static_cast<SetCommandAction&>(*actions[7]).command, 0x7001);
+    EXPECT_EQ(static_cast<RunActionListAction&>(*actions[10]).index, 1);
+    EXPECT_TRUE(static_cast<StartTransitionAction&>(*actions[11]).delayed);
+    EXPECT_FALSE(static_cast<StartTransitionAction&>(*actions[12]).delayed);
+    EXPECT_EQ(static_cast<SetImageAction&>(*actions[13]).image, nullptr);
 }
 
 TEST(GuiDocumentBytes, DecodedBytesWriteBackByteForByte) {
