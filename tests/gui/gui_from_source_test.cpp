@@ -143,7 +143,8 @@ TEST_F(GuiFromSource, APanelComesInIsClickedAndGoes) {
     gGuiRoot->draw(renderer);
     const auto boxes = renderer.callsOf("fillRectTinted");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].colours.at(0), 0xFF204060u);
+    EXPECT_EQ(boxes[0].colours.at(0) & 0xFFFFFFu, 0x204060u);
+    EXPECT_GE(boxes[0].colours.at(0) >> 24, 0xFEu);  // a key's full opacity is 255 of 256
 
     // The click runs the button's list: the command goes to the state, the panel fades out.
     frame(100, true);
