@@ -57,7 +57,7 @@ Texture* readRecolouredImage(ByteStream& s, const GuiResourceSet& set, int ref) 
 
 bool readImages(ByteStream& s, GuiResourceSet& set) {
     for (int i = 0, n = readCount(s); i < n; ++i) {
-        const int ref = readI16(s);
+        const int ref = readGuiInt16(s);
         Texture* image = ref < 0 ? readEmbeddedImage(s) : readRecolouredImage(s, set, ref);
         if (!image) return false;
         set.images.items.push_back(image);
@@ -68,7 +68,7 @@ bool readImages(ByteStream& s, GuiResourceSet& set) {
 bool readRects(ByteStream& s, GuiResourceSet& set) {
     for (int i = 0, n = readCount(s); i < n; ++i) {
         float v[4];
-        for (float& f : v) f = float(readI16(s));
+        for (float& f : v) f = float(readGuiInt16(s));
         set.rects.items.push_back(new Rect{v[0], v[1], v[2], v[3]});
     }
     return true;
@@ -78,7 +78,7 @@ bool readFonts(ByteStream& s, GuiResourceSet& set) {
     for (int i = 0, n = readCount(s); i < n; ++i) {
         auto font = std::make_unique<BitmapFont>();
         font->load(&s);
-        for (Texture*& t : font->textures) t = set.images.at(readI16(s));
+        for (Texture*& t : font->textures) t = set.images.at(readGuiInt16(s));
         set.fonts.items.push_back(font.release());
     }
     return true;
@@ -93,6 +93,7 @@ bool readElementTrees(ByteStream& s, GuiResourceSet& set) {
     return true;
 }
 
+// Transitions and action lists; their element ids are resolved on the finished trees.
 template <class Record>
 bool readRecords(ByteStream& s, GuiResourceSet& set, GuiResourceList<Record>& list) {
     for (int i = 0, n = readCount(s); i < n; ++i) {

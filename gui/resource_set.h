@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/resource_set_records.h"
+#include "gui/gui_action_list.h"
+#include "gui/gui_lookup.h"
+#include "gui/transition.h"
 #include "render/render_types.h"
 
 class BitmapFont;
@@ -58,10 +60,11 @@ public:
     GuiElement* findElement(int id) const;
 };
 
-class GuiResourceSet {
+// The set is what its actions and transitions look things up in.
+class GuiResourceSet final : public GuiLookup {
 public:
     GuiResourceSet() = default;
-    ~GuiResourceSet();
+    ~GuiResourceSet() override;
     GuiResourceSet(const GuiResourceSet&) = delete;
     GuiResourceSet& operator=(const GuiResourceSet&) = delete;
 
@@ -70,13 +73,19 @@ public:
 
     GuiElement* findDescendant(int rootId, int id) const;
 
+    GuiElement* findElement(int16_t id) override { return elementTrees.findElement(id); }
+    Texture* image(int index) override { return images.at(index); }
+    const Rect* rect(int index) override { return rects.at(index); }
+    GuiActionList* actionList(int index) override { return actionLists.at(index); }
+    Transition* transition(int index) override { return transitions.at(index); }
+
     GuiResourceList<std::string> strings;
     GuiResourceList<Texture> images;
     GuiResourceList<Rect> rects;
     GuiResourceList<BitmapFont> fonts;  // texture tables point into images
     GuiElementTreeList elementTrees;
-    GuiResourceList<TransitionRecord> transitions;
-    GuiResourceList<ActionListRecord> actionLists;
+    GuiResourceList<Transition> transitions;
+    GuiResourceList<GuiActionList> actionLists;
 
 private:
     bool readSections(ByteStream& s);

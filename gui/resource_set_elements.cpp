@@ -24,19 +24,19 @@ ArgbColour readArgb(ByteStream& s) {
 
 // An image element needs its source rectangle, so a rect outside the list is malformed data.
 const Rect& readRect(ByteStream& s, const GuiResourceSet& set) {
-    const Rect* rect = set.rects.at(readI16(s));
+    const Rect* rect = set.rects.at(readGuiInt16(s));
     if (!rect) throw new IOException();
     return *rect;
 }
 
 std::unique_ptr<ImageElement> readImage(ByteStream& s, const GuiResourceSet& set, const Rect& r) {
-    Texture* texture = set.images.at(readI16(s));
+    Texture* texture = set.images.at(readGuiInt16(s));
     return std::make_unique<ImageElement>(r, texture, readRect(s, set));
 }
 
 std::unique_ptr<ImageElement> readTiledImage(ByteStream& s, const GuiResourceSet& set, const Rect& r) {
     std::unique_ptr<ImageElement> image = readImage(s, set, r);
-    image->imageFlags = readI16(s);
+    image->imageFlags = readGuiInt16(s);
     // A record cut short inside the scales is refused rather than read on out of step.
     if ((image->imageFlags & ImageFlag::TileX) && !s.tryReadFloat(&image->tileScaleX)) throw new IOException();
     if ((image->imageFlags & ImageFlag::TileY) && !s.tryReadFloat(&image->tileScaleY)) throw new IOException();
@@ -46,8 +46,8 @@ std::unique_ptr<ImageElement> readTiledImage(ByteStream& s, const GuiResourceSet
 std::unique_ptr<ButtonElement> readButton(ByteStream& s, const GuiResourceSet& set, const Rect& r) {
     auto button = std::make_unique<ButtonElement>(r);
     for (ButtonState* state : {&button->normal, &button->hover, &button->disabled}) {
-        state->match = set.images.at(readI16(s));
-        state->replacement = set.images.at(readI16(s));
+        state->match = set.images.at(readGuiInt16(s));
+        state->replacement = set.images.at(readGuiInt16(s));
     }
     button->pressed = button->normal;
     return button;
@@ -56,9 +56,9 @@ std::unique_ptr<ButtonElement> readButton(ByteStream& s, const GuiResourceSet& s
 std::unique_ptr<ButtonElement> readButtonWithRects(ByteStream& s, const GuiResourceSet& set, const Rect& r) {
     auto button = std::make_unique<ButtonElement>(r);
     for (ButtonState* state : {&button->normal, &button->hover, &button->disabled, &button->pressed}) {
-        state->match = set.images.at(readI16(s));
-        state->replacement = set.images.at(readI16(s));
-        state->rect = set.rects.at(readI16(s));
+        state->match = set.images.at(readGuiInt16(s));
+        state->replacement = set.images.at(readGuiInt16(s));
+        state->rect = set.rects.at(readGuiInt16(s));
     }
     if (!button->pressed.match) {
         button->pressed.match = button->normal.match;
@@ -82,14 +82,14 @@ struct TextFields {
 TextFields readTextFields(ByteStream& s, const GuiResourceSet& set, bool coloured) {
     TextFields f;
     f.text = readCountedText(s);
-    f.font = set.fonts.at(readI16(s));
-    f.flags = readI16(s);
+    f.font = set.fonts.at(readGuiInt16(s));
+    f.flags = readGuiInt16(s);
     f.scale = s.readFloat();
     if (coloured && (f.flags & TextFlag::Styled)) f.colour = readArgb(s);
     f.wobble = s.readU8() != 0;
     if (f.wobble) {
         f.amplitude = s.readU8();
-        f.period = readI16(s);
+        f.period = readGuiInt16(s);
     }
     return f;
 }
@@ -136,9 +136,9 @@ std::unique_ptr<ShapeElement> readShape(ByteStream& s, const Rect& r) {
 std::vector<int16_t> readPointEntries(ByteStream& s, PointListElement& list) {
     std::vector<int16_t> ids(size_t(readCount(s)));
     for (int16_t& id : ids) {
-        id = readI16(s);
+        id = readGuiInt16(s);
         PointListEntry e{nullptr, 0, 0, 0, 0, 0, 0, 0, 0};
-        for (int16_t* v : {&e.x1, &e.y1, &e.x2, &e.y2, &e.x3, &e.y3, &e.x4, &e.y4}) *v = readI16(s);
+        for (int16_t* v : {&e.x1, &e.y1, &e.x2, &e.y2, &e.x3, &e.y3, &e.x4, &e.y4}) *v = readGuiInt16(s);
         list.entries.push_back(e);
     }
     return ids;
@@ -176,9 +176,9 @@ std::unique_ptr<GuiElement> readTypeData(ByteStream& s, const GuiResourceSet& se
 // Throws on a short or malformed record; the element being built is freed with it.
 GuiElement* readElement(ByteStream& s, const GuiResourceSet& set, int depth) {
     if (depth > kMaxElementDepth) throw new IOException();
-    const int16_t lookupId = readI16(s);
+    const int16_t lookupId = readGuiInt16(s);
     float v[4];
-    for (float& f : v) f = float(readI16(s));
+    for (float& f : v) f = float(readGuiInt16(s));
     const Rect r{v[0], v[1], v[2], v[3]};
     const uint8_t recordFlags = s.readU8();
     const int type = recordFlags & GuiRecordFlag::TypeMask;
@@ -191,7 +191,7 @@ GuiElement* readElement(ByteStream& s, const GuiResourceSet& set, int depth) {
     if (recordFlags & GuiRecordFlag::NoHitTest) element->flags |= ElementFlag::NoHitTest;
     element->lookupId = lookupId;
 
-    for (int i = 0, n = readI16(s); i < n; ++i) element->appendChild(readElement(s, set, depth + 1));
+    for (int i = 0, n = readGuiInt16(s); i < n; ++i) element->appendChild(readElement(s, set, depth + 1));
     if (type == GuiRecordType::PointList)
         resolvePointEntries(static_cast<PointListElement&>(*element), pointIds);
     return element.release();

@@ -1,18 +1,16 @@
-// Reads shared by the GUI resource data readers: signed fields, counted texts and the
-// guard that turns a failed read into a false result.
+// Reads shared by the GUI resource data readers: counts, counted texts and the guard that
+// turns a failed read into a false result.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "core/byte_stream.h"
 #include "core/exception.h"
-
-inline int16_t readI16(ByteStream& s) { return int16_t(s.readU16()); }
+#include "gui/gui_data_reading.h"
 
 // A count or length that must not be negative; a negative one is malformed data.
 inline int readCount(ByteStream& s) {
-    const int n = readI16(s);
+    const int n = readGuiInt16(s);
     if (n < 0) throw new IOException();
     return n;
 }

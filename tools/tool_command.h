@@ -14,3 +14,4 @@ extern const ToolCommand kSongCommand;   // song_command.cpp
 extern const ToolCommand kBankCommand;   // bank_command.cpp
 extern const ToolCommand kPakCommand;    // pak_command.cpp
 extern const ToolCommand kFontCommand;   // font_command.cpp
+extern const ToolCommand kGuiCommand;    // gui_command.cpp

@@ -16,6 +16,7 @@ const ToolCommand kCommands[] = {
     kBankCommand,
     kPakCommand,
     kFontCommand,
+    kGuiCommand,
 };
 
 int runHelp(int, char**) {

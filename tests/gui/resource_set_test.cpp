@@ -15,6 +15,8 @@
 #include "gui/image_element.h"
 #include "gui/point_list_element.h"
 #include "gui/resource_set.h"
+#include "gui/element_actions.h"
+#include "gui/runner_actions.h"
 #include "gui/shape_element.h"
 #include "gui/text_element.h"
 #include "gui/wobble_text_element.h"
@@ -247,31 +249,45 @@ TEST_F(ResourceSetTest, IdsBelowTheTreeCountNameTrees) {
     EXPECT_EQ(set.findDescendant(5, 100), nullptr);
 }
 
-TEST_F(ResourceSetTest, KeepsTransitionAndActionListRecords) {
+TEST_F(ResourceSetTest, BuildsTransitionsAndActionListsOnTheTrees) {
     ASSERT_TRUE(load(validSections().joined()));
     ASSERT_EQ(set.transitions.count(), 1);
-    const TransitionTrackRecord& track = set.transitions.at(0)->tracks.at(0);
+    const Transition& transition = *set.transitions.at(0);
+    EXPECT_EQ(transition.length, 6);
+    ASSERT_EQ(transition.tracks.size(), 1u);
+    const TransitionTrack& track = *transition.tracks[0];
     EXPECT_EQ(track.element, set.elementTrees.findElement(101));
     EXPECT_EQ(track.anchor, 5);
-    ASSERT_EQ(track.keys.size(), 2u);
-    EXPECT_EQ(track.keys[0].opacity, 0x40);
-    EXPECT_EQ(track.keys[0].flags(), 1);
-    EXPECT_EQ(track.keys[1].time, 5);
-    EXPECT_EQ(track.keys[1].easing, 2);
-    EXPECT_EQ(track.keys[1].flags(), 0);
-    EXPECT_EQ(track.keys[1].opacity, 255);
-    EXPECT_EQ(track.keys[1].extra, 0.5f);
+    ASSERT_EQ(track.keyCount, 2);
+    const TransitionKey& first = *track.keys;
+    const TransitionKey& second = *first.next;
+    EXPECT_EQ(first.opacity, 0x40);
+    EXPECT_EQ(first.flags, 1);
+    EXPECT_EQ(second.time, 5);
+    EXPECT_EQ(second.easing, 2);
+    EXPECT_EQ(second.flags, 0);
+    EXPECT_EQ(second.opacity, 255);
+    EXPECT_EQ(second.extra, 0.5f);
 
     ASSERT_EQ(set.actionLists.count(), 2);
     const auto& actions = set.actionLists.at(0)->actions;
     ASSERT_EQ(actions.size(), 3u);
-    EXPECT_EQ(actions[0].kind, GuiActionKind::SendCommand);
-    EXPECT_EQ(actions[0].value, 0x7001);
-    EXPECT_EQ(actions[1].element, set.elementTrees.findElement(102));
-    EXPECT_EQ(actions[1].text, "bb");
-    EXPECT_EQ(actions[2].kind, GuiActionKind::StartTransition);
-    EXPECT_EQ(actions[2].flag, 1);
+    ASSERT_EQ(actions[0]->kind(), GuiActionKind::SendCommand);
+    EXPECT_EQ(static_cast<SendCommandAction&>(*actions[0]).code, 0x7001);
+    ASSERT_EQ(actions[1]->kind(), GuiActionKind::SetText);
+    EXPECT_EQ(static_cast<SetTextAction&>(*actions[1]).element, set.elementTrees.findElement(102));
+    EXPECT_EQ(static_cast<SetTextAction&>(*actions[1]).text, "bb");
+    ASSERT_EQ(actions[2]->kind(), GuiActionKind::StartTransition);
+    EXPECT_TRUE(static_cast<StartTransitionAction&>(*actions[2]).delayed);
     EXPECT_TRUE(set.actionLists.at(1)->actions.empty());  // a negative count is an empty list
+
+    // The set is what the actions look things up in.
+    GuiLookup& lookup = set;
+    EXPECT_EQ(lookup.transition(0), set.transitions.at(0));
+    EXPECT_EQ(lookup.transition(1), nullptr);
+    EXPECT_EQ(lookup.actionList(1), set.actionLists.at(1));
+    EXPECT_EQ(lookup.findElement(102), set.elementTrees.findElement(102));
+    EXPECT_EQ(lookup.rect(-1), nullptr);
 }
 
 TEST_F(ResourceSetTest, TreeDrawsThroughTheRenderer) {
@@ -342,7 +358,7 @@ TEST_F(ResourceSetTest, MalformedDataIsRefused) {
                  b.element(50, 0, 0, 1, 1, 0xC0).i16(0);
              });
          }},
-        {"negative track count", [](GuiSections& s) { s.transitions = GuiBytes().i16(1).i16(-2); }},
+        {"negative transition count", [](GuiSections& s) { s.transitions = GuiBytes().i16(-2); }},
         {"unknown action kind", [](GuiSections& s) { s.actions = GuiBytes().i16(1).i16(1).i16(99).i16(0); }},
         {"negative action text length", [](GuiSections& s) { s.actions = GuiBytes().i16(1).i16(1).i16(4).i16(102).i16(-1); }},
     };

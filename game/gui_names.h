@@ -1,0 +1,44 @@
+// The numbers by which the game's code addresses its interface data (archive entry 290),
+// declared once. The code uses the constants in GuiName; the data build checks that the
+// compiled interface has, at each number, an item of the kind declared here.
+#pragma once
+
+// The kind of item a number must name.
+enum class GuiNeed {
+    Tree,           // a tree root (its index)
+    Element,        // any element (a tree index or a lookup id, as the lookups take it)
+    TextElement,    // text or coloured text
+    ImageElement,   // image or tiled image
+    ButtonElement,  // button with or without state rectangles
+    ColourBox,
+    ScalingGroup,
+    Image,
+    Rect,
+    Font,
+    Transition,
+    ActionList,
+};
+
+struct GuiRequirement {
+    GuiNeed need;
+    int number;
+    const char* name;
+};
+
+// X(need, name, number) for every number the code addresses.
+#define CORVANEL_GUI_NAMES(X)                                                           \
+    X(Font, HeadingFont, 0) /* numbers, headings, the file rows */                      \
+    X(Font, PanelFont, 1)   /* panel texts: bank information */                         \
+    X(Font, NameFont, 2)    /* level and bank names, the edit boxes */
+
+namespace GuiName {
+#define CORVANEL_GUI_NAME_CONSTANT(need, name, number) inline constexpr int name = number;
+CORVANEL_GUI_NAMES(CORVANEL_GUI_NAME_CONSTANT)
+#undef CORVANEL_GUI_NAME_CONSTANT
+}  // namespace GuiName
+
+inline constexpr GuiRequirement kGuiRequirements[] = {
+#define CORVANEL_GUI_NAME_REQUIREMENT(need, name, number) {GuiNeed::need, number, "GuiName::" #name},
+    CORVANEL_GUI_NAMES(CORVANEL_GUI_NAME_REQUIREMENT)
+#undef CORVANEL_GUI_NAME_REQUIREMENT
+};
