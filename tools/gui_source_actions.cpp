@@ -11,7 +11,7 @@ const char* operandsOf(int16_t kind) {
         case GuiActionKind::SetColour: return "ELEMENT #RRGGBB";
         case GuiActionKind::SetText: return "ELEMENT \"text\"";
         case GuiActionKind::SetCommand:
-        case GuiActionKind::SetCommandOnce: return "ELEMENT CODE";
+        case GuiActionKind::SetCommandOnce: return "ELEMENT CODE|LIST";
         case GuiActionKind::SetEnabled: return "ELEMENT on|off";
         case GuiActionKind::ClearCommands: return "ELEMENT";
         case GuiActionKind::SendCommand: return "CODE";
@@ -84,7 +84,13 @@ void GuiSourceBuild::buildAction(const SourceLine& line, GuiActionDef* a) {
             resolve(GuiNamespace::Transition, operand, line.place, false, &a->value);
             a->flag = !attrs.bare("now");
             break;
-        default: reader.int16(operand, &a->value); break;  // the command codes
+        case GuiActionKind::SetCommand:
+        case GuiActionKind::SetCommandOnce:
+            // A click's code below the application's commands runs the action list it numbers.
+            if (isGuiSourceIdentifier(operand)) resolve(GuiNamespace::ActionList, operand, line.place, false, &a->value);
+            else reader.int16(operand, &a->value);
+            break;
+        default: reader.int16(operand, &a->value); break;  // SendCommand
     }
     attrs.finish();
 }

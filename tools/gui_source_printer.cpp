@@ -359,7 +359,12 @@ private:
             case GuiActionKind::ClearCommands: return out;
             case GuiActionKind::RunActionList: return out + " " + ref(actionLists, a.value);
             case GuiActionKind::StartTransition: return out + " " + ref(transitions, a.value) + (a.flag ? "" : " now");
-            default: return out + " " + number(a.value);  // the command codes
+            case GuiActionKind::SetCommand:
+            case GuiActionKind::SetCommandOnce:
+                if (a.value >= 0 && a.value < kFirstStateCommand && size_t(a.value) < actionLists.size())
+                    return out + " " + actionLists[size_t(a.value)];
+                return out + " " + number(a.value);
+            default: return out + " " + number(a.value);  // SendCommand
         }
     }
 

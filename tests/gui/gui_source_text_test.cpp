@@ -13,7 +13,6 @@
 #include "gui/gui_action_kind.h"
 #include "gui/image_element.h"
 #include "gui/resource_set.h"
-#include "gui/resource_set_records.h"
 #include "gui/shape_element.h"
 #include "gui/text_element.h"
 #include "gui/transition.h"
@@ -88,6 +87,7 @@ actions later
   run later
   start pulse
   start fade now
+  set-command-once pic later
 )";
 
 const char* const kMenuSource = R"(image side "side.png"
@@ -355,7 +355,7 @@ TEST_F(GuiSourceTextTest, ReadsEveryStatementKindAndAttributeIntoItsNumbers) {
     const GuiKeyDef& fullKey = fade.tracks[0].keys[1];
     EXPECT_EQ(std::vector<int>({fullKey.time, fullKey.x, fullKey.y, fullKey.easing, fullKey.opacity, fullKey.action}),
               std::vector<int>({5, 30, 40, TransitionEasing::EaseOut, 128, 0}));
-    EXPECT_EQ(fullKey.storedFlags(), 2 | TransitionKeyFlag::HasOpacity | TransitionKeyFlag::HasExtra);
+    EXPECT_EQ(fullKey.storedFlags(), 2 | 0x80 | 0x40);  // with its opacity and extra
     EXPECT_EQ(fullKey.extra, 1.5f);
     EXPECT_EQ(fade.tracks[1].elementId, 3);  // a nested element: its lookup id
     EXPECT_EQ(fade.tracks[1].anchor, TransitionAnchor::BottomRight);
@@ -365,7 +365,7 @@ TEST_F(GuiSourceTextTest, ReadsEveryStatementKindAndAttributeIntoItsNumbers) {
 
     ASSERT_EQ(doc.actionLists.size(), 1u);
     const std::vector<GuiActionDef>& a = doc.actionLists[0].actions;
-    ASSERT_EQ(a.size(), 13u);
+    ASSERT_EQ(a.size(), 14u);
     auto fields = [](const GuiActionDef& x) {
         return std::vector<int>({x.kind, x.elementId, x.value, x.red, x.green, x.blue, x.flag});
     };
@@ -385,6 +385,7 @@ TEST_F(GuiSourceTextTest, ReadsEveryStatementKindAndAttributeIntoItsNumbers) {
     EXPECT_EQ(fields(a[11]), (K{GuiActionKind::StartTransition, -1, 1, 0, 0, 0, 1}));  // 100 ms later
     EXPECT_EQ(fields(a[12]), (K{GuiActionKind::StartTransition, -1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(a[12].place.line, 55);
+    EXPECT_EQ(fields(a[13]), (K{GuiActionKind::SetCommandOnce, 3, 0, 0, 0, 0, 0}));  // the list a click runs
 }
 
 TEST_F(GuiSourceTextTest, PrintingASourceAndReadingItBackGivesTheSameDocument) {
@@ -400,6 +401,8 @@ TEST_F(GuiSourceTextTest, PrintingASourceAndReadingItBackGivesTheSameDocument) {
               std::string::npos)
         << printed;
     EXPECT_NE(printed.find("\n\ntransition pulse\n\nactions later\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("\n  set-command btn 42\n  set-command-once btn 16\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("\n  set-command-once pic later\n"), std::string::npos) << printed;
 }
 
 // A document as decoded bytes give it: names missing or clashing, codes without words,
@@ -669,6 +672,8 @@ const MalformedCase kMalformedCases[] = {
     {"unknown anchor", "tree plain t 0 0 1 1\ntransition f\n  track t anchor=middle\n", nullptr, 3,
      "unknown word `middle`"},
     {"unknown action", "actions a\n  jump 3\n", nullptr, 2, "unknown action `jump`"},
+    {"click code naming no list", "tree plain t 0 0 1 1\nactions a\n  set-command t b\n", nullptr, 3,
+     "unresolved action list `b`"},
     {"action short of operands", "actions a\n  set-image\n", nullptr, 2, "`set-image` needs ELEMENT IMAGE|none"},
     {"set-enabled neither on nor off", "tree plain t 0 0 1 1\nactions a\n  set-enabled t yes\n", nullptr, 3,
      "takes on or off, not `yes`"},
