@@ -2,10 +2,13 @@
 #include "tools/file_bytes.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 bool readFileBytes(const std::string& path, std::vector<uint8_t>* out) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;  // a folder opens but cannot be read
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

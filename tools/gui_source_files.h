@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-// The whole file; false when it cannot be opened or read.
-bool readGuiSourceFileBytes(const std::string& path, std::vector<uint8_t>* bytes);
-
 // The path of a file named in `namingFile`, as the reader should open it: relative to the
 // folder of `namingFile`, unless `name` is absolute.
 std::string guiSourcePathBeside(const std::string& namingFile, const std::string& name);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "tools/file_bytes.h"
 #include "tools/gui_source_files.h"
 
 namespace {
@@ -243,7 +244,7 @@ private:
             return;
         }
         std::vector<uint8_t> bytes;
-        if (!readGuiSourceFileBytes(path, &bytes)) {
+        if (!readFileBytes(path, &bytes)) {
             faults.add(line.place, "cannot read `" + line.words[1].text + "`");
             return;
         }

@@ -3,6 +3,7 @@
 #include "tools/gui_source_parser.h"
 
 #include "tools/gui_source_build.h"
+#include "tools/file_bytes.h"
 #include "tools/gui_source_files.h"
 
 namespace {
@@ -190,8 +191,8 @@ bool parseGuiSourceText(const std::string& text, const std::string& fileName,
 bool parseGuiSourceFile(const std::string& path, const std::vector<std::string>& searchDirs, GuiDocument* doc,
                         std::vector<std::string>* errors) {
     std::vector<uint8_t> bytes;
-    if (!readGuiSourceFileBytes(path, &bytes)) {
-        errors->push_back(path + ":0: cannot read the file");
+    if (!readFileBytes(path, &bytes)) {
+        errors->push_back(path + ": cannot be read");
         return false;
     }
     return parseGuiSourceText(std::string(bytes.begin(), bytes.end()), path, searchDirs, doc, errors);
