@@ -1,24 +1,9 @@
 // Hit tests and the click dispatch: which element's command a click fires, and where it goes.
 #include <vector>
 
-#include "app/app_state.h"
-#include "gui/action_runner.h"
-#include "gui_fixture.h"
+#include "action_fixture.h"
 
 namespace {
-class CommandLog final : public AppState {
-public:
-    void handleCommand(int code) override { codes.push_back(code); }
-    bool init() override { return true; }
-    void update(int, bool) override {}
-    void render(Renderer*) override {}
-    void postRender(Renderer*) override {}
-    void stop() override {}
-    void shutdown() override {}
-    void pausedFrame() override {}
-    std::vector<int> codes;
-};
-
 // Refuses every click.
 class ClickRefuser final : public GuiElement {
 public:
@@ -39,7 +24,7 @@ protected:
         return gGuiRoot->dispatchClick(p, &runner);
     }
 
-    CommandLog log;
+    CommandRecorder log;
     ActionRunner runner;
     GuiElement* button;
     GuiElement* icon;

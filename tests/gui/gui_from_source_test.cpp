@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "../render/image_fixtures.h"
-#include "app/app_state.h"
 #include "core/memory_stream.h"
-#include "gui/action_runner.h"
 #include "gui/resource_set.h"
-#include "gui/transition_player.h"
-#include "gui_fixture.h"
 #include "tools/gui_document_bytes.h"
 #include "tools/gui_document_check.h"
 #include "tools/gui_source_parser.h"
+#include "action_fixture.h"
 
 namespace {
 
@@ -51,19 +48,6 @@ actions ok_pressed
 )";
 
 constexpr int16_t kOkCommand = 0x7077;
-
-class CommandLog final : public AppState {
-public:
-    void handleCommand(int code) override { codes.push_back(code); }
-    bool init() override { return true; }
-    void update(int, bool) override {}
-    void render(Renderer*) override {}
-    void postRender(Renderer*) override {}
-    void stop() override {}
-    void shutdown() override {}
-    void pausedFrame() override {}
-    std::vector<int> codes;
-};
 
 unsigned white(int, int, int) { return 255; }
 
@@ -109,7 +93,7 @@ protected:
     std::vector<uint8_t> bytes;
     GuiResourceSet set;
     bool loaded = false;
-    CommandLog log;
+    CommandRecorder log;
     ActionRunner runner{&set};
     TransitionPlayer player{&runner};
 };
