@@ -103,6 +103,18 @@ TEST(ArchiveCipher, WholeArchivesNeedWholeBlocks) {
     EXPECT_EQ(enciphered, plain);
 }
 
+TEST(ArchiveCipher, WholeArchivesDecipherEveryBlockAsAlone) {
+    // Blocks are deciphered two at a time; an odd count leaves one for the single path.
+    for (size_t blocks : {1u, 2u, 3u, 5u}) {
+        Bytes data(16 * blocks);
+        for (size_t i = 0; i < data.size(); ++i) data[i] = uint8_t(i * 7 + blocks);
+        Bytes alone = data;
+        for (size_t at = 0; at < alone.size(); at += 16) decipherArchiveBlock(alone.data() + at);
+        ASSERT_TRUE(decipherArchive(data.data(), data.size()));
+        EXPECT_EQ(data, alone) << blocks << " blocks";
+    }
+}
+
 TEST(ArchiveDirectory, CheckWordOfOneTwoThree) {
     const unsigned char bytes[] = {1, 2, 3};
     EXPECT_EQ(archiveCheckWord(bytes, 3), 0x002E0006u);
