@@ -25,11 +25,25 @@ struct GuiRequirement {
     const char* name;
 };
 
-// X(need, name, number) for every number the code addresses.
-#define CORVANEL_GUI_NAMES(X)                                                           \
-    X(Font, HeadingFont, 0) /* numbers, headings, the file rows */                      \
-    X(Font, PanelFont, 1)   /* panel texts: bank information */                         \
-    X(Font, NameFont, 2)    /* level and bank names, the edit boxes */
+// X(need, name, number) for every number the code addresses, one list per group of screens.
+#include "game/gui_names/fonts.h"
+#include "game/gui_names/art.h"
+#include "game/gui_names/front_end.h"
+#include "game/gui_names/play.h"
+#include "game/gui_names/timed.h"
+#include "game/gui_names/tutorial.h"
+#include "game/gui_names/widgets.h"
+#include "game/gui_names/game.h"
+
+#define CORVANEL_GUI_NAMES(X) \
+    CORVANEL_GUI_NAMES_FONTS(X) \
+    CORVANEL_GUI_NAMES_ART(X) \
+    CORVANEL_GUI_NAMES_FRONT_END(X) \
+    CORVANEL_GUI_NAMES_PLAY(X) \
+    CORVANEL_GUI_NAMES_TIMED(X) \
+    CORVANEL_GUI_NAMES_TUTORIAL(X) \
+    CORVANEL_GUI_NAMES_WIDGETS(X) \
+    CORVANEL_GUI_NAMES_GAME(X)
 
 namespace GuiName {
 #define CORVANEL_GUI_NAME_CONSTANT(need, name, number) inline constexpr int name = number;
