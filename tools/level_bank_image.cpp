@@ -2,7 +2,6 @@
 #include "tools/level_bank_image.h"
 
 #include <bit>
-#include <cstring>
 
 #include "core/memory_stream.h"
 #include "model/board.h"

@@ -17,7 +17,7 @@ namespace {
 constexpr int kFirstLevelRequirementByte = 201;
 constexpr int kMaxLevelRequirement = 43;
 constexpr int kMaxBankRequirement = LevelBankFile::kRequirementBase - LevelBankFile::kHighestNameByte - 1;
-constexpr int kMaxTileCountValue = 255;     // send and receive counts are stored as a byte
+constexpr int kMaxStoredCount = 255;     // send and receive counts are stored as a byte
 constexpr int kMaxSendInterval = 65535;
 
 struct Refusal {
@@ -269,14 +269,14 @@ void readCarPorts(const toml::node* node, Level& level) {
         const Sequence send = sequence(f, "send", item);
         port->sendColours = send.colours;
         port->sendLength = send.length;
-        port->sendCount = static_cast<int16_t>(integerOr(f.optional("send_count"), 8, 0, kMaxTileCountValue, "send_count"));
+        port->sendCount = static_cast<int16_t>(integerOr(f.optional("send_count"), 8, 0, kMaxStoredCount, "send_count"));
         port->sendInterval = static_cast<int16_t>(
             integerOr(f.optional("send_interval"), 500, 0, kMaxSendInterval, "send_interval"));
         const Sequence receive = sequence(f, "receive", item);
         port->receiveColours = receive.colours;
         port->receiveLength = receive.length;
         port->receiveCount =
-            static_cast<int16_t>(integerOr(f.optional("receive_count"), 8, 0, kMaxTileCountValue, "receive_count"));
+            static_cast<int16_t>(integerOr(f.optional("receive_count"), 8, 0, kMaxStoredCount, "receive_count"));
         f.finish();
     }
 }
