@@ -5,6 +5,7 @@
 
 #include "model/level.h"
 #include "model/level_bank_file.h"
+#include "tools/level_bank_image.h"
 #include "tools/level_text.h"
 #include "tools/level_text_names.h"
 #include "tools/level_text_values.h"
@@ -13,9 +14,6 @@ namespace {
 
 using namespace level_text;
 
-// A first name byte from this one up is taken as a requirement byte by the readers.
-constexpr int kFirstLevelRequirementByte = 201;
-constexpr int kMaxLevelRequirement = 43;
 constexpr int kMaxBankRequirement = LevelBankFile::kRequirementBase - LevelBankFile::kHighestNameByte - 1;
 constexpr int kMaxStoredCount = 255;     // send and receive counts are stored as a byte
 constexpr int kMaxSendInterval = 65535;
