@@ -24,11 +24,17 @@ constexpr CatalogueSpan kCatalogue[] = {
 };
 }  // namespace
 
+int sceneryTypeRect(int type) {
+    for (const CatalogueSpan& span : kCatalogue)
+        if (type >= span.firstType && type <= span.lastType) return span.firstRect + (type - span.firstType);
+    return -1;
+}
+
 int fillSceneryCatalogue(GuiLookup& gui) {
     int missing = -1;
     for (const CatalogueSpan& span : kCatalogue)
         for (int type = span.firstType; type <= span.lastType; ++type) {
-            const int rectIndex = span.firstRect + (type - span.firstType);
+            const int rectIndex = sceneryTypeRect(type);
             const Rect* r = gui.rect(rectIndex);
             if (!r && missing < 0) missing = rectIndex;
             SceneryType& t = gSceneryTypes[type];
