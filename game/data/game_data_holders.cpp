@@ -3,7 +3,7 @@
 
 #include "audio/midi_song.h"
 #include "audio/sound_sample.h"
-#include "game/data/shape_library_holder.h"
+#include "game/effects/shape_library.h"
 #include "gui/resource_set.h"
 #include "model/level_bank.h"
 #include "render/texture.h"
@@ -48,7 +48,8 @@ void freeGameData() {
     release(gTileShadowTexture);
     release(gGameTextures[GameTexture::SprayShopSprites]);
     release(gGameTextures[GameTexture::Cursor]);
-    releaseShapeLibrary(gShapeLibrary);
+    freeShapeLibrary(gShapeLibrary);
+    gShapeLibrary = nullptr;
     for (MidiSong*& song : gSongs) release(song);
     for (SoundSample*& sound : gSounds) release(sound);
     for (Texture*& texture : gGameTextures) texture = nullptr;
