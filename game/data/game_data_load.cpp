@@ -129,6 +129,8 @@ void loadBuiltInBanks(const ArchiveDirectory& directory, MemoryStream& archive) 
 }
 
 void loadLaneTable(const ArchiveDirectory& directory, ByteStream& archive) {
+    // A short entry would fill the table with the next entry's bytes.
+    if (directory.sizeOf(entryId(ArchiveEntryId::LaneTable)) < kLaneTableSize) throw new IOException();
     seekEntry(directory, archive, entryId(ArchiveEntryId::LaneTable));
     uint8_t bytes[kLaneTableSize];
     for (uint8_t& b : bytes) b = uint8_t(archive.readU8());
