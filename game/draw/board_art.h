@@ -1,18 +1,9 @@
 // The textures and GUI data the board is drawn from, handed to every drawing pass.
 #pragma once
 
+#include "game/data/game_data.h"
+
 class GuiLookup;
-class Texture;
-
-inline constexpr int kSceneryImageCount = 6;
-inline constexpr int kGameTextureCount = 16;
-
-// Game texture slots the board reads besides the car sheets 0..8 (one per car colour).
-namespace GameTextureSlot {
-inline constexpr int CarPortSheet = 12;
-inline constexpr int SprayShopSheet = 13;
-inline constexpr int Cursor = 15;
-}  // namespace GameTextureSlot
 
 // GUI images drawn by number.
 namespace BoardImage {
@@ -35,3 +26,6 @@ struct BoardArt {
     // Null when the GUI data lack the rectangle.
     const struct Rect* rect(int index) const;
 };
+
+// The art as the game data loaded it.
+BoardArt loadedBoardArt();

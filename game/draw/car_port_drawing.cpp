@@ -104,7 +104,7 @@ bool receivesEmergency(const CarPort& p) {
 }  // namespace
 
 void drawCarPortShadow(Renderer& r, const CarPort& port, const BoardArt& art) {
-    Texture* sheet = art.gameTextures[GameTextureSlot::CarPortSheet];
+    Texture* sheet = art.gameTextures[GameTexture::CarPortSprites];
     if (!sheet) return;
     const int d = directionOf(port);
     const float x = screenXOf(port) + kShadowShift, y = screenYOf(port) + kShadowShift;
@@ -123,7 +123,7 @@ void drawCarPortBody(Renderer& r, const CarPort& port, const BoardArt& art, floa
     drawRectAt(r, art.tileSheet, art.rect(lamps.receiveRect), x + receiveAt.x, y + receiveAt.y,
                colourWithAlpha(receiveLampColour(port), 255));
 
-    Texture* sheet = art.gameTextures[GameTextureSlot::CarPortSheet];
+    Texture* sheet = art.gameTextures[GameTexture::CarPortSprites];
     if (!sheet) return;
     if (depth <= 998.0f) {
         drawBodyCell(r, sheet, d, x, y);
@@ -141,7 +141,7 @@ void drawCarPortAtTile(Renderer& r, const CarPort& port, const BoardArt& art) {
 
 void drawCarPortThumbnail(Renderer& r, const CarPort& port, const BoardArt& art, float ox, float oy, float cw,
                           float ch) {
-    Texture* sheet = art.gameTextures[GameTextureSlot::CarPortSheet];
+    Texture* sheet = art.gameTextures[GameTexture::CarPortSprites];
     if (!sheet) return;
     const float sx = cw / kTileUnits, sy = ch / kTileScreenHeight;
     const float x = ox + float(static_cast<int>(float(kTileUnits * port.tileX) * sx));

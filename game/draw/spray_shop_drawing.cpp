@@ -106,14 +106,14 @@ void signAlphas(const SprayShop& shop, float depth, int alpha[2][2]) {
 }  // namespace
 
 void drawSprayShopShadow(Renderer& r, const SprayShop& shop, const BoardArt& art) {
-    Texture* sheet = art.gameTextures[GameTextureSlot::SprayShopSheet];
+    Texture* sheet = art.gameTextures[GameTexture::SprayShopSprites];
     if (sheet) drawStrip(r, sheet, stripAt(shop, screenXOf(shop), screenYOf(shop)), kShadowShift, kShadowShift, kShadowTint);
 }
 
 void drawSprayShopBody(Renderer& r, const SprayShop& shop, const BoardArt& art, float x, float y, float depth) {
     const bool eastWest = onEastWestRoad(shop);
     const Strip strip = stripAt(shop, x, y);
-    Texture* sheet = art.gameTextures[GameTextureSlot::SprayShopSheet];
+    Texture* sheet = art.gameTextures[GameTexture::SprayShopSprites];
     if (sheet) {
         if (depth > 998.0f) r.setDepth(kDeferredDepthBase - strip.y - (eastWest ? 80 : 63));
         drawStrip(r, sheet, strip, 0, 0, 0xFFFFFFFF);
@@ -134,7 +134,7 @@ void drawSprayShopBodyAtTile(Renderer& r, const SprayShop& shop, const BoardArt&
 
 void drawSprayShopThumbnail(Renderer& r, const SprayShop& shop, const BoardArt& art, float ox, float oy, float cw,
                             float ch) {
-    Texture* sheet = art.gameTextures[GameTextureSlot::SprayShopSheet];
+    Texture* sheet = art.gameTextures[GameTexture::SprayShopSprites];
     if (!sheet) return;
     const bool eastWest = onEastWestRoad(shop);
     const float sx = cw / kTileUnits, sy = ch / kTileScreenHeight;

@@ -266,9 +266,9 @@ BoardArtFixture::BoardArtFixture() {
     static const ArgbColour kCarBodies[9] = {0xFF9E9E9E, 0xFFE53935, 0xFF43A047, 0xFFFDD835, 0xFF1E88E5,
                                              0xFFD81B60, 0xFF00ACC1, 0xFFFAFAFA, 0xFFFF6F00};
     for (int c = 0; c < 9; ++c) art.gameTextures[c] = paintCarSheet(kCarBodies[c]);
-    art.gameTextures[GameTextureSlot::CarPortSheet] = paintCarPortSheet(gui.rects);
-    art.gameTextures[GameTextureSlot::SprayShopSheet] = paintSprayShopSheet();
-    art.gameTextures[GameTextureSlot::Cursor] = paintCursor();
+    art.gameTextures[GameTexture::CarPortSprites] = paintCarPortSheet(gui.rects);
+    art.gameTextures[GameTexture::SprayShopSprites] = paintSprayShopSheet();
+    art.gameTextures[GameTexture::Cursor] = paintCursor();
     gui.images[BoardImage::GlowPrimer] = art.sceneryImages[0];
     gui.images[BoardImage::ArrowIcons] = paintArrowIcons();
     gui.images[BoardImage::BoardOverlay] = paintOverlaySheet();

@@ -14,7 +14,7 @@
 #include "game/draw/object_drawing.h"
 #include "game/draw/play_drawing.h"
 #include "game/draw/scenery_catalogue_fill.h"
-#include "game/draw/sparkle_sink.h"
+#include "game/effects/particle_system.h"
 #include "gui/cursor_source.h"
 #include "gui/gui_element.h"
 #include "model/board.h"
@@ -39,20 +39,9 @@ std::vector<RecordedCall> spritesOf(const RecordingRenderer& r, const Texture* t
     return out;
 }
 
-struct SparkleRecorder : SparkleSink {
-    struct Emission {
-        int x, y, size, countOrRow, tint;
-        bool burst;
-    };
-    std::vector<Emission> emitted;
-    void emitSparkle(int x, int y, int size, int row, int tint) override {
-        emitted.push_back({x, y, size, row, tint, false});
-    }
-    void burstUpward(int x, int y, int size, int count, int odd, int even) override {
-        EXPECT_EQ(odd, even);
-        emitted.push_back({x, y, size, count, odd, true});
-    }
-};
+// The game's particle pool, as the game makes it, with no sheet to draw from.
+ParticleSystem sparklePool() { return ParticleSystem(128, nullptr, gColourTable, 128, 256, 32, 32, 0, 28, 4); }
+int tintOf(const Particle& p) { return p.rowAndTint & 0xFFFF; }
 
 class BoardDrawingTest : public ::testing::Test {
 protected:
@@ -96,20 +85,20 @@ TEST_F(BoardDrawingTest, CatalogueAndToolbarComeFromTheGuiData) {
     GuiElement host(Rect{0, 0, 420, 40});
     GuiElement arrowTemplate(Rect{0, 0, 24, 24});
     std::string error;
-    EXPECT_FALSE(initBoardResources(fx.gui, &error));
+    EXPECT_FALSE(initBoardResources(fx.gui, nullptr, &error));
     EXPECT_EQ(error, "missing GUI element 10");
     fx.gui.elements[10] = &arrowTemplate;
-    EXPECT_FALSE(initBoardResources(fx.gui, &error));
+    EXPECT_FALSE(initBoardResources(fx.gui, nullptr, &error));
     EXPECT_EQ(error, "missing GUI element 14");
     fx.gui.elements[14] = &host;
     const Rect saved = fx.gui.rects[60];
     fx.gui.rects.erase(60);
-    EXPECT_FALSE(initBoardResources(fx.gui, &error));
+    EXPECT_FALSE(initBoardResources(fx.gui, nullptr, &error));
     EXPECT_EQ(error, "missing GUI rectangle 60");
     EXPECT_EQ(host.firstChild, nullptr);  // nothing attached by a failed start
     fx.gui.rects[60] = saved;
 
-    ASSERT_TRUE(initBoardResources(fx.gui, &error));
+    ASSERT_TRUE(initBoardResources(fx.gui, nullptr, &error));
     int k = 0;
     for (GuiElement* slot = host.firstChild; slot; slot = slot->nextSibling, ++k) {
         ASSERT_LT(k, kArrowToolbarSlots);
@@ -147,7 +136,7 @@ TEST_F(BoardDrawingTest, RightDriveMirrorsTilesAndShadowsButKeepsTheirCodes) {
     for (bool left : {true, false}) {
         DriveSide side(left);
         r.clearCalls();
-        drawLevelBoard(r, level, fx.art);
+        drawLevelBoard(r, level, fx.art, nullptr);
         const auto shadows = spritesOf(r, fx.art.tileShadow);
         const auto tiles = spritesOf(r, fx.art.tileSheet);
         ASSERT_EQ(shadows.size(), 1u);
@@ -389,14 +378,17 @@ TEST_F(BoardDrawingTest, HintIconsPulseAroundTheCentreOfTheirTile) {
         EXPECT_EQ(drawn[0].args[4], 64);  // west
         EXPECT_EQ(drawn[0].args[5], 64);  // set 3
     }
-    SparkleRecorder sparkles;
+    ParticleSystem sparkles = sparklePool();
     for (int frame = 0; frame < 200; ++frame) drawHintMarkers(r, level, fx.art, 0, &sparkles);
-    EXPECT_GT(sparkles.emitted.size(), 3u);
-    EXPECT_LT(sparkles.emitted.size(), 30u);
-    for (const auto& e : sparkles.emitted) {
-        EXPECT_EQ(e.tint, 3);
-        EXPECT_GE(e.x, 2 * 64 + 20);
-        EXPECT_LT(e.x, 2 * 64 + 44);
+    EXPECT_GT(sparkles.count(), 3);  // about one frame in sixteen
+    EXPECT_LT(sparkles.count(), 30);
+    for (int i = 0; i < sparkles.count(); ++i) {
+        const Particle& p = sparkles.at(i);
+        EXPECT_EQ(tintOf(p), 3);
+        EXPECT_GE(p.x / 512, 2 * 64 + 20);
+        EXPECT_LT(p.x / 512, 2 * 64 + 44);
+        EXPECT_GE(p.y / 512, 3 * 48 + 12);
+        EXPECT_LT(p.y / 512, 3 * 48 + 36);
     }
 }
 
@@ -418,7 +410,7 @@ TEST_F(BoardDrawingTest, CursorIsDrawnInsideTheClientAreaEdgesIncluded) {
         cursor.x = c.x, cursor.y = c.y, cursor.ok = c.ok;
         r.clearCalls();
         drawCursor(r, fx.art, cursor, nullptr, 2);
-        const auto drawn = spritesOf(r, fx.art.gameTextures[GameTextureSlot::Cursor]);
+        const auto drawn = spritesOf(r, fx.art.gameTextures[GameTexture::Cursor]);
         ASSERT_EQ(drawn.size(), c.drawn ? 1u : 0u) << c.x << "," << c.y;
         if (c.drawn) {
             const std::vector<float> expected = {float(c.x), float(c.y), float(c.x + 32), float(c.y + 32), 64, 0, 96, 32};
@@ -442,24 +434,22 @@ TEST_F(BoardDrawingTest, CellFrameBreathesWithThePulse) {
 
 TEST(AmbientSparkles, PairsFromTheFixedPointsUntilTheTimerIsBelowItsThreshold) {
     crtSrand(7);
-    SparkleRecorder sparkles;
+    ParticleSystem sparkles = sparklePool();
     int timer = 0;
     emitAmbientSparkles(timer, 1500, sparkles);
     EXPECT_LE(timer, 600);
-    ASSERT_GE(sparkles.emitted.size(), 2u);
-    EXPECT_EQ(sparkles.emitted.size() % 2, 0u);
-    for (const auto& e : sparkles.emitted) {
-        EXPECT_TRUE(e.burst);
-        EXPECT_EQ(e.size, 16);
-        EXPECT_EQ(e.countOrRow, 16);
-        EXPECT_GE(e.tint, 1);
-        EXPECT_LE(e.tint, 7);
-        EXPECT_GE(e.x, 88 - 16);
-        EXPECT_LE(e.x, 424 + 15);
+    ASSERT_GE(sparkles.count(), 32);  // at least one pair of 16-particle bursts
+    EXPECT_EQ(sparkles.count() % 32, 0);
+    for (int i = 0; i < sparkles.count(); ++i) {
+        const Particle& p = sparkles.at(i);
+        EXPECT_GE(tintOf(p), 1);
+        EXPECT_LE(tintOf(p), 7);
+        EXPECT_GE(p.x / 512, 88 - 16 - 4);
+        EXPECT_LE(p.x / 512, 424 + 15 + 4);
     }
-    const size_t before = sparkles.emitted.size();
+    const int before = sparkles.count();
     timer = 0;
     emitAmbientSparkles(timer, 600, sparkles);  // not beyond the threshold
-    EXPECT_EQ(sparkles.emitted.size(), before);
+    EXPECT_EQ(sparkles.count(), before);
     EXPECT_EQ(timer, 600);
 }
