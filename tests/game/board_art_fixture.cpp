@@ -96,8 +96,9 @@ Texture* paintTileShadow() {
 constexpr int kCellW = 40, kCellH = 48, kCellsPerRow = 6;
 
 ArgbColour sceneryColour(int type) {
-    static const ArgbColour kHues[] = {0xFF2E7D32, 0xFF6D4C41, 0xFF1565C0, 0xFFAD1457, 0xFF00838F, 0xFF9E9D24};
-    return kHues[type % 6];
+    static const ArgbColour kCrowns[] = {0xFF1B5E20, 0xFF2E7D32, 0xFF558B2F, 0xFF33691E};
+    static const ArgbColour kGround[] = {0xFF8D6E63, 0xFF00838F, 0xFF9E9D24, 0xFFAD1457};
+    return gSceneryTypes[type].upperLayer ? kCrowns[type % 4] : kGround[type % 4];
 }
 
 void paintDecoration(Canvas& c, int type, int x, int y, int w, int h) {
@@ -213,9 +214,10 @@ Texture* paintParticleSheet() {  // image 21: the request indicator at (64, 96)
 
 Texture* paintBonusCars() {
     Canvas c(256, 64);
+    // Row 0 is the body, tinted; row 1 the details, which the queue draws over it.
     for (int h = 0; h < 8; ++h) {
-        c.disc(float(h * 32 + 16), 16, 11, 0xFFFFFFFF);  // row 0: tinted body
-        c.disc(float(h * 32 + 16), 48, 13, 0xFFFFD700);  // row 1: a gold rim under it
+        c.disc(float(h * 32 + 16), 16, 12, 0xFFFFFFFF);
+        c.fill(h * 32 + 13, 35, 6, 26, 0xFFFFD700);
     }
     return c.texture();
 }
