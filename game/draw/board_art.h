@@ -5,16 +5,6 @@
 
 class GuiLookup;
 
-// GUI images drawn by number.
-namespace BoardImage {
-inline constexpr int GlowPrimer = 0;
-inline constexpr int ArrowIcons = 11;
-inline constexpr int BoardOverlay = 12;
-inline constexpr int Particles = 21;
-inline constexpr int Glows = 30;
-inline constexpr int BonusCars = 34;
-}  // namespace BoardImage
-
 struct BoardArt {
     Texture* tileSheet = nullptr;   // road tiles in 64 x 48 cells, and the body lamps
     Texture* tileShadow = nullptr;  // tile shadows in 32 x 24 cells, laid out like the tiles

@@ -3,6 +3,7 @@
 
 #include "core/crt_random.h"
 #include "game/draw/board_art.h"
+#include "game/gui_names.h"
 #include "game/draw/play_drawing.h"
 #include "game/effects/particle_system.h"
 #include "model/arrow_piece.h"
@@ -19,7 +20,7 @@ constexpr int kSparkleSize = 24;
 
 void drawHintMarkers(Renderer& r, const Level& level, const BoardArt& art, int hintDisplayTimerMs,
                      ParticleSystem* sparkles) {
-    Texture* icons = art.image(BoardImage::ArrowIcons);
+    Texture* icons = art.image(GuiName::ArrowImage);
     const float t = float(((hintDisplayTimerMs % 1000) + 1000) % 1000) / 1000.0f;
     const int n = static_cast<int>(-48.0f * std::min(t, 1.0f - t));  // 0 down to -24
     const int s = 24 - n;

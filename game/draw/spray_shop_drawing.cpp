@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/draw/board_art.h"
+#include "game/gui_names.h"
 #include "game/draw/colour_table.h"
 #include "game/draw/object_drawing.h"
 #include "model/board.h"
@@ -15,6 +16,10 @@ constexpr int kEastWestStripH = 63, kNorthSouthStripH = 55;
 constexpr int kEastWestStripV = 55;  // the east-west strip lies below the north-south one
 constexpr ArgbColour kShadowTint = 0x20202020;
 constexpr int kShadowShift = 16;
+
+// The tables below name rectangles of these declared ranges by number.
+static_assert(GuiName::BodyLampFirst == 248 && GuiName::BodyLampLast == 251);
+static_assert(GuiName::SpraySignFirst == 258 && GuiName::SpraySignLast == 289);
 
 enum Field { From, To };
 enum Slot { First, Second };
@@ -152,7 +157,7 @@ void drawSprayShopOverlay(Renderer& r, const SprayShop& shop, const BoardArt& ar
     const Strip strip = stripAt(shop, x, y);
     int alpha[2][2];
     signAlphas(shop, depth, alpha);
-    Texture* signs = art.image(BoardImage::Glows);
+    Texture* signs = art.image(GuiName::GlowImage);
     for (const Sign& s : eastWest ? kEastWestSigns : kNorthSouthSigns) {
         const int side = gDriveOnLeft ? s.leftSide : s.rightSide;
         const int colour = colourOf(shop.sides[side], gDriveOnLeft ? s.leftField : s.rightField);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/draw/scenery_catalogue_fill.h"
+#include "game/gui_names.h"
 #include "model/scenery_catalogue.h"
 #include "render/opengl/opengl_texture.h"
 #include "render/pixel_buffer.h"
@@ -54,9 +55,9 @@ Arms armsOf(int code) {
         case 1: return {true, false, true, false};
         case 2: return {false, true, false, true};
         case 3: return {true, true, false, false};
-        case 4: return {false, true, true, false};
-        case 5: return {false, false, true, true};
-        case 6: return {true, false, false, true};
+        case 4: return {true, false, false, true};
+        case 5: return {false, true, true, false};
+        case 6: return {false, false, true, true};
         case 7: return {true, true, true, false};
         case 8: return {false, true, true, true};
         case 9: return {true, false, true, true};
@@ -214,10 +215,9 @@ Texture* paintParticleSheet() {  // image 21: the request indicator at (64, 96)
 
 Texture* paintBonusCars() {
     Canvas c(256, 64);
-    // Row 0 is the body, tinted; row 1 the details, which the queue draws over it.
     for (int h = 0; h < 8; ++h) {
-        c.disc(float(h * 32 + 16), 16, 12, 0xFFFFFFFF);
-        c.fill(h * 32 + 13, 35, 6, 26, 0xFFFFD700);
+        c.disc(float(h * 32 + 16), 16, 11, 0xFFFFFFFF);  // row 0: the body, tinted
+        c.disc(float(h * 32 + 16), 48, 14, 0xFFFFD700);  // row 1: a gold rim under it
     }
     return c.texture();
 }
@@ -271,12 +271,12 @@ BoardArtFixture::BoardArtFixture() {
     art.gameTextures[GameTexture::CarPortSprites] = paintCarPortSheet(gui.rects);
     art.gameTextures[GameTexture::SprayShopSprites] = paintSprayShopSheet();
     art.gameTextures[GameTexture::Cursor] = paintCursor();
-    gui.images[BoardImage::GlowPrimer] = art.sceneryImages[0];
-    gui.images[BoardImage::ArrowIcons] = paintArrowIcons();
-    gui.images[BoardImage::BoardOverlay] = paintOverlaySheet();
-    gui.images[BoardImage::Particles] = paintParticleSheet();
-    gui.images[BoardImage::Glows] = paintGlowSheet(gui.rects);
-    gui.images[BoardImage::BonusCars] = paintBonusCars();
+    gui.images[GuiName::SceneryImageFirst] = art.sceneryImages[0];
+    gui.images[GuiName::ArrowImage] = paintArrowIcons();
+    gui.images[GuiName::BoardOverlayImage] = paintOverlaySheet();
+    gui.images[GuiName::ParticleImage] = paintParticleSheet();
+    gui.images[GuiName::GlowImage] = paintGlowSheet(gui.rects);
+    gui.images[GuiName::BonusCarImage] = paintBonusCars();
 }
 
 BoardArtFixture::~BoardArtFixture() {
@@ -285,5 +285,5 @@ BoardArtFixture::~BoardArtFixture() {
     for (Texture* t : art.sceneryImages) delete t;
     for (Texture* t : art.gameTextures) delete t;
     for (auto& [index, t] : gui.images)
-        if (index != BoardImage::GlowPrimer) delete t;
+        if (index != GuiName::SceneryImageFirst) delete t;
 }

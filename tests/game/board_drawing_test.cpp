@@ -14,6 +14,7 @@
 #include "game/draw/object_drawing.h"
 #include "game/draw/play_drawing.h"
 #include "game/draw/scenery_catalogue_fill.h"
+#include "game/gui_names.h"
 #include "game/effects/particle_system.h"
 #include "gui/cursor_source.h"
 #include "gui/gui_element.h"
@@ -164,7 +165,7 @@ TEST_F(BoardDrawingTest, LampGlowsStandAtTheLampsPostInBothFacings) {
     };
     const Case cases[] = {{51, 100, 200, 100, 192}, {51, -100, 200, 100, 192}, {17, 100, 200, 96, 162},
                           {17, -100, 200, 104, 162}, {42, -60, 100, 68, 58},    {118, 80, 90, 64, 66}};
-    Texture* glow = fx.gui.images[BoardImage::Glows];
+    Texture* glow = fx.gui.images[GuiName::GlowImage];
     for (const Case& c : cases) {
         Level level;
         level.addSceneryPoint(c.type, c.x, c.y);
@@ -226,9 +227,9 @@ TEST_F(BoardDrawingTest, CarPortSignalsFollowItsLoadAndTimers) {
     port.receiveColours = CarColour::Red;
     port.carsToReceive = 4;
     port.carsLeftToSend = 0;
-    Texture* glows = fx.gui.images[BoardImage::Glows];
-    Texture* indicator = fx.gui.images[BoardImage::Particles];
-    Texture* overlay = fx.gui.images[BoardImage::BoardOverlay];
+    Texture* glows = fx.gui.images[GuiName::GlowImage];
+    Texture* indicator = fx.gui.images[GuiName::ParticleImage];
+    Texture* overlay = fx.gui.images[GuiName::BoardOverlayImage];
 
     // Nothing left to send: a grey send lamp on the body and only receive chase lamps.
     drawCarPortBody(r, port, fx.art, 128, 135, kOwnLayersDepth);
@@ -279,7 +280,7 @@ TEST_F(BoardDrawingTest, SprayShopSignsShowOnlyTheSidesInUse) {
     shop.sides[0].fromColour = CarColour::Red;
     shop.sides[0].toColour = CarColour::Blue;
     shop.animationTimerMs = 250;  // halfway through the cross-fade
-    Texture* signs = fx.gui.images[BoardImage::Glows];
+    Texture* signs = fx.gui.images[GuiName::GlowImage];
     drawSprayShopOverlayAtTile(r, shop, fx.art);
     auto drawn = spritesOf(r, signs);
     ASSERT_EQ(drawn.size(), 2u);
@@ -326,7 +327,7 @@ TEST_F(BoardDrawingTest, CarsAreDrawnOnceWithTheOffsetsOfTheDriveSide) {
         const float Y = 150 + (left ? -7 : -3);
         EXPECT_EQ(green[0].args, (std::vector<float>{100 - 18, Y - 14, 100 + 18, Y + 14, 64, 0, 96, 32}));
         EXPECT_EQ(green[0].depth, 640 - (Y - 14 + 26));
-        const auto bonusLayers = spritesOf(r, fx.gui.images[BoardImage::BonusCars]);
+        const auto bonusLayers = spritesOf(r, fx.gui.images[GuiName::BonusCarImage]);
         ASSERT_EQ(bonusLayers.size(), 2u);
         EXPECT_EQ(bonusLayers[0].args[5], 32);  // the plain row first
         EXPECT_EQ(bonusLayers[1].args[5], 0);
@@ -334,6 +335,17 @@ TEST_F(BoardDrawingTest, CarsAreDrawnOnceWithTheOffsetsOfTheDriveSide) {
         ASSERT_EQ(countdowns.count, 1);
         EXPECT_EQ(countdowns.cars[0], &emergency);
     }
+    // Through the queue the bonus car's rim still comes out under its body.
+    r.clearCalls();
+    r.deferQuads = true;
+    CountdownCars queued;
+    drawCars(r, fx.art, queued);
+    r.deferQuads = false;
+    r.flushDeferredQuads();
+    const auto replayed = spritesOf(r, fx.gui.images[GuiName::BonusCarImage]);
+    ASSERT_EQ(replayed.size(), 2u);
+    EXPECT_EQ(replayed[0].args[5], 32);
+    EXPECT_EQ(replayed[1].args[5], 0);
 
     // Timed mode: once no emergency car runs and none waits, the emergency requests end.
     CarPort receiver;
@@ -366,7 +378,7 @@ TEST_F(BoardDrawingTest, HintIconsPulseAroundTheCentreOfTheirTile) {
     struct Pulse {
         int timerMs, size;
     };
-    Texture* icons = fx.gui.images[BoardImage::ArrowIcons];
+    Texture* icons = fx.gui.images[GuiName::ArrowImage];
     for (const Pulse p : {Pulse{0, 24}, {1000, 24}, {250, 36}, {500, 48}, {2750, 36}}) {
         r.clearCalls();
         drawHintMarkers(r, level, fx.art, p.timerMs, nullptr);

@@ -1,5 +1,6 @@
-// A sample level drawn by the OpenGL renderer on an offscreen context, in both drive sides,
-// compared at half size with the stored pictures; and the bridge deck that covers a car.
+// A sample level drawn with the game's own art by the OpenGL renderer on an offscreen context,
+// in both drive sides, compared at half size with the stored pictures; and, with flat test
+// art whose colours are known, the bridge deck that covers a car.
 // CORVANEL_UPDATE_PICTURES=1 writes the pictures afresh into tests/data/board.
 #include <gtest/gtest.h>
 #include <png.h>
@@ -12,12 +13,20 @@
 
 #include "board_art_fixture.h"
 #include "board_scene.h"
+#include "core/archive_cipher.h"
+#include "core/archive_directory.h"
+#include "core/archive_entry_id.h"
 #include "core/crt_random.h"
+#include "core/memory_stream.h"
+#include "game/data/game_data.h"
+#include "game/draw/scenery_catalogue_fill.h"
 #include "model/board.h"
 #include "render/opengl/gl_api.h"
 #include "render/opengl/host/osmesa_context.h"
 #include "render/opengl/opengl_renderer.h"
+#include "gui/resource_set.h"
 #include "render/png_image.h"
+#include "render/texture.h"
 
 namespace {
 constexpr int kWidth = 640, kHeight = 480;
@@ -96,19 +105,53 @@ protected:
         ASSERT_TRUE(r->createDevice());
         r->makeCurrent();
         allocateBoard();
-        fx = std::make_unique<BoardArtFixture>();
     }
     void TearDown() override {
         fx.reset();
+        freeGameData();
         freeBoard();
         gBoardOffsetX = gBoardOffsetY = 0;
         gDriveOnLeft = 1;
         r->releaseDevice();
     }
-    Picture draw(bool driveOnLeft) {
-        gDriveOnLeft = driveOnLeft;
+    // The art of the built archive into the game's holders: the interface with its images, and
+    // the sheets stored as entries of their own.
+    bool loadGameArt(BoardArt* art) {
+        FILE* f = std::fopen(CORVANEL_GAME_ARCHIVE, "rb");
+        if (!f) return false;
+        std::vector<char> bytes;
+        char chunk[65536];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+        std::fclose(f);
+        if (!decipherArchive(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size())) return false;
+        MemoryStream archive(bytes.data(), 0, int(bytes.size()));
+        ArchiveDirectory directory;
+        directory.clear();
+        if (!directory.read(&archive)) return false;
+        gTileShadowTexture = directory.loadTexture(int(ArchiveEntryId::TileShadow));
+        gGameTextures[GameTexture::SprayShopSprites] = directory.loadTexture(int(ArchiveEntryId::SprayShopSprites));
+        gGameTextures[GameTexture::Cursor] = directory.loadTexture(int(ArchiveEntryId::CursorSprites));
+        archive.seek(directory.offsetOf(int(ArchiveEntryId::GuiResources)));
+        gGuiResources = new GuiResourceSet();
+        if (!gGuiResources->load(archive)) return false;
+        const GuiResourceList<Texture>& images = gGuiResources->images;
+        gTileSheet = images.at(24);
+        gGameTextures[GameTexture::CarPortSprites] = images.at(23);
+        constexpr int kCarSheetImages[] = {14, 15, 16, 13, 17, 18, 19, 20, 32};
+        for (int c = 0; c < 9; ++c) gGameTextures[c] = images.at(kCarSheetImages[c]);
+        for (int i = 0; i < kSceneryImageCount; ++i) gSceneryImages[i] = images.at(i);
+        for (Texture* t : {gTileSheet, gGameTextures[GameTexture::CarPortSprites], gGameTextures[GameTexture::SprayShopSprites]})
+            if (t) t->linearFilter = 0;
+        if (fillSceneryCatalogue(*gGuiResources) >= 0) return false;
+        *art = loadedBoardArt();
+        return gTileSheet && gTileShadowTexture;
+    }
+    Picture draw(bool driveOnLeft, const BoardArt& art) {
+        gDriveOnLeft = 1;
         BoardScene scene;
         buildSampleBoard(scene);
+        if (!driveOnLeft) mirrorBoard(scene);
+        gDriveOnLeft = driveOnLeft;
         scene.makeCurrent();
         gBoardOffsetX = 0;
         gBoardOffsetY = 5;
@@ -117,7 +160,7 @@ protected:
         r->clearFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
         r->resetViewport();
         r->resetState(kWidth, kHeight);
-        drawBoardFrame(*r, scene, fx->art, nullptr);
+        drawBoardFrame(*r, scene, art, nullptr);
         Picture p = readTarget();
         r->endFrame();
         return p;
@@ -129,9 +172,11 @@ protected:
 
 TEST_F(BoardPictureTest, SampleLevelMatchesItsPictureInBothDriveSides) {
     const bool update = std::getenv("CORVANEL_UPDATE_PICTURES") != nullptr;
+    BoardArt art;
+    ASSERT_TRUE(loadGameArt(&art)) << CORVANEL_GAME_ARCHIVE;
     for (bool left : {true, false}) {
         const char* name = left ? "sample_left.png" : "sample_right.png";
-        const Picture small = halfSize(draw(left));
+        const Picture small = halfSize(draw(left, art));
         if (update) {
             ASSERT_TRUE(writePng(picturePath(name), small, kHalfW, kHalfH)) << picturePath(name);
             continue;
@@ -153,9 +198,11 @@ TEST_F(BoardPictureTest, SampleLevelMatchesItsPictureInBothDriveSides) {
 }
 
 TEST_F(BoardPictureTest, BridgeDeckCoversTheCarDrivingUnderIt) {
+    fx = std::make_unique<BoardArtFixture>();
     for (bool left : {true, false}) {
-        const Picture p = draw(left);
-        const RgbaPixel deck = p[size_t(5 + 215) * kWidth + 224];  // board (224, 215): deck over the car
+        const Picture p = draw(left, fx->art);
+        const int x = left ? 224 : 512 - 224;
+        const RgbaPixel deck = p[size_t(5 + 215) * kWidth + x];  // board y 215: the deck over the car
         EXPECT_EQ(deck.r, 0x8D) << left;
         EXPECT_EQ(deck.g, 0x6E) << left;
         EXPECT_EQ(deck.b, 0x63) << left;

@@ -61,17 +61,19 @@ void BoardScene::makeCurrent() {
 
 void buildSampleBoard(BoardScene& s) {
     Level& l = s.level;
-    setTile(l, 1, 1, 4);
+    // A ring road with a cross street, a car-port above and one to the right.
+    setTile(l, 1, 1, 5);
     for (int c = 2; c <= 5; ++c) setTile(l, c, 1, 2);
-    setTile(l, 6, 1, 5);
+    setTile(l, 3, 1, 10);
+    setTile(l, 6, 1, 6);
     for (int r = 2; r <= 6; ++r) setTile(l, 1, r, 1), setTile(l, 6, r, 1);
     setTile(l, 1, 4, 7);
-    setTile(l, 6, 4, 9);
+    setTile(l, 6, 4, kTileCrossroads);
     for (int c = 2; c <= 5; ++c) setTile(l, c, 4, 2);
     setTile(l, 3, 4, kTileCrossroads);
     setTile(l, 1, 7, 3);
     for (int c = 2; c <= 5; ++c) setTile(l, c, 7, 2);
-    setTile(l, 6, 7, 6);
+    setTile(l, 6, 7, 4);
     setTile(l, 3, 0, 14);
     setTile(l, 7, 4, 15);
     l.addCarPort(carPort(3, 0, Direction::South, CarColour::Red, CarColour::Blue));
@@ -96,11 +98,12 @@ void buildSampleBoard(BoardScene& s) {
     l.addSceneryPoint(51, -450, 260);
     l.addSceneryPoint(118, 330, 420);
 
-    s.cars.push_back(carAt(224, 296, kHeadingEast, CarColour::Green));  // under the bridge
-    s.cars.push_back(carAt(88, 200, kHeadingSouth, CarColour::Red, 12));
-    s.cars.push_back(carAt(424, 150, kHeadingNorth, CarColour::Yellow, 24));
+    // Cars in their lanes (cars keep left): under the bridge, and on the ring.
+    s.cars.push_back(carAt(224, 296, kHeadingWest, CarColour::Green));
+    s.cars.push_back(carAt(104, 200, kHeadingSouth, CarColour::Red, 12));
+    s.cars.push_back(carAt(408, 150, kHeadingNorth, CarColour::Yellow, 24));
     s.cars.push_back(carAt(300, 104, kHeadingWest, CarColour::White));
-    Car bonus = carAt(120, 488, kHeadingEast, CarColour::Magenta);
+    Car bonus = carAt(120, 472, kHeadingEast, CarColour::Magenta);
     bonus.bonus = 1;
     s.cars.push_back(bonus);
 
@@ -111,6 +114,11 @@ void buildSampleBoard(BoardScene& s) {
     l.arrows[l.arrowCount++] = arrow;
     l.addHint(arrow, 5, 1, 4);
     l.revealedHints = 1;
+}
+
+void mirrorBoard(BoardScene& s) {
+    s.level.mirror();
+    for (Car& c : s.cars) c.mirror();
 }
 
 void buildBusyBoard(BoardScene& s) {

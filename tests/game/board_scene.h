@@ -31,6 +31,8 @@ struct BoardScene {
 // A small loop of roads with its car-ports, a spray-shop, trees, lamps, a bridge over a car,
 // a few cars and a revealed hint.
 void buildSampleBoard(BoardScene& scene);
+// The board as cars keeping right see it, while gDriveOnLeft still says left.
+void mirrorBoard(BoardScene& scene);
 // Every tile a road, 100 decorations, 8 car-ports, 256 cars.
 void buildBusyBoard(BoardScene& scene);
 // The board, decorations, objects, cars, signals, hints and glows, at the board offset.
