@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "board_art_fixture.h"
 #include "core/crt_random.h"
+#include "core/memory_stream.h"
 #include "game/draw/board_resources.h"
 #include "game/draw/colour_table.h"
 #include "game/draw/level_drawing.h"
@@ -16,6 +19,7 @@
 #include "game/draw/scenery_catalogue_fill.h"
 #include "game/gui_names.h"
 #include "game/effects/particle_system.h"
+#include "game/effects/shape_library.h"
 #include "gui/cursor_source.h"
 #include "gui/gui_element.h"
 #include "model/board.h"
@@ -43,6 +47,15 @@ std::vector<RecordedCall> spritesOf(const RecordingRenderer& r, const Texture* t
 // The game's particle pool, as the game makes it, with no sheet to draw from.
 ParticleSystem sparklePool() { return ParticleSystem(128, nullptr, gColourTable, 128, 256, 32, 32, 0, 28, 4); }
 int tintOf(const Particle& p) { return p.rowAndTint & 0xFFFF; }
+
+CarPort* carPortAt(int col, int row, int direction) {
+    CarPort* p = new CarPort();
+    p->kind = ObjectKind::CarPort;
+    p->direction = uint8_t(direction);
+    p->tileX = uint8_t(col);
+    p->tileY = uint8_t(row);
+    return p;
+}
 
 class BoardDrawingTest : public ::testing::Test {
 protected:
@@ -99,7 +112,20 @@ TEST_F(BoardDrawingTest, CatalogueAndToolbarComeFromTheGuiData) {
     EXPECT_EQ(host.firstChild, nullptr);  // nothing attached by a failed start
     fx.gui.rects[60] = saved;
 
-    ASSERT_TRUE(initBoardResources(fx.gui, nullptr, &error));
+    std::ifstream file(CORVANEL_SHAPE_LIBRARY, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+    MemoryStream in(bytes.data(), 0, int(bytes.size()));
+    ShapeLibrary* shapes = readShapeLibrary(in);
+    ASSERT_NE(shapes, nullptr) << CORVANEL_SHAPE_LIBRARY;
+    ASSERT_TRUE(initBoardResources(fx.gui, shapes, &error));
+    for (int i = 0; i < kLevelThemeCount; ++i) {
+        EXPECT_NE(gLevelBackdrops[i], nullptr);
+        EXPECT_EQ(levelBackdropOfTheme(1 << i), gLevelBackdrops[i]);
+    }
+    EXPECT_EQ(levelBackdropOfTheme(0x03), nullptr);
+    freeLevelBackdrops();
+    freeShapeLibrary(shapes);  // the backdrops hold their own references
+    EXPECT_EQ(gLevelBackdrops[0], nullptr);
     int k = 0;
     for (GuiElement* slot = host.firstChild; slot; slot = slot->nextSibling, ++k) {
         ASSERT_LT(k, kArrowToolbarSlots);
@@ -156,6 +182,36 @@ TEST_F(BoardDrawingTest, RightDriveMirrorsTilesAndShadowsButKeepsTheirCodes) {
         EXPECT_EQ(r.translation.x, 0);  // translated back
     }
     gBoardOffsetX = gBoardOffsetY = 0;
+}
+
+TEST_F(BoardDrawingTest, ThumbnailScalesTilesAndObjectsWithEachRenderersMirroredTexels) {
+    Level level;
+    level.tiles[1 * kBoardColumns + 2] = 2;  // cell column 1, row 0
+    level.addCarPort(carPortAt(5, 3, Direction::North));
+    level.offsetX = 40;
+    level.offsetY = 20;
+    struct Case {
+        bool left;
+        RendererKind kind;
+        float u1, u2;
+    };
+    for (const Case c : {Case{true, RendererKind::OpenGL, 64, 128}, {false, RendererKind::OpenGL, 128, 64},
+                         {false, RendererKind::Direct3D, 127, 63}}) {
+        DriveSide side(c.left);
+        RecordingRenderer rec(640, 480, c.kind);
+        drawLevelThumbnail(rec, level, fx.art, 100, 50, 16, 12);  // a quarter of the size
+        const auto tiles = spritesOf(rec, fx.art.tileSheet);
+        ASSERT_EQ(tiles.size(), 2u);  // the road, then the car-port's dead end
+        EXPECT_EQ(tiles[0].args, (std::vector<float>{100 + 10 + 32, 50 + 5 + 12, 100 + 10 + 48, 50 + 5 + 24, c.u1, 0,
+                                                     c.u2, 48}));
+        const auto ports = spritesOf(rec, fx.art.gameTextures[GameTexture::CarPortSprites]);
+        ASSERT_EQ(ports.size(), 1u);
+        EXPECT_EQ(ports[0].args[0], 110 + 80);
+        EXPECT_EQ(ports[0].args[1], 55 + 33);  // (48 x 3 - 9) / 4, truncated
+        EXPECT_EQ(ports[0].args[2] - ports[0].args[0], 16);
+        EXPECT_EQ(ports[0].args[3] - ports[0].args[1], 14);
+        EXPECT_EQ(fx.art.tileSheet->linearFilter, 0);  // smoothing only while drawing small
+    }
 }
 
 TEST_F(BoardDrawingTest, LampGlowsStandAtTheLampsPostInBothFacings) {
