@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/data/game_data.h"
+#include "render/render_types.h"
 
 class GuiLookup;
 
@@ -14,7 +15,7 @@ struct BoardArt {
 
     Texture* image(int index) const;
     // Null when the GUI data lack the rectangle.
-    const struct Rect* rect(int index) const;
+    const Rect* rect(int index) const;
 };
 
 // The art as the game data loaded it.
