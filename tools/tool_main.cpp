@@ -17,6 +17,8 @@ const ToolCommand kCommands[] = {
     kPakCommand,
     kFontCommand,
     kGuiCommand,
+    kConstantsCommand,
+    kShapesCommand,
 };
 
 int runHelp(int, char**) {
