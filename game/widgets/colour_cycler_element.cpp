@@ -12,22 +12,23 @@ constexpr int kSwatchImage = 33, kSwatchRect = 307;
 constexpr float kSwatchWidth = 32;
 
 struct Rgb {
-    float r, g, b;
+    double r, g, b;
 };
 constexpr Rgb kRed{255, 128, 128}, kWhite{255, 255, 255}, kBlue{128, 128, 255};
 
-ArgbColour mix(const Rgb& from, const Rgb& to, float t) {
-    auto channel = [t](float a, float b) { return ArgbColour(static_cast<int>(a * (1 - t) + b * t)); };
+ArgbColour mix(const Rgb& from, const Rgb& to, double t) {
+    auto channel = [t](double a, double b) { return ArgbColour(static_cast<int>(a * (1 - t) + b * t)); };
     return 0xFF000000u | channel(from.r, to.r) << 16 | channel(from.g, to.g) << 8 | channel(from.b, to.b);
 }
 }  // namespace
 
 ArgbColour emergencyCycleColour(int ms) {
-    const float b = float(ms) * 0.001f;
-    if (b < 0.25f) return mix(kRed, kWhite, b * 4);
-    if (b < 0.5f) return mix(kWhite, kBlue, (b - 0.25f) * 4);
-    if (b < 0.75f) return mix(kBlue, kWhite, (b - 0.5f) * 4);
-    return mix(kWhite, kRed, (b - 0.75f) * 4);
+    // In double, so that the quarter seconds fall exactly on their colours.
+    const double b = ms * 0.001;
+    if (b < 0.25) return mix(kRed, kWhite, b * 4);
+    if (b < 0.5) return mix(kWhite, kBlue, (b - 0.25) * 4);
+    if (b < 0.75) return mix(kBlue, kWhite, (b - 0.5) * 4);
+    return mix(kWhite, kRed, (b - 0.75) * 4);
 }
 
 ColourCyclerElement::ColourCyclerElement(const Rect& r) : GuiElement(r) {}

@@ -1,7 +1,6 @@
 // The gauge needle: its movement, the needle and the face.
 #include "game/widgets/gauge_needle_element.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "game/widgets/widget_helpers.h"
@@ -10,6 +9,8 @@
 
 namespace {
 constexpr float kStep = 0.01f;
+// What float steps of a hundredth may fall short by over a full sweep.
+constexpr float kStepSlack = 1e-4f;
 constexpr float kNeedleLength = 67;
 constexpr int kFaceImage = 33, kFaceRect = 298;
 constexpr int kStudImage = 7, kStudRect = 140;
@@ -27,8 +28,8 @@ GuiElement* GaugeNeedleElement::clone() const { return new GaugeNeedleElement(re
 
 void GaugeNeedleElement::update(int ms) {
     GuiElement::update(ms);
-    if (value < target) value = std::min(value + kStep, target);
-    else if (value > target) value = std::max(value - kStep, target);
+    if (value < target) value = target - value <= kStep + kStepSlack ? target : value + kStep;
+    else if (value > target) value = value - target <= kStep + kStepSlack ? target : value - kStep;
 }
 
 void GaugeNeedleElement::draw(Renderer& r) {

@@ -16,8 +16,13 @@ TickerElement::TickerElement(const Rect& r) : GuiElement(r) {
 }
 
 TickerElement::~TickerElement() {
-    dropOutgoing();
-    if (incoming && incoming->parent == this) removeChild(incoming);
+    // The items may be gone already (the interface data is freed tree by tree), so they
+    // are only compared with the children, never read.
+    for (GuiElement* child = firstChild; child;) {
+        GuiElement* next = child->nextSibling;
+        if (child == outgoing || child == incoming) removeChild(child);
+        child = next;
+    }
 }
 
 int TickerElement::typeCode() const { return GameElementType::Ticker; }
