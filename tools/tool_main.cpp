@@ -19,6 +19,7 @@ const ToolCommand kCommands[] = {
     kGuiCommand,
     kConstantsCommand,
     kShapesCommand,
+    kArtCommand,
 };
 
 int runHelp(int, char**) {
