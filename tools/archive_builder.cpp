@@ -34,8 +34,7 @@ bool readManifest(const std::string& manifestPath, const std::string& buildDir, 
     std::istringstream in(std::string(text.begin(), text.end()));
     std::map<int, int> lineOfId;
     std::string line;
-    int number = 1;
-    for (; std::getline(in, line); ++number) {
+    for (int number = 1; std::getline(in, line); ++number) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         ManifestEntry entry{};
@@ -67,6 +66,16 @@ bool readManifest(const std::string& manifestPath, const std::string& buildDir, 
     if (out->empty()) {
         *error = manifestPath + ": no entries";
         return false;
+    }
+    // What the game's load cannot do without is a build error here, never a failed start.
+    for (const ArchiveEntrySpec& spec : kArchiveEntrySpecs) {
+        if (!spec.needed) continue;
+        for (int id = spec.firstId; id < spec.firstId + spec.count; ++id)
+            if (!lineOfId.count(id)) {
+                *error = manifestPath + ": entry " + std::to_string(id) + " (" +
+                         archiveEntryName(id) + ") is missing; the game cannot start without it";
+                return false;
+            }
     }
     return true;
 }

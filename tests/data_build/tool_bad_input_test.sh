@@ -18,9 +18,13 @@ printf 'format pcm\ntone 0 -0.5 440 440 sine 0.5 0\n' > negative-length.sound
 printf 'tempo 100\ninstrument 0 0 100\nplay 0 90: C4 D4 E4\n' > good.song
 : > empty.manifest
 mkdir adir
-printf '262 source adir\n' > directory.manifest
-printf '262 source good.sound\n263 source good.song\n262 source good.song\n' > duplicate.manifest
-printf '262 source good.sound\n' > one.manifest
+# A manifest of every entry the game's load needs, and variants of it.
+for id in 262 264 284 290 299 400 401 402 403 404 405 406 407 408 500 600; do
+  echo "$id source good.sound"
+done > needed.manifest
+sed 's|^262 source good.sound$|262 source adir|' needed.manifest > directory.manifest
+{ cat needed.manifest; echo "262 source good.song"; } > duplicate.manifest
+grep -v '^299 ' needed.manifest > lacking.manifest
 cat > tiny.bdf <<'BDF'
 STARTFONT 2.1
 FONT -test-tiny-medium-r-normal--16-160-75-75-c-160-iso8859-1
@@ -59,7 +63,7 @@ FFFF
 ENDCHAR
 ENDFONT
 BDF
-"$tool" pak build one.manifest . small.pak 2>/dev/null || true
+"$tool" pak build needed.manifest . small.pak 2>/dev/null || fail "the needed entries do not build"
 
 # status, message fragment, file that must not exist afterwards ('-' for none), command...
 # A case whose command starts with "full" runs it under a file-size limit of 0.
@@ -93,7 +97,8 @@ run_case 1 "no entries" out.pak "$tool" pak build empty.manifest . out.pak
 run_case 1 "cannot be read" out.pak "$tool" pak build missing.manifest . out.pak
 run_case 1 "cannot be read" out.pak "$tool" pak build adir . out.pak
 run_case 1 "not a file (entry 262)" out.pak "$tool" pak build directory.manifest . out.pak
-run_case 1 "duplicate.manifest:3: entry 262 is already given on line 1" out.pak "$tool" pak build duplicate.manifest . out.pak
+run_case 1 "duplicate.manifest:17: entry 262 is already given on line 1" out.pak "$tool" pak build duplicate.manifest . out.pak
+run_case 1 "entry 299 (GameConstants) is missing; the game cannot start without it" out.pak "$tool" pak build lacking.manifest . out.pak
 run_case 2 "'abc' is not an entry id" abc.bin "$tool" pak extract small.pak abc abc.bin
 run_case 2 "'-1' is not an entry id" abc.bin "$tool" pak extract small.pak -1 abc.bin
 
