@@ -1,8 +1,6 @@
 // loadGameData: every resource of the game from the archive, in a fixed order of steps.
 #include "game/data/game_data.h"
 
-#include <cstring>
-
 #include "audio/midi_reader.h"
 #include "audio/wave_loader.h"
 #include "core/archive_cipher.h"
@@ -129,6 +127,8 @@ void loadBuiltInBanks(const ArchiveDirectory& directory, MemoryStream& archive) 
 }
 
 void loadLaneTable(const ArchiveDirectory& directory, ByteStream& archive) {
+    // A short entry would fill the table with the next entry's bytes.
+    if (directory.sizeOf(entryId(ArchiveEntryId::LaneTable)) < kLaneTableSize) throw new IOException();
     seekEntry(directory, archive, entryId(ArchiveEntryId::LaneTable));
     uint8_t bytes[kLaneTableSize];
     for (uint8_t& b : bytes) b = uint8_t(archive.readU8());
