@@ -53,7 +53,10 @@ bool isVisible(int id) {
 int stepOf(int total) { return std::max(1, total / 10); }
 }  // namespace
 
-ResultsPanelElement::ResultsPanelElement(const Rect& r) : GuiElement(r) { flags &= ~ElementFlag::Enabled; }
+ResultsPanelElement::ResultsPanelElement(const Rect& r) : GuiElement(r) {
+    flags &= ~ElementFlag::Enabled;
+    shown.reset();
+}
 
 int ResultsPanelElement::typeCode() const { return GameElementType::ResultsPanel; }
 
@@ -70,7 +73,7 @@ void ResultsPanelElement::show(PlaySession* session, bool final, bool isTutorial
     session->addLevelToTotals();
     session->levelStats.score = 0;
     playSession = session;
-    shown = RunStatistics{};
+    shown.reset();
     const RunStatistics& s = source();
     steps[Delivered] = stepOf(s.delivered);
     steps[Missed] = stepOf(s.delivered + s.misdelivered);

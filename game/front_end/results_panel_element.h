@@ -26,7 +26,7 @@ public:
     void settleBonus();
 
     PlaySession* playSession = nullptr;
-    RunStatistics shown{};
+    RunStatistics shown;  // reset by show
     uint32_t stageBits = 0;
     int stageCount = 0;
     int stageClockMs = 0;
