@@ -17,6 +17,7 @@ const ToolCommand kCommands[] = {
     kPakCommand,
     kFontCommand,
     kGuiCommand,
+    kConstantsCommand,
 };
 
 int runHelp(int, char**) {
