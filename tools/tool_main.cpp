@@ -18,6 +18,7 @@ const ToolCommand kCommands[] = {
     kFontCommand,
     kGuiCommand,
     kConstantsCommand,
+    kShapesCommand,
 };
 
 int runHelp(int, char**) {

@@ -8,7 +8,7 @@ class ArchiveDirectory;
 class ByteStream;
 class GuiResourceSet;
 class MidiSong;
-class ShapeLibrary;
+struct ShapeLibrary;
 class SoundSample;
 class Texture;
 struct LevelBank;
@@ -55,6 +55,8 @@ bool loadGameDataFrom(const char* path);
 // Releases every holder (each object once, whatever a failed load left) and clears them,
 // except gGameConstants and gLaneTable, which their owners free.
 void freeGameData();
+// Frees gGameConstants (the game's shutdown does, after freeGameData).
+void freeGameConstants();
 
 // The bank stored in entry id of the deciphered archive read through directory (no check
 // word tested); throws IOException* when the entry is missing or lies outside the archive,
