@@ -19,7 +19,8 @@ Shape* retainShape(Shape* shape);
 // Drops one reference; the shape is freed with its last one.
 void releaseShape(Shape* shape);
 
-struct ShapeLibrary {
+class ShapeLibrary {
+public:
     std::vector<Shape*> shapes;  // one reference each
     int count() const { return static_cast<int>(shapes.size()); }
     Shape* at(int index) const { return shapes[index]; }
