@@ -19,6 +19,7 @@ const ToolCommand kCommands[] = {
     kGuiCommand,
     kConstantsCommand,
     kShapesCommand,
+    kLevelCommand,
 };
 
 int runHelp(int, char**) {
