@@ -10,4 +10,9 @@
     X(Element, BankButtons, 64) /* bank screen: the buttons' panel */ \
     X(Element, SwapButton, 70) /* bank screen: needs a level on the clipboard */ \
     X(Element, BankInfoPanel, 1337) /* bank screen: the selected bank's panel */ \
-    X(Element, TimedTutorialTick, 1147) /* timed menu: the tutorial option's tick */
+    X(Element, TimedTutorialTick, 1147) /* timed menu: the tutorial option's tick */ \
+    X(ButtonElement, MenuCareerButton, 3001) /* main menu: the career's level select */ \
+    X(ButtonElement, MenuTimedButton, 3002) /* main menu: the timed mode */ \
+    X(ButtonElement, MenuEditorButton, 3003) /* main menu: the level editor */ \
+    X(ButtonElement, MenuCustomButton, 3004) /* main menu: custom levels */ \
+    X(ButtonElement, MenuQuitButton, 3005) /* main menu: quit */
