@@ -18,3 +18,4 @@ extern const ToolCommand kGuiCommand;    // gui_command.cpp
 extern const ToolCommand kConstantsCommand;  // constants_command.cpp
 extern const ToolCommand kShapesCommand;  // shapes_command.cpp
 extern const ToolCommand kLevelCommand;  // level_command.cpp
+extern const ToolCommand kArtCommand;    // art_command.cpp

@@ -20,6 +20,7 @@ const ToolCommand kCommands[] = {
     kConstantsCommand,
     kShapesCommand,
     kLevelCommand,
+    kArtCommand,
 };
 
 int runHelp(int, char**) {
