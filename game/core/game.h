@@ -6,6 +6,10 @@
 
 #include "app/app_state.h"
 #include "game/core/game_elements.h"
+#include "game/core/particle_sparkles.h"
+#include "game/draw/board_art.h"
+#include "game/draw/level_drawing.h"
+#include "game/draw/play_drawing.h"
 
 class ActionRunner;
 class Application;
@@ -58,8 +62,6 @@ public:
     void updateTutorialTimer(int ms);
     void updateOptionButtons();
     void updateTutorialButtons();
-    void emitAmbientSparkles(int ms);
-    void emitHintSparkle(GuiElement* hintButton);
     void putBackCarriedArrow();
     void updateFrontEndWidgets(int ms);
     bool clipboardHoldsLevel() const;
@@ -88,6 +90,10 @@ public:
 
     CounterElement* timedScoreCounter = nullptr;
     GameElements elements;
+    BoardArt boardArt;               // what the board is drawn from
+    SceneryFrameLists sceneryLists;  // one frame's decorations left to the later passes
+    CountdownCars countdownCars;     // one frame's emergency cars with a running countdown
+    ParticleSparkles sparkles;
 
 private:
     bool lookUpElements();
@@ -102,9 +108,12 @@ private:
     void updateLevelClock(int ms);
     void updateHintButton();
     void takeEditorKey();
+    void emitHintSparkle();
     void startLevelFromFrontEnd();
     void drawFrontEnd(Renderer& r);
     void drawLetterbox(Renderer& r);
+    void drawLevel(Renderer& r);
+    void drawCursor(Renderer& r);
     void drawCursorFrame();
 
     std::string startError_;

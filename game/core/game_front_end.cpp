@@ -6,6 +6,7 @@
 #include "game/core/game_platform.h"
 #include "game/data/game_constants.h"
 #include "game/data/game_data.h"
+#include "game/effects/backdrop.h"
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
@@ -52,6 +53,7 @@ bool Game::updateFrontEnd(int ms) {
         }
     }
     dispatchClick(true);
+    if (gMenuBackdrop) gMenuBackdrop->update(ms);
     updateFrontEndWidgets(ms);
     const bool bankButtonsOn = elements.bankButtons->hasFlags(ElementFlag::Enabled);
     const bool clipboardFull = clipboardHoldsLevel();

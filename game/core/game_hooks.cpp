@@ -20,7 +20,5 @@ void Game::updateOptionButtons() {}
 void Game::updateFrontEndWidgets(int) {}
 bool Game::clipboardHoldsLevel() const { return false; }
 bool Game::selectedSlotIsValid() const { return false; }
-void Game::emitAmbientSparkles(int) {}
-void Game::emitHintSparkle(GuiElement*) {}
 int Game::currentToolCapabilities() const { return 0; }
 void Game::clearArrowDragSticky() {}

@@ -11,6 +11,11 @@
 #include "game/core/game_globals.h"
 #include "game/core/game_platform.h"
 #include "game/data/game_data.h"
+#include "game/draw/board_resources.h"
+#include "game/draw/colour_table.h"
+#include "game/effects/backdrop.h"
+#include "game/effects/backdrop_presets.h"
+#include "game/effects/particle_system.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "gui/action_runner.h"
@@ -29,6 +34,9 @@ namespace {
 constexpr float kVersion = 1.09f;
 constexpr int kClockFormat = 0x820;  // separators between hours, minutes and seconds
 constexpr int kDigitSize = 16;
+constexpr int kParticleCapacity = 128;
+constexpr int kParticleFrames = 28;
+constexpr int kParticleFrameBits = 4;
 constexpr int kMenuSong = 0;  // the songs: menu, planning, cars running, failed, completed
 
 // Marks the built-in levels the player has completed and leaves every level reset.
@@ -83,6 +91,12 @@ bool Game::init() {
     }
     if (!lookUpGameElements(*gGuiResources, &elements, &startError_)) return false;
 
+    if (!initBoardResources(*gGuiResources, &startError_)) return false;
+    boardArt.tileSheet = gTileSheet;
+    boardArt.tileShadow = gTileShadowTexture;
+    for (int i = 0; i < kSceneryImageCount; ++i) boardArt.sceneryImages[i] = gSceneryImages[i];
+    for (int i = 0; i < kGameTextureCount; ++i) boardArt.gameTextures[i] = gGameTextures[i];
+    boardArt.gui = gGuiResources;
     markCompletedLevels();
     applyDriveSideSetting();
     initSound();
@@ -106,6 +120,12 @@ bool Game::init() {
     info->clipRect = new Rect{0.0f, 0.0f, info->rect.w, info->rect.h};
 
     setUpAudio();
+    gParticles = new ParticleSystem(kParticleCapacity, gGameTextures[GameTexture::Particles], gColourTable, 128, 256,
+                                    32, 32, 0, kParticleFrames, kParticleFrameBits);
+    gPauseBackdrop = createPauseBackdrop(*gShapeLibrary).release();
+    gPauseBackdrop->update(0);
+    gMenuBackdrop = createMenuBackdrop(*gShapeLibrary).release();
+    gCurrentBackdrop = gMenuBackdrop;
 
     updateBankLocks(gBuiltInBanks, gBuiltInBankCount);
     if (!gTimedTutorialEnabled) elements.timedTutorialTick->flags &= ~ElementFlag::Visible;

@@ -3,6 +3,8 @@
 #include "game/core/game_globals.h"
 #include "game/core/game_platform.h"
 #include "game/data/game_data.h"
+#include "game/effects/backdrop.h"
+#include "game/effects/particle_system.h"
 #include "gui/action_runner.h"
 #include "gui/transition_player.h"
 #include "model/board.h"
@@ -13,6 +15,8 @@ constexpr int kShutdownPauseMs = 1000;  // lets the sound devices drain
 }  // namespace
 
 void Game::shutdown() {
+    delete gMenuBackdrop;
+    delete gPauseBackdrop;
     freeCarPool();
     freeBoard();
     freeGameData();
@@ -21,6 +25,8 @@ void Game::shutdown() {
     transitionPlayer = nullptr;
     delete actionRunner;
     actionRunner = nullptr;
+    delete gParticles;
+    gParticles = nullptr;
     delete[] gGameConstants;
     gGameConstants = nullptr;
 

@@ -10,6 +10,8 @@
 #include "game/core/game_globals.h"
 #include "game/core/game_platform.h"
 #include "game/core/game_sound.h"
+#include "game/effects/backdrop.h"
+#include "game/effects/particle_system.h"
 #include "game/data/game_data.h"
 #include "game/gui_names.h"
 #include "gui/action_runner.h"
@@ -90,6 +92,7 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     if (gGameState == GameState::FrontEnd && updateFrontEnd(ms)) return;
 
     elements.hintButton->setEnabledRecursive(gTutorialStep == kTutorialBoardStep || enabled(elements.pauseButton));
+    if (gCurrentBackdrop) gCurrentBackdrop->update(ms);
     updateZoom(ms);
     dispatchClick(false);
     transitionPlayer->advance(ms);
@@ -139,7 +142,8 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     gPulseTween.apply();
 
     updateLevelClock(ms);
-    if (celebrating) emitAmbientSparkles(ms);
+    if (celebrating) emitAmbientSparkles(sparkleTimer, ms, sparkles);
+    if (gParticles) gParticles->update(ms * 600);
     updateOptionButtons();
     updateHintButton();
     updateTutorialButtons();
@@ -268,7 +272,16 @@ void Game::updateHintButton() {
     }
     hint->groupScale = 1.0f + gPulse * 0.5f;
     for (int i = 0; i < 3; ++i)
-        if ((crtRand() & 31) == 0) emitHintSparkle(hint);
+        if ((crtRand() & 31) == 0) emitHintSparkle();
+}
+
+void Game::emitHintSparkle() {
+    constexpr int kSparkleSize = 24;
+    constexpr int kSparkleOffset = -4;
+    const GuiElement* hint = elements.hintButton;
+    const int x = static_cast<int>(hint->absoluteX + randomFloat(hint->rect.w)) + kSparkleOffset;
+    const int y = static_cast<int>(hint->absoluteY + randomFloat(hint->rect.h * 0.5f)) + kSparkleOffset;
+    sparkles.emitSparkle(x, y, kSparkleSize, 0, (crtRand() & 1) ? 7 : 3);
 }
 
 void Game::takeEditorKey() {

@@ -1,11 +1,10 @@
 // The textures and GUI data the board is drawn from, handed to every drawing pass.
 #pragma once
 
+#include "game/data/game_data.h"  // kSceneryImageCount, kGameTextureCount
+
 class GuiLookup;
 class Texture;
-
-inline constexpr int kSceneryImageCount = 6;
-inline constexpr int kGameTextureCount = 16;
 
 // Game texture slots the board reads besides the car sheets 0..8 (one per car colour).
 namespace GameTextureSlot {

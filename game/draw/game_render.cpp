@@ -1,12 +1,20 @@
 // One frame of the game: the front end, or the level behind its letterbox with the
 // interface on top.
 #include "app/application.h"
+#include "core/frame_clock.h"
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
 #include "game/core/game_platform.h"
+#include "game/draw/board_overlays.h"
+#include "game/effects/backdrop.h"
+#include "game/effects/particle_system.h"
+#include "game/gui_names.h"
+#include "gui/cursor_source.h"
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
 #include "gui/pointer_state.h"
+#include "gui/resource_set.h"
+#include "game/data/game_data.h"
 #include "model/board.h"
 #include "model/level.h"
 #include "render/renderer.h"
@@ -18,6 +26,9 @@ constexpr int kGuiStripTop = 442;    // below the playfield: the interface
 constexpr int kLetterboxWidth = 514;
 constexpr int kLetterboxHeight = 442;
 constexpr int kPlayfieldDrawWidth = 512;
+constexpr int kTileW = 64;
+constexpr int kTileH = 48;
+constexpr ArgbColour kEditorGridColour = 0xFF808080;
 
 // How much of the screen is open at zoom: eased so that it opens fast and settles.
 float openFraction(float zoom) {
@@ -47,6 +58,11 @@ void Game::render(Renderer* renderer) {
         r.getClipRect(&savedClip);
         drawLetterbox(r);
     }
+    if (gPaused) {
+        if (gCurrentBackdrop) gCurrentBackdrop->render(&r, kPlayfieldDrawWidth, kLetterboxHeight);
+    } else if (gCurrentLevel) {
+        drawLevel(r);
+    }
     if (letterboxed) r.setClipRect(savedClip.x, savedClip.y, savedClip.w, savedClip.h);
 
     r.setDepth(0.2f);
@@ -56,7 +72,55 @@ void Game::render(Renderer* renderer) {
         elements.levelNameBanner->draw(r);
         if (gCurrentLevel && gCurrentLevel->subtitle.length() > 0) elements.subtitleBanner->draw(r);
     }
+    r.setDepth(0.2f);
+    if (!gPaused && gParticles) gParticles->render(&r);
+    drawCursor(r);
+}
+
+void Game::drawLevel(Renderer& r) {
+    const Level& level = *gCurrentLevel;
+    if (gCurrentBackdrop) gCurrentBackdrop->render(&r, kPlayfieldDrawWidth, kLetterboxHeight);
+    drawLevelBoard(r, level, boardArt);
+    if (gEditorMode) {
+        r.setDepth(5.0f);
+        r.setColour(kEditorGridColour);
+        for (int i = 1; i <= 7; ++i) r.fillRect(static_cast<float>(kTileW * i), 0.0f, 1.0f, kLetterboxHeight);
+        for (int i = 1; i <= 8; ++i) r.fillRect(0.0f, static_cast<float>(kTileH * i), kPlayfieldDrawWidth, 1.0f);
+    }
+    const float ox = static_cast<float>(gBoardOffsetX);
+    const float oy = static_cast<float>(gBoardOffsetY);
+    r.translate(ox, oy);
+    const bool deferred = r.deferQuads;
+    r.setDepthWrite(false);
+    r.deferQuads = true;
+    drawLevelScenery(r, level, boardArt, sceneryLists);
+    r.setDepthWrite(true);
+    r.deferQuads = deferred;
+    drawLevelObjects(r, level, boardArt);
+    r.deferQuads = true;
+    drawLevelUpperScenery(r, boardArt, sceneryLists);
+    drawCars(r, boardArt, countdownCars);
+    r.deferQuads = deferred;
+    r.flushDeferredQuads();
+
+    BitmapFont* smallFont = gGuiResources->fonts.at(GuiName::HeadingFont);
+    drawCountdownBubbles(r, boardArt, smallFont, countdownCars, isDriveOnLeft());
+    drawObjectOverlays(r, level, boardArt);
+    r.setDepth(5.0f);
+    if (!gTimedMode || gTutorialStep != 0)
+        drawLevelArrows(r, level, boardArt, smallFont, gEditorMode,
+                        gGameState == GameState::Running || gHintDisplayTimer > 0);
+    else
+        drawTimedPlacedArrows(r, level, boardArt);
+    if (gEditorMode) gEditorLevelValid = gCurrentLevel->validate(&r);
+    if (gHintDisplayTimer > 0) drawHintMarkers(r, level, boardArt, gHintDisplayTimer, &sparkles);
+    drawLevelLampGlows(r, boardArt, sceneryLists, gLampGlowPhase);
+    r.translate(-ox, -oy);
+}
+
+void Game::drawCursor(Renderer& r) {
     r.setDepth(0.0f);
+    ::drawCursor(r, boardArt, *currentCursorSource(), gMainWindow, gCursorFrame);
 }
 
 void Game::drawLetterbox(Renderer& r) {
@@ -95,11 +159,12 @@ void Game::drawFrontEnd(Renderer& r) {
                    static_cast<float>(e + 1));
     }
     r.setBlendMode(1);
+    if (gMenuBackdrop) gMenuBackdrop->render(&r, static_cast<float>(r.width), static_cast<float>(r.height));
     const bool leaving = gQuitPending || gLevelStartRequested || gPlayContext != PlayContext::None;
     r.setDepth(leaving ? 5.0f : 0.2f);
     gGuiRoot->draw(r);
     drawCursorFrame();
-    r.setDepth(0.0f);
+    drawCursor(r);
 }
 
 void Game::drawCursorFrame() {
