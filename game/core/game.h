@@ -94,10 +94,14 @@ public:
     SceneryFrameLists sceneryLists;  // one frame's decorations left to the later passes
     CountdownCars countdownCars;     // one frame's emergency cars with a running countdown
     ParticleSparkles sparkles;
+    GuiElement* carPortTooltip = nullptr;  // owned; attached to the live root
+    GuiElement* colourCycler = nullptr;    // the timed mode's, beside its colour buttons
 
 private:
     bool lookUpElements();
     void createGameElements();
+    void createWidgets();
+    void installWidgetHooks();
     void setUpAudio();
     void followWindowFocus();
     void dispatchClick(bool frontEnd);

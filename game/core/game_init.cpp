@@ -108,6 +108,8 @@ bool Game::init() {
     actionRunner->player = transitionPlayer;
 
     createGameElements();
+    installWidgetHooks();
+    createWidgets();
 
     char version[32];
     std::snprintf(version, sizeof version, "Corvanel v%0.2f", static_cast<double>(kVersion));

@@ -5,7 +5,9 @@
 #include "game/data/game_data.h"
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
+#include "game/widgets/widget_hooks.h"
 #include "gui/action_runner.h"
+#include "gui/gui_element.h"
 #include "gui/transition_player.h"
 #include "model/board.h"
 #include "model/car.h"
@@ -28,9 +30,15 @@ void Game::shutdown() {
     actionRunner = nullptr;
     delete gParticles;
     gParticles = nullptr;
+    if (carPortTooltip) {
+        if (carPortTooltip->parent) carPortTooltip->parent->removeChild(carPortTooltip);
+        delete carPortTooltip;
+        carPortTooltip = colourCycler = nullptr;
+    }
     delete[] gGameConstants;
     gGameConstants = nullptr;
 
+    gWidgetHooks = WidgetHooks{};  // they draw from this game's art
     resetGameGlobals();
     attemptsCounter = clockCounter = timedScoreCounter = nullptr;
     bankLabel = levelNameText = levelSubtitleText = nullptr;

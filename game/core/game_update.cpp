@@ -180,7 +180,7 @@ void Game::dispatchClick(bool frontEnd) {
     if (command < 0) return;
     gClickTimer = kClickTimerMs;
     if (frontEnd && command == GuiName::NoHoverPanel) return;
-    playGameSound(gSounds[kClickSound], false);
+    playGameSound(gSounds[kClickSoundSlot], false);
     gInput->pressedButtons &= ~MouseButton::Left;
 }
 
