@@ -5,6 +5,7 @@
 #include "game/gui_names.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
+#include "gui/input_state.h"
 #include "headless_fixture.h"
 
 namespace {
@@ -102,4 +103,19 @@ TEST_F(GameUpdate, AStoppedGameNeitherUpdatesNorDraws) {
     EXPECT_EQ(game().zoom, zoom);
     EXPECT_EQ(runner.renderer().count("fillRect") + runner.renderer().count("drawSprite"), 0);
     gGameStopped = false;
+}
+
+TEST_F(GameUpdate, SpaceOpensThePauseMenuOnlyWhileThePauseButtonIsEnabled) {
+    enterLevel(GameState::Planning, 1.0f);
+    GuiElement* pause = game().elements.pauseButton;
+    for (bool enabled : {false, true}) {
+        if (enabled) pause->flags |= ElementFlag::Enabled;
+        else pause->flags &= ~ElementFlag::Enabled;
+        const size_t before = runner.commands().size();
+        runner.typeChar(' ');
+        EXPECT_EQ(runner.commands().size() - before, enabled ? 1u : 0u);
+        EXPECT_EQ(gInput->keyCount, enabled ? 0 : 1) << "the key is taken only when it opens the menu";
+        gInput->clearKeys();
+    }
+    EXPECT_EQ(runner.commands().back(), 27);
 }
