@@ -50,7 +50,7 @@ void showBusyLevel(Game& game, Level& level) {
         car->active = 1;
         car->setHeading(i % 4 * 2);
     }
-    stashGuiRoot();  // the front end makes way, as when a level starts
+    if (gGameState == GameState::FrontEnd) stashGuiRoot();  // the front end makes way, as when a level starts
     gGameState = GameState::Planning;
     gCurrentBackdrop = gPauseBackdrop;
     game.zoom = 1.0f;
@@ -88,6 +88,11 @@ void BM_GameRenderOfABusyLevelOnOpenGL(benchmark::State& state) {
     if (!runner.start()) return state.SkipWithError(runner.startError().c_str());
     runner.runFor(2000);
     keepFrame(CORVANEL_FRAME_DIR "/game-front-end.png");
+    gLevelStartRequested = true;  // the front end closes and the puzzle HUD comes in
+    runner.runFor(1100);
+    gCurrentBackdrop = gPauseBackdrop;
+    runner.runFor(1500);
+    keepFrame(CORVANEL_FRAME_DIR "/game-puzzle-hud.png");
     Level level;
     showBusyLevel(runner.game(), level);
     runner.step();

@@ -97,6 +97,7 @@ bool Game::init() {
     for (int i = 0; i < kSceneryImageCount; ++i) boardArt.sceneryImages[i] = gSceneryImages[i];
     for (int i = 0; i < kGameTextureCount; ++i) boardArt.gameTextures[i] = gGameTextures[i];
     boardArt.gui = gGuiResources;
+    gDigitGlyphTexture = gGameTextures[GameTexture::DigitGlyphs];
     markCompletedLevels();
     applyDriveSideSetting();
     initSound();

@@ -7,6 +7,7 @@
 #include "game/effects/particle_system.h"
 #include "game/widgets/widget_hooks.h"
 #include "gui/action_runner.h"
+#include "gui/counter_element.h"
 #include "gui/gui_element.h"
 #include "gui/transition_player.h"
 #include "model/board.h"
@@ -24,6 +25,7 @@ void Game::shutdown() {
     freeCarPool();
     freeBoard();
     freeGameData();
+    gDigitGlyphTexture = nullptr;
     delete transitionPlayer;
     transitionPlayer = nullptr;
     delete actionRunner;
