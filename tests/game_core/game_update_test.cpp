@@ -119,3 +119,19 @@ TEST_F(GameUpdate, SpaceOpensThePauseMenuOnlyWhileThePauseButtonIsEnabled) {
     }
     EXPECT_EQ(runner.commands().back(), 27);
 }
+
+TEST_F(GameUpdate, TheTitleBannerSlidesInHoldsAndSlidesOut) {
+    enterLevel(GameState::Planning, 1.0f);
+    gTitleBannerTimer = 5000;
+    GuiElement* banner = game().elements.levelNameBanner;
+    struct Case {
+        int updates;  // in all since the banner started
+        float y;      // e * 96 - 64
+    };
+    int done = 0;
+    for (const Case& c : {Case{25, 0.4f * 96 - 64}, Case{100, 32.0f}, Case{300, 0.2f * 96 - 64}}) {
+        for (; done < c.updates; ++done) runner.step();
+        EXPECT_NEAR(banner->rect.y, c.y, 1e-3f) << c.updates;
+        EXPECT_EQ(banner->rect.x, (512 - banner->rect.w) / 2);
+    }
+}
