@@ -21,7 +21,9 @@
 #include "audio/midi_reader.h"
 #include "audio/midi_song.h"
 #include "core/memory_stream.h"
+#include "tools/file_bytes.h"
 #include "tools/tool_command.h"
+#include "tools/song_score.h"
 
 namespace {
 constexpr int kDivision = 96;  // ticks per quarter note
@@ -206,9 +208,7 @@ int runSong(int argc, char** argv) {
         return 1;
     }
     delete loaded;
-    std::ofstream out(argv[2], std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    if (!out) {
+    if (!writeFileBytes(argv[2], file)) {
         std::fprintf(stderr, "song: cannot write %s\n", argv[2]);
         return 1;
     }
@@ -217,3 +217,11 @@ int runSong(int argc, char** argv) {
 }  // namespace
 
 const ToolCommand kSongCommand = {"song", "song SCORE OUT.mid         write a song from data/songs", runSong};
+
+bool compileSongScoreText(const std::string& text, std::vector<uint8_t>* midi, std::string* error) {
+    std::istringstream in(text);
+    Score score;
+    if (!parseScore(in, score, *error)) return false;
+    *midi = midiFile(score);
+    return true;
+}

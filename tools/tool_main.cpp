@@ -17,7 +17,9 @@ const ToolCommand kCommands[] = {
     kPakCommand,
     kFontCommand,
     kGuiCommand,
+    kConstantsCommand,
     kShapesCommand,
+    kLevelCommand,
     kArtCommand,
 };
 
