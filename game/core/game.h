@@ -6,7 +6,7 @@
 
 #include "app/app_state.h"
 #include "game/core/game_elements.h"
-#include "game/core/particle_sparkles.h"
+#include "game/core/game_particles.h"
 #include "game/draw/board_art.h"
 #include "game/draw/level_drawing.h"
 #include "game/draw/play_drawing.h"
@@ -93,7 +93,6 @@ public:
     BoardArt boardArt;               // what the board is drawn from
     SceneryFrameLists sceneryLists;  // one frame's decorations left to the later passes
     CountdownCars countdownCars;     // one frame's emergency cars with a running countdown
-    ParticleSparkles sparkles;
     GuiElement* carPortTooltip = nullptr;  // owned; attached to the live root
     GuiElement* colourCycler = nullptr;    // the timed mode's, beside its colour buttons
 

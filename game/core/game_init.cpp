@@ -91,7 +91,7 @@ bool Game::init() {
     }
     if (!lookUpGameElements(*gGuiResources, &elements, &startError_)) return false;
 
-    if (!initBoardResources(*gGuiResources, &startError_)) return false;
+    if (!initBoardResources(*gGuiResources, gShapeLibrary, &startError_)) return false;
     boardArt = loadedBoardArt();
     gDigitGlyphTexture = gGameTextures[GameTexture::DigitGlyphs];
     markCompletedLevels();

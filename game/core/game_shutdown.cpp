@@ -3,6 +3,7 @@
 #include "game/core/game_globals.h"
 #include "game/core/game_platform.h"
 #include "game/data/game_data.h"
+#include "game/draw/board_resources.h"
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
 #include "game/widgets/widget_hooks.h"
@@ -24,6 +25,7 @@ void Game::shutdown() {
     if (transitionPlayer) transitionPlayer->clear();
     freeCarPool();
     freeBoard();
+    freeLevelBackdrops();
     freeGameData();
     gDigitGlyphTexture = nullptr;
     delete transitionPlayer;

@@ -142,7 +142,7 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     gPulseTween.apply();
 
     updateLevelClock(ms);
-    if (celebrating) emitAmbientSparkles(sparkleTimer, ms, sparkles);
+    if (celebrating && gParticles) emitAmbientSparkles(sparkleTimer, ms, *gParticles);
     if (gParticles) gParticles->update(ms * 600);
     updateOptionButtons();
     updateHintButton();
@@ -281,7 +281,7 @@ void Game::emitHintSparkle() {
     const GuiElement* hint = elements.hintButton;
     const int x = static_cast<int>(hint->absoluteX + randomFloat(hint->rect.w)) + kSparkleOffset;
     const int y = static_cast<int>(hint->absoluteY + randomFloat(hint->rect.h * 0.5f)) + kSparkleOffset;
-    sparkles.emitSparkle(x, y, kSparkleSize, 0, (crtRand() & 1) ? 7 : 3);
+    if (gParticles) gParticles->emitSparkle(x, y, kSparkleSize, 0, (crtRand() & 1) ? 7 : 3);
 }
 
 void Game::takeEditorKey() {
