@@ -16,6 +16,7 @@ class Application;
 class CounterElement;
 class EditorTool;
 class GuiElement;
+class LevelPreviewElement;
 class TextElement;
 class TransitionPlayer;
 struct LevelBank;
@@ -95,6 +96,8 @@ public:
     CountdownCars countdownCars;     // one frame's emergency cars with a running countdown
     GuiElement* carPortTooltip = nullptr;  // owned; attached to the live root
     GuiElement* colourCycler = nullptr;    // the timed mode's, beside its colour buttons
+    LevelPreviewElement* bankPreview = nullptr;       // the bank screen's selected level
+    LevelPreviewElement* clipboardPreview = nullptr;  // and the clipboard's
 
 private:
     bool lookUpElements();

@@ -37,12 +37,14 @@ void Game::shutdown() {
     if (carPortTooltip) {
         if (carPortTooltip->parent) carPortTooltip->parent->removeChild(carPortTooltip);
         delete carPortTooltip;
-        carPortTooltip = colourCycler = nullptr;
+        carPortTooltip = nullptr;
     }
     delete[] gGameConstants;
     gGameConstants = nullptr;
 
     gWidgetHooks = WidgetHooks{};  // they draw from this game's art
+    colourCycler = nullptr;
+    bankPreview = clipboardPreview = nullptr;
     resetGameGlobals();
     attemptsCounter = clockCounter = timedScoreCounter = nullptr;
     bankLabel = levelNameText = levelSubtitleText = nullptr;

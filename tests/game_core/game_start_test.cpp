@@ -1,6 +1,7 @@
 // Start-up as a player meets it: the letterbox opens onto the main menu, whose buttons the
 // first transition arms; and an interface that lacks an element is refused by number.
 #include <cstring>
+#include <filesystem>
 
 #include "game/core/game_elements.h"
 #include "game/core/game_globals.h"
@@ -81,4 +82,12 @@ TEST_F(GameStart, AnElementTheGameNeedsThatIsMissingOrOfAnotherKindIsNamedNotDer
         EXPECT_FALSE(lookUpGameElements(lookup, &elements, &error)) << c.number;
         EXPECT_EQ(error, c.message);
     }
+}
+
+TEST(GameStartWithoutData, AMissingArchiveFailsTheStartWithAMessage) {
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "corvanel-no-archive";
+    std::filesystem::create_directories(empty);
+    HeadlessGame runner(empty.string());
+    EXPECT_FALSE(runner.start());
+    EXPECT_EQ(runner.startError(), "The game data cannot be loaded.");
 }
