@@ -21,9 +21,6 @@ class TextElement;
 class TransitionPlayer;
 struct LevelBank;
 
-// The tool the player carries an arrow with; the drag tool while an arrow is carried.
-extern EditorTool* gArrowDragTool;
-
 class Game final : public AppState {
 public:
     explicit Game(Application* owner);
@@ -68,6 +65,7 @@ public:
     bool clipboardHoldsLevel() const;
     bool selectedSlotIsValid() const;
     int currentToolCapabilities() const;
+    bool carryingArrow() const;  // the drag tool is the one an arrow is carried with
     void clearArrowDragSticky();
 
     Application* owner;

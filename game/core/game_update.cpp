@@ -173,7 +173,7 @@ void Game::followWindowFocus() {
 }
 
 void Game::dispatchClick(bool frontEnd) {
-    if (dragTool && dragTool == gArrowDragTool) return;
+    if (carryingArrow()) return;
     if (!(gInput->pressedButtons & MouseButton::Left) || gMouseCaptureElement) return;
     const int point[2] = {gInput->mouseX, gInput->mouseY};
     const int command = gGuiRoot->dispatchClick(point, actionRunner);
