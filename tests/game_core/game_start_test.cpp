@@ -8,6 +8,7 @@
 #include "game/data/game_data.h"
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
+#include "gui/input_state.h"
 #include "gui/resource_set.h"
 #include "gui/text_element.h"
 #include "model/level_bank.h"
@@ -90,4 +91,17 @@ TEST(GameStartWithoutData, AMissingArchiveFailsTheStartWithAMessage) {
     HeadlessGame runner(empty.string());
     EXPECT_FALSE(runner.start());
     EXPECT_EQ(runner.startError(), "The game data cannot be loaded.");
+}
+
+TEST_F(GameStart, AFrontEndClickOnAPanelOverRawInputKeepsThePress) {
+    runner.runFor(2000);
+    GuiElement* label = runner.element(GuiName::VersionLabel);
+    for (bool panel : {true, false}) {
+        label->commandId = static_cast<int16_t>(panel ? GuiName::NoHoverPanel : GuiName::NoHoverOnly);
+        label->keepCommand = 1;
+        ASSERT_TRUE(runner.press(GuiName::VersionLabel));
+        EXPECT_EQ((gInput->pressedButtons & MouseButton::Left) != 0, panel) << panel;
+        EXPECT_EQ(gClickTimer, 250) << "both show the pressed cursor";
+        runner.release(GuiName::VersionLabel);
+    }
 }
