@@ -14,6 +14,7 @@
 #include "game/effects/particle_system.h"
 #include "game/data/game_data.h"
 #include "game/gui_names.h"
+#include "game/timed/timed_state.h"
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
@@ -117,7 +118,7 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     updatePulse(ms);
 
     if (gTimedMode) {
-        if (gTutorialStep != 0) gBoardOffsetY = 0;
+        if (gInTimedTutorial) gBoardOffsetY = 0;
         if (zoom >= 1.0f) updateTimedMode(ms);
         return;
     }
