@@ -102,7 +102,7 @@ inline void storeLastRound(unsigned char* block, const CipherState& state, const
     const uint32_t a[4] = {state.a0, state.a1, state.a2, state.a3};
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
-            block[4 * i + j] = kTables.s[(i + j + 2) & 3][byteOf(a[j], i)] ^ byteOf(key[48 + i], j);
+            block[4 * i + j] = kTables.s[(i + j + 2) & 3][(a[j] >> (8 * i)) & 0xFFu] ^ byteOf(key[48 + i], j);
 }
 
 inline void decipherOneBlock(unsigned char* block, const uint32_t* key) {

@@ -60,8 +60,10 @@ TEST_F(BuiltArchive, LoadsCompletely) {
     EXPECT_EQ(gGameConstants[GameConstant::NoDirection], INT32_MIN);
 
     EXPECT_NE(gTileShadowTexture, nullptr);
-    for (int slot = 0; slot < kGameTextureCount; ++slot)
-        if (slot != 9 && slot != 10) EXPECT_NE(gGameTextures[slot], nullptr) << "game texture " << slot;
+    for (int slot = 0; slot < kGameTextureCount; ++slot) {
+        if (slot == 9 || slot == 10) continue;  // no sheets for these colours
+        EXPECT_NE(gGameTextures[slot], nullptr) << "game texture " << slot;
+    }
     for (Texture* image : gSceneryImages) EXPECT_NE(image, nullptr);
     EXPECT_NE(gTileSheet, nullptr);
     ASSERT_NE(gGuiResources, nullptr);
