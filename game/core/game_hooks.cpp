@@ -4,7 +4,6 @@
 // the slot grid, the editor's tools neither vary nor turn, and no arrow is carried.
 #include "game/core/game.h"
 
-void Game::handleFrontEndCommand(int) {}
 void Game::handlePlayCommand(int) {}
 void Game::updatePlanning(int) {}
 void Game::updateRun(int) {}
@@ -18,8 +17,6 @@ void Game::updateTutorialTimer(int) {}
 void Game::updateTutorialButtons() {}
 void Game::updateOptionButtons() {}
 void Game::updateFrontEndWidgets(int) {}
-bool Game::clipboardHoldsLevel() const { return false; }
-bool Game::selectedSlotIsValid() const { return false; }
 int Game::currentToolCapabilities() const { return 0; }
 bool Game::carryingArrow() const { return false; }
 void Game::clearArrowDragSticky() {}
