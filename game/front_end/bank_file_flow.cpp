@@ -104,7 +104,7 @@ bool Game::saveTabBank(int tab) {
     const std::string name = typedBankName();
     const std::string path = bankFilePath(frontEnd.fileBrowser->folder, name.c_str());
     LevelBank* target = tabBank(*this, tab);
-    if (path.empty() || !target || !writeUserBankFile(*target, path)) return false;
+    if (path.empty() || !target || isReadOnlyFile(path) || !writeUserBankFile(*target, path)) return false;
     target->setName(name.c_str());
     rememberFile(tab, name.c_str());
     refreshBankGrid();

@@ -67,6 +67,7 @@ bool Game::handleCustomLevelsCommand(int code) {
         showCustomBank(gCustomBank, 0);
         gCustomLevelsFile.assign(name.c_str());
         gCustomLevelIndex = 0;
+        keepSettings();
         runActionList(*this, kCustomLoadedList);
         gBankFileState = BankFileState::Idle;
         return true;

@@ -150,7 +150,7 @@ void Game::handleFrontEndCommand(int code) {
         break;
     case ResetProgress:
         gCompletedLevels.reset();
-        saveGameSettings(static_cast<unsigned char>(gameConstant(GameConstant::ScoreScrambleSeed)));
+        FrontEndFlow::keepSettings();
         for (int b = 0; b < gBuiltInBankCount; ++b) {
             gBuiltInBanks[b]->completedMask = 0;
             gBuiltInBanks[b]->updateLevelMasks();

@@ -40,7 +40,12 @@ LevelBank*& tabBank(Game&, int tab) { return tab == 0 ? gUserBank1 : gUserBank2;
 
 int selectedTab(const Game& game) { return game.frontEnd.slotGrid->mode == 1 ? 1 : 0; }
 
-void rememberFile(int tab, const char* name) { (tab == 0 ? gUserBank1File : gUserBank2File).assign(name); }
+void rememberFile(int tab, const char* name) {
+    (tab == 0 ? gUserBank1File : gUserBank2File).assign(name);
+    keepSettings();
+}
+
+void keepSettings() { saveGameSettings(static_cast<unsigned char>(gameConstant(GameConstant::ScoreScrambleSeed))); }
 
 void clearBank(Game& game, int tab) {
     LevelBank* bank = tabBank(game, tab);

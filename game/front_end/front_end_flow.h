@@ -15,7 +15,8 @@ void message(Game& game, int buttons, const char* title, const char* line1, cons
 // The selected tab's bank variable (gUserBank1 or gUserBank2) and its remembered file name.
 LevelBank*& tabBank(Game& game, int tab);
 int selectedTab(const Game& game);
-void rememberFile(int tab, const char* name);
+void rememberFile(int tab, const char* name);  // and keeps the settings
+void keepSettings();  // the settings and high scores written to the registry
 void clearBank(Game& game, int tab);
 void emptyClipboard(Game& game);
 }  // namespace FrontEndFlow

@@ -43,6 +43,12 @@
     X(TextElement, ClipboardName, 1327) \
     X(TextElement, ClipboardNote, 1328) \
     X(ButtonElement, BankBack, 3020) \
+    X(ButtonElement, BankCopy, 3022) \
+    X(ButtonElement, BankCut, 3023) \
+    X(ButtonElement, BankLoad, 3024) \
+    X(ButtonElement, BankSave, 3025) \
+    X(ButtonElement, BankNew, 3026) \
+    X(ButtonElement, FileDialogCancel, 3050) \
     X(ButtonElement, CustomBack, 3021) \
     X(Transition, LeaveBankScreenAfterPrompts, 20) \
     X(Transition, LeaveBankScreenUnasked, 13) \
