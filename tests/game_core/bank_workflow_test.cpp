@@ -235,4 +235,53 @@ TEST_F(BankWorkflow, BadFilesAndNamesEndInAMessageWithNothingLost) {
     fs::permissions(bankFile("Locked"), fs::perms::owner_all);
 }
 
+TEST_F(BankWorkflow, NewBanksAndTheClipboardFollowTheTabTheyBelongTo) {
+    {
+        std::unique_ptr<LevelBank> sample(sampleBank(3));
+        const std::vector<char> image = writeBank(*sample);
+        std::ofstream(bankFile("Sample"), std::ios::binary).write(image.data(), std::streamsize(image.size()));
+    }
+    startGame();
+    openEditor();
+    const auto loadInto = [&](int tab) {
+        ASSERT_TRUE(click(tab == 0 ? GuiName::BankTab1Area : GuiName::BankTab2Area));
+        ASSERT_TRUE(click(GuiName::BankLoad));
+        if (runner->isAttached(kNo)) ASSERT_TRUE(click(kNo));
+        EXPECT_EQ(text(GuiName::FileDialogCaption), tab == 0 ? "Load Levelbank into Bank 1" : "Load Levelbank into Bank 2");
+        ASSERT_TRUE(click(kFileRows[0]));
+        ASSERT_TRUE(click(GuiName::FileDialogOk));
+        EXPECT_EQ(gBankFileState, BankFileState::Idle);
+    };
+    loadInto(0);
+    EXPECT_STREQ(gUserBank1->name.text(), "Sample");
+    EXPECT_EQ(gUserBank1->levelCount, 25);  // filled up
+    EXPECT_EQ(game().bank, gUserBank1);     // never the bank the load replaced
+
+    ASSERT_TRUE(click(GuiName::BankCut));  // slot 0 of bank 1
+    ASSERT_NE(gClipboardLevel, nullptr);
+    EXPECT_EQ(gClipboardSourceBank, 0);
+    EXPECT_EQ(gUserBank1->modified, 1);
+    loadInto(1);  // the other tab keeps the clipboard
+    EXPECT_NE(gClipboardLevel, nullptr);
+    loadInto(0);  // its own tab takes it back from the clipboard
+    EXPECT_EQ(gClipboardLevel, nullptr);
+
+    // A bank without changes is made new at once; a modified one asks first.
+    ASSERT_TRUE(click(GuiName::BankTab2Area));
+    ASSERT_TRUE(click(GuiName::BankNew));
+    EXPECT_STREQ(gUserBank2->name.text(), "");
+    EXPECT_STREQ(gUserBank2File.text(), "");
+    editLevel(gUserBank2, 4, "Draft", 2);
+    ASSERT_TRUE(click(GuiName::BankNew));
+    EXPECT_EQ(text(kMessageTitle), "Save changes to Bank 2");
+    EXPECT_EQ(text(kMessageLine1), "before making new bank?");
+    EXPECT_STREQ(gUserBank2->levels[4]->name.text(), "Draft");
+    ASSERT_TRUE(click(kNo));
+    EXPECT_EQ(gBankFileState, BankFileState::Idle);
+    EXPECT_EQ(gUserBank2->modified, 0);
+    EXPECT_STRNE(gUserBank2->levels[4]->name.text(), "Draft");
+    EXPECT_TRUE(runner->isAttached(GuiName::BankNew));
+    EXPECT_TRUE(runner->element(GuiName::BankButtons)->flags & ElementFlag::Enabled);
+}
+
 }  // namespace
