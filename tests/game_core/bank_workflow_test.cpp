@@ -284,4 +284,39 @@ TEST_F(BankWorkflow, NewBanksAndTheClipboardFollowTheTabTheyBelongTo) {
     EXPECT_TRUE(runner->element(GuiName::BankButtons)->flags & ElementFlag::Enabled);
 }
 
+TEST_F(BankWorkflow, CustomLevelsLoadFromTheirDialogAndAFailedLoadLeadsBackToTheMenu) {
+    {
+        std::unique_ptr<LevelBank> sample(sampleBank(3));
+        const std::vector<char> image = writeBank(*sample);
+        std::ofstream(bankFile("Avenue"), std::ios::binary).write(image.data(), std::streamsize(image.size()));
+        std::ofstream(bankFile("Broken"), std::ios::binary) << "not a bank";
+    }
+    startGame();
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    EXPECT_EQ(text(GuiName::FileDialogCaption), "Load Custom Levels");
+    ASSERT_TRUE(click(kFileRows[1]));  // Broken
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    EXPECT_EQ(text(kMessageLine1), "Failed to load custom levels!");
+    ASSERT_TRUE(click(kOk));
+    runner->runFor(1000);
+    EXPECT_FALSE(runner->isAttached(GuiName::FileDialog));
+    EXPECT_TRUE(runner->isAttached(GuiName::MenuCustomButton));
+    EXPECT_EQ(gCustomBank, nullptr);
+
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    ASSERT_TRUE(click(kFileRows[0]));  // Avenue
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    runner->runFor(500);
+    ASSERT_NE(gCustomBank, nullptr);
+    EXPECT_STREQ(gCustomLevelsFile.text(), "Avenue");
+    EXPECT_TRUE(runner->isAttached(GuiName::BankGridHost));
+    EXPECT_FALSE(runner->element(GuiName::BankTab1)->flags & ElementFlag::Visible);
+    EXPECT_EQ(game().frontEnd.slotGrid->shownBank(), gCustomBank);
+    const std::unique_ptr<LevelBank> sample(sampleBank(1));
+    EXPECT_STREQ(gCustomBank->levels[0]->name.text(), sample->levels[0]->name.text());
+    ASSERT_TRUE(click(GuiName::CustomBack));
+    runner->runFor(1000);
+    EXPECT_TRUE(runner->isAttached(GuiName::MenuCustomButton));
+}
+
 }  // namespace
