@@ -40,6 +40,10 @@ public:
     int16_t elementId(const SourceLine& line) const;
     // Reads a file the source names, looked for beside the naming file and in the search folders.
     bool loadFile(const std::string& name, const SourceLine& line, std::vector<uint8_t>* bytes);
+    // The index a top-level item line was given in its section (-1 when it has none).
+    int itemIndex(const SourceLine& line) const;
+    // How many items a section holds once pins are placed (gaps included).
+    int sectionSize(GuiNamespace ns) const { return sectionSizes[size_t(ns)]; }
     // A fault at the first line under `line`, which takes none.
     void refuseChildren(const SourceLine& line);
 
@@ -60,7 +64,14 @@ private:
     };
 
     void declareAll(const std::vector<SourceLine>& tops);
-    void declare(GuiNamespace ns, const SourceLine& line, size_t word, int index);
+    struct PendingItem {
+        const SourceLine* line;
+        const char* kind;  // for messages
+        GuiSourceLabel label;
+    };
+    void placeSection(GuiNamespace ns, const std::vector<PendingItem>& items);
+    template <typename Item>
+    void place(std::vector<Item>* section, const SourceLine& line, Item&& item);
     void declareElements(const SourceLine& parent);
     void numberElements(int treeCount);
     void buildTop(const SourceLine& line);
@@ -78,7 +89,15 @@ private:
     std::array<std::map<std::string, GuiDeclaredName, std::less<>>, kGuiNamespaceCount> names;
     std::unordered_map<const SourceLine*, ElementLabel> elementLabels;
     std::vector<const SourceLine*> elementOrder;  // element lines inside trees, in source order
+    std::unordered_map<const SourceLine*, int> itemIndexes;  // top-level items by line
+    std::array<int, kGuiNamespaceCount> sectionSizes{};
 };
+
+// Whether gaps left by pins in a section are filled with empty items: trees, transitions and
+// action lists are addressed by number and may be sparse; the other sections may not.
+inline bool placeholderSections(GuiNamespace ns) {
+    return ns == GuiNamespace::Element || ns == GuiNamespace::Transition || ns == GuiNamespace::ActionList;
+}
 
 // The statement word of a line ("" when it starts with a text).
 inline const std::string& guiStatement(const SourceLine& line) {

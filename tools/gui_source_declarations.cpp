@@ -1,5 +1,7 @@
 // The first pass over GUI source: every name declared with its number, pins checked, and the
 // automatic lookup ids given, so that references may name items written later.
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "tools/gui_source_build.h"
@@ -29,38 +31,79 @@ std::string placeText(const SourcePlace& p) { return p.file + ":" + std::to_stri
 
 }  // namespace
 
+// Items take their pinned index wherever they are written; the others take the first free
+// indexes in the order they are written. Gaps between pinned trees, transitions and action
+// lists are left to empty placeholders (see placeholderSections); gaps elsewhere are refused.
 void GuiSourceBuild::declareAll(const std::vector<SourceLine>& tops) {
-    std::array<int, kGuiNamespaceCount> counts{};
+    std::array<std::vector<PendingItem>, kGuiNamespaceCount> pending;
     for (const SourceLine& line : tops) {
         const SectionStatement* section = line.broken ? nullptr : sectionOf(line);
         if (!section) continue;
-        int& count = counts[size_t(section->ns)];
-        if (count > INT16_MAX) {
-            faults.add(line.place, std::string("more ") + section->item + "s than a section holds");
-            continue;
+        PendingItem item{&line, section->item, {}};
+        const size_t word = section->ns == GuiNamespace::Element ? 2 : 1;
+        if (word < line.words.size()) {  // the statement's reader reports missing words
+            const SourceWord& w = line.words[word];
+            GuiValueReader reader(line.place, faults);
+            if (w.quoted) faults.add(line.place, "a text where a name belongs");
+            else if (!reader.label(w.raw, 0, &item.label)) item.label = {};
         }
-        declare(section->ns, line, section->ns == GuiNamespace::Element ? 2 : 1, count++);
-        if (section->ns == GuiNamespace::Element) declareElements(line);
+        pending[size_t(section->ns)].push_back(std::move(item));
     }
-    numberElements(counts[size_t(GuiNamespace::Element)]);
+    for (size_t ns = 0; ns < kGuiNamespaceCount; ++ns) placeSection(GuiNamespace(ns), pending[ns]);
+    for (const PendingItem& item : pending[size_t(GuiNamespace::Element)]) declareElements(*item.line);
+    numberElements(sectionSizes[size_t(GuiNamespace::Element)]);
 }
 
-void GuiSourceBuild::declare(GuiNamespace ns, const SourceLine& line, size_t word, int index) {
-    if (word >= line.words.size()) return;  // the statement's reader reports the missing words
-    const SourceWord& w = line.words[word];
-    GuiValueReader reader(line.place, faults);
-    GuiSourceLabel label;
-    if (w.quoted) {
-        faults.add(line.place, "a text where a name belongs");
+void GuiSourceBuild::placeSection(GuiNamespace ns, const std::vector<PendingItem>& items) {
+    std::map<int, const PendingItem*> taken;
+    for (const PendingItem& item : items) {
+        if (!item.label.pinned) continue;
+        const auto [it, fresh] = taken.try_emplace(item.label.pin, &item);
+        if (!fresh) {
+            faults.add(item.line->place, "`" + item.label.name + "` is pinned to " + std::to_string(item.label.pin) +
+                                             ", which " + placeText(it->second->line->place) + " holds");
+        }
+    }
+    int next = 0;
+    int size = 0;
+    for (const PendingItem& item : items) {
+        int index = item.label.pin;
+        if (!item.label.pinned) {
+            while (taken.count(next)) ++next;
+            index = next++;
+        }
+        if (index > INT16_MAX) {
+            faults.add(item.line->place, std::string("more ") + item.kind + "s than a section holds");
+            continue;
+        }
+        itemIndexes[item.line] = index;
+        size = std::max(size, index + 1);
+        if (item.label.name.empty()) continue;
+        const auto [it, fresh] = names[size_t(ns)].try_emplace(item.label.name, GuiDeclaredName{int16_t(index), item.line->place});
+        if (!fresh) {
+            faults.add(item.line->place,
+                       "duplicate name `" + item.label.name + "` (first at " + placeText(it->second.place) + ")");
+        }
+    }
+    sectionSizes[size_t(ns)] = size;
+    if (placeholderSections(ns)) return;
+    std::set<int> filled;
+    for (const PendingItem& item : items)
+        if (const auto it = itemIndexes.find(item.line); it != itemIndexes.end()) filled.insert(it->second);
+    for (int k = 0; k < size; ++k) {
+        if (filled.count(k)) continue;
+        const PendingItem& above = *std::find_if(items.begin(), items.end(), [&](const PendingItem& item) {
+            return item.label.pinned && item.label.pin > k;
+        });
+        faults.add(above.line->place, "`" + above.label.name + "` is pinned to " + std::to_string(above.label.pin) +
+                                          " but no " + above.kind + " stands at index " + std::to_string(k));
         return;
     }
-    if (!reader.label(w.raw, 0, &label)) return;
-    if (label.pinned && label.pin != index) {
-        faults.add(line.place, "`" + w.raw + "` is pinned to " + std::to_string(label.pin) + " but stands at index " +
-                                   std::to_string(index));
-    }
-    const auto [it, fresh] = names[size_t(ns)].try_emplace(label.name, GuiDeclaredName{int16_t(index), line.place});
-    if (!fresh) faults.add(line.place, "duplicate name `" + label.name + "` (first at " + placeText(it->second.place) + ")");
+}
+
+int GuiSourceBuild::itemIndex(const SourceLine& line) const {
+    const auto it = itemIndexes.find(&line);
+    return it == itemIndexes.end() ? -1 : it->second;
 }
 
 void GuiSourceBuild::declareElements(const SourceLine& parent) {

@@ -13,6 +13,13 @@ const char* const kNamespaceItems[kGuiNamespaceCount] = {"string", "image", "rec
 
 }  // namespace
 
+// Puts a built item at the index its line was given (none when the section overflowed).
+template <typename Item>
+void GuiSourceBuild::place(std::vector<Item>* section, const SourceLine& line, Item&& item) {
+    const int index = itemIndex(line);
+    if (index >= 0 && size_t(index) < section->size()) (*section)[size_t(index)] = std::move(item);
+}
+
 std::string guiLabelName(const SourceLine& line, size_t word) {
     if (word >= line.words.size() || line.words[word].quoted) return {};
     const std::string& raw = line.words[word].raw;
@@ -38,6 +45,18 @@ bool readInt16Words(GuiValueReader& reader, const SourceLine& line, size_t first
 
 void GuiSourceBuild::run(const std::vector<SourceLine>& tops) {
     declareAll(tops);
+    doc.strings.resize(size_t(sectionSize(GuiNamespace::String)));
+    doc.images.resize(size_t(sectionSize(GuiNamespace::Image)));
+    doc.rects.resize(size_t(sectionSize(GuiNamespace::Rect)));
+    doc.fonts.resize(size_t(sectionSize(GuiNamespace::Font)));
+    doc.trees.resize(size_t(sectionSize(GuiNamespace::Element)));
+    doc.transitions.resize(size_t(sectionSize(GuiNamespace::Transition)));
+    doc.actionLists.resize(size_t(sectionSize(GuiNamespace::ActionList)));
+    // A tree that no source line fills is an empty, hidden root that answers to its index.
+    for (size_t k = 0; k < doc.trees.size(); ++k) {
+        doc.trees[k].id = int16_t(k);
+        doc.trees[k].hidden = true;
+    }
     for (const SourceLine& line : tops)
         if (!line.broken) buildTop(line);
 }
@@ -82,11 +101,11 @@ void GuiSourceBuild::buildTop(const SourceLine& line) {
             GuiAttributes(line, 3, faults).finish();
         }
         refuseChildren(line);
-        doc.strings.push_back(std::move(s));
+        place(&doc.strings, line, std::move(s));
     } else if (statement == "image") {
         GuiImageDef image;
         buildImage(line, &image);
-        doc.images.push_back(std::move(image));
+        place(&doc.images, line, std::move(image));
     } else if (statement == "rect") {
         GuiRectDef r{guiLabelName(line, 1), 0, 0, 0, 0, line.place};
         if (line.words.size() < 6) {
@@ -96,23 +115,23 @@ void GuiSourceBuild::buildTop(const SourceLine& line) {
             GuiAttributes(line, 6, faults).finish();
         }
         refuseChildren(line);
-        doc.rects.push_back(std::move(r));
+        place(&doc.rects, line, std::move(r));
     } else if (statement == "font") {
         GuiFontDef font;
         buildFont(line, &font);
-        doc.fonts.push_back(std::move(font));
+        place(&doc.fonts, line, std::move(font));
     } else if (statement == "tree") {
         GuiElementDef e;
-        buildElement(line, 1, int(doc.trees.size()), &e);
-        doc.trees.push_back(std::move(e));
+        buildElement(line, 1, itemIndex(line), &e);
+        place(&doc.trees, line, std::move(e));
     } else if (statement == "transition") {
         GuiTransitionDef t;
         buildTransition(line, &t);
-        doc.transitions.push_back(std::move(t));
+        place(&doc.transitions, line, std::move(t));
     } else if (statement == "actions") {
         GuiActionListDef list;
         buildActionList(line, &list);
-        doc.actionLists.push_back(std::move(list));
+        place(&doc.actionLists, line, std::move(list));
     } else {
         faults.add(line.place, "unknown statement `" + statement + "`");
     }

@@ -5,7 +5,7 @@
 //   format pcm|adpcm
 //   tone START LENGTH FREQ_FROM FREQ_TO sine|square|triangle AMPLITUDE DECAY
 //   noise START LENGTH AMPLITUDE DECAY
-// Times in seconds, frequencies in Hz, amplitude 0..1, decay per second (0: none). '#' starts a comment.
+// Times in seconds (every layer ends by 30 s), frequencies in Hz, amplitude 0..1, decay per second (0: none). '#' starts a comment.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,11 +19,19 @@
 #include "audio/wave_loader.h"
 #include "core/memory_stream.h"
 #include "tools/tool_command.h"
+#include "tools/sound_patch.h"
 #include "tools/wave_writer.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kEdgeSeconds = 0.002;  // fade in and out against clicks
+constexpr double kMaxSoundSeconds = 30.0;  // far beyond any game sound; bounds the work and the file
+
+// A layer's times: finite, the start not negative, the length positive, the end within bounds.
+bool layerTimesFit(double start, double length) {
+    return std::isfinite(start) && std::isfinite(length) && start >= 0.0 && length > 0.0 &&
+           start + length <= kMaxSoundSeconds;
+}
 
 struct Patch {
     bool adpcm = false;
@@ -48,6 +56,11 @@ double shape(const std::string& kind, double phase) {
     return std::sin(2.0 * kPi * x);
 }
 
+std::string timesError(int line) {
+    return "line " + std::to_string(line) + ": START must be 0 or more, LENGTH more than 0, and the layer must end by " +
+           std::to_string(int(kMaxSoundSeconds)) + " s";
+}
+
 bool parsePatch(std::istream& in, Patch& p, std::string& error) {
     std::string line;
     uint32_t noise = 22050;  // our own generator, so the sounds are the same on every build
@@ -66,6 +79,7 @@ bool parsePatch(std::istream& in, Patch& p, std::string& error) {
             std::string wave;
             if (!(words >> start >> length >> from >> to >> wave >> amplitude >> decay))
                 return error = "line " + std::to_string(number) + ": tone needs 7 values", false;
+            if (!layerTimesFit(start, length)) return error = timesError(number), false;
             double phase = 0.0;
             addLayer(p, start, length, amplitude, decay, [&](double, double progress) {
                 phase += (from + (to - from) * progress) / kMixerSampleRate;
@@ -75,6 +89,7 @@ bool parsePatch(std::istream& in, Patch& p, std::string& error) {
             double start, length, amplitude, decay;
             if (!(words >> start >> length >> amplitude >> decay))
                 return error = "line " + std::to_string(number) + ": noise needs 4 values", false;
+            if (!layerTimesFit(start, length)) return error = timesError(number), false;
             addLayer(p, start, length, amplitude, decay, [&](double, double) {
                 noise = noise * 1664525u + 1013904223u;
                 return static_cast<double>(noise >> 8) / (1u << 23) - 1.0;
@@ -126,3 +141,11 @@ int runSound(int argc, char** argv) {
 }  // namespace
 
 const ToolCommand kSoundCommand = {"sound", "sound PATCH OUT.wav        synthesise a sound from data/sounds", runSound};
+
+bool parseSoundPatchText(const std::string& text, size_t* samples, std::string* error) {
+    std::istringstream in(text);
+    Patch patch;
+    if (!parsePatch(in, patch, *error)) return false;
+    *samples = patch.mix.size();
+    return true;
+}

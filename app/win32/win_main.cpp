@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "app/app_main.h"
+#include "app/game_platform_bridge.h"
 #include "app/registry_key.h"
 #include "app/settings_root.h"
 #include "app/shell_texts.h"
@@ -11,6 +12,7 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     Win32ShellPlatform platform(instance);
     setShellPlatform(&platform);
+    installShellGamePlatform();
     bool tellPlayer = false;
     gRegistryRoot = chooseSettingsRoot(&tellPlayer);
     if (tellPlayer) {

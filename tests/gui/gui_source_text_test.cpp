@@ -16,6 +16,7 @@
 #include "gui/shape_element.h"
 #include "gui/text_element.h"
 #include "gui/transition.h"
+#include "tools/gui_document_bytes.h"
 #include "tools/gui_source_parser.h"
 #include "tools/gui_source_printer.h"
 
@@ -634,8 +635,10 @@ const MalformedCase kMalformedCases[] = {
      "`none` is not allowed here"},
     {"duplicate name", "rect r 0 0 1 1\nrect r 0 0 2 2\n", nullptr, 2, "duplicate name `r` (first at "},
     {"tree and element share names", "tree plain t 0 0 1 1\n  plain t 0 0 1 1\n", nullptr, 2, "duplicate name `t`"},
-    {"pin mismatch", "rect a 0 0 1 1\nrect b@0 0 0 1 1\n", nullptr, 2, "`b@0` is pinned to 0 but stands at index 1"},
-    {"tree pin mismatch", "tree plain t@1 0 0 1 1\n", nullptr, 1, "pinned to 1 but stands at index 0"},
+    {"two pins on one index", "rect a@0 0 0 1 1\nrect b@0 0 0 1 1\n", nullptr, 2, "`b` is pinned to 0, which "},
+    {"gap between rects", "rect a 0 0 1 1\nrect b@2 0 0 1 1\n", nullptr, 2,
+     "`b` is pinned to 2 but no rect stands at index 1"},
+    {"gap before an image", "image i@1 \"logo.png\"\n", nullptr, 1, "but no image stands at index 0"},
     {"anonymous tree", "tree plain - 0 0 1 1\n", nullptr, 1, "`-` is not a name"},
     {"reserved name", "rect none 0 0 1 1\n", nullptr, 1, "`none` is not a name"},
     {"missing file", "image i \"absent.png\"\n", nullptr, 1, "cannot read `absent.png`"},
@@ -679,6 +682,40 @@ const MalformedCase kMalformedCases[] = {
      "takes on or off, not `yes`"},
     {"start with a stray word", "transition f\nactions a\n  start f later\n", nullptr, 3, "unexpected word `later`"},
 };
+
+// Screens written in separate files pin the numbers the code uses wherever they stand; the
+// numbers nobody writes become empty hidden trees, empty transitions and empty lists.
+TEST_F(GuiSourceTextTest, PinsStandAnywhereAndGapsBecomeEmptyItems) {
+    const GuiDocument doc = parseValid(
+        "tree plain hud@4 0 0 10 10\n"
+        "  plain clock 0 0 1 1\n"
+        "tree plain loose 0 0 5 5\n"
+        "tree plain menu@1 0 0 20 20\n"
+        "transition late@3\n"
+        "actions second@1\n"
+        "actions first\n");
+    ASSERT_EQ(doc.trees.size(), 5u);
+    EXPECT_EQ(doc.trees[0].name, "loose");  // the first free index, in source order
+    EXPECT_EQ(doc.trees[1].name, "menu");
+    EXPECT_EQ(doc.trees[4].name, "hud");
+    EXPECT_EQ(child(doc.trees[4], 0).id, 5);  // lookup ids start at the tree count
+    for (const size_t gap : {size_t(2), size_t(3)}) {
+        EXPECT_EQ(doc.trees[gap].name, "");
+        EXPECT_EQ(doc.trees[gap].id, int(gap));
+        EXPECT_TRUE(doc.trees[gap].hidden);
+        EXPECT_TRUE(doc.trees[gap].children.empty());
+    }
+    ASSERT_EQ(doc.transitions.size(), 4u);
+    EXPECT_EQ(doc.transitions[3].name, "late");
+    EXPECT_TRUE(doc.transitions[0].tracks.empty());
+    ASSERT_EQ(doc.actionLists.size(), 2u);
+    EXPECT_EQ(doc.actionLists[0].name, "first");
+    EXPECT_EQ(doc.actionLists[1].name, "second");
+
+    const std::string printed = printGuiSource(doc);
+    GuiDocument again = parseValid(printed);
+    EXPECT_EQ(writeGuiDocument(again), writeGuiDocument(doc));
+}
 
 TEST_F(GuiSourceTextTest, RefusesMalformedSourcesNamingTheFileAndLine) {
     for (const MalformedCase& c : kMalformedCases) {

@@ -1,0 +1,22 @@
+// Three independent sine channels swinging between two values each: a colour's red, green
+// and blue, or a node's position and scale.
+#pragma once
+
+#include "render/render_types.h"
+
+struct ColourOscillator {
+    float centre[3] = {};
+    float amplitude[3] = {};
+    float phase[3] = {};
+    float speed[3] = {};  // radians per second
+    float value[3] = {};  // centre + amplitude * sin(phase)
+
+    // Channel k swings between a[k] and b[k] once every period[k] seconds, from a random phase
+    // (drawn for channels 0, 1, 2 in turn).
+    void init(const float a[3], const float b[3], const float period[3]);
+    // The same between the red, green and blue bytes of two colours.
+    void initColours(ArgbColour a, ArgbColour b, const float period[3]);
+    void update(float seconds);
+    // The channels as red, green and blue bytes (truncated, kept within 0..255) under alpha.
+    ArgbColour colour(int alpha) const;
+};

@@ -1,0 +1,95 @@
+// The drifting node's paths, travel and drawing.
+#include "game/effects/drifting_shape_node.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/crt_random.h"
+#include "game/effects/shape_library.h"
+
+namespace {
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kTwoPi = 2.0f * kPi;
+// The area a node travels in; leaving it starts a new path.
+constexpr float kHalfWidth = 500, kHalfHeight = 400;
+// Entry points on the edges, just outside the 640 x 480 screen (the left one a little farther).
+constexpr float kLeftEntry = -488, kRightEntry = 448, kTopEntry = -368, kBottomEntry = 368;
+
+bool inArea(float x, float y) { return x >= -kHalfWidth && x <= kHalfWidth && y >= -kHalfHeight && y <= kHalfHeight; }
+}  // namespace
+
+DriftingShapeNode::DriftingShapeNode(Shape* shape, ArgbColour a, ArgbColour b, const DriftParameters& p)
+    : parameters(p), flags(p.flags), spin(p.initialSpin), shape(retainShape(shape)) {
+    float colourPeriods[3];
+    colourPeriods[0] = 10 + 10 * randomFloat(1);
+    colourPeriods[1] = 10 + 10 * randomFloat(1);
+    colourPeriods[2] = 10 * (1 + randomFloat(1));
+    colour.initColours(a, b, colourPeriods);
+    const float from[3] = {-p.xSway, -p.ySway, 0}, to[3] = {p.xSway, p.ySway, 1};
+    float motionPeriods[3];
+    for (float& period : motionPeriods) period = 10 + 20 * randomFloat(1);
+    motion.init(from, to, motionPeriods);
+    // Start somewhere along a path rather than at an edge.
+    do {
+        respawn();
+        const float r = randomFloat(1);
+        x += 150 * r * vx;
+        y += 150 * r * vy;
+    } while (!inArea(x, y));
+}
+
+DriftingShapeNode::~DriftingShapeNode() { releaseShape(shape); }
+
+void DriftingShapeNode::respawn() {
+    const int raw = crtRand();
+    heading = parameters.headingMin + randomFloat(1) * (parameters.headingMax - parameters.headingMin);
+    if ((flags & DriftFlag::HalfReversed) && (raw & 0x1000)) {
+        heading += kPi;
+        flags |= DriftFlag::Reversed;
+    } else {
+        flags &= ~DriftFlag::Reversed;
+    }
+    if (heading < 0) heading += kTwoPi;
+    if (heading > kTwoPi) heading -= kTwoPi;
+    const float b = parameters.yBand;
+    auto bandY = [b] {
+        const float r = randomFloat(1);
+        return b < 0 ? r * (b + 608) - 304 : (608 - b) * r + b - 304;
+    };
+    if (heading > kPi / 4 && heading < 3 * kPi / 4) {
+        x = kLeftEntry, y = bandY();
+    } else if (heading > 3 * kPi / 4 && heading < 5 * kPi / 4) {
+        y = kBottomEntry, x = 768 * randomFloat(1) - 384;
+    } else if (heading > 5 * kPi / 4 && heading < 7 * kPi / 4) {
+        x = kRightEntry, y = bandY();
+    } else {
+        y = kTopEntry, x = 768 * randomFloat(1) - 384;
+    }
+    const float speed = parameters.speedMin + randomFloat(1) * (parameters.speedMax - parameters.speedMin);
+    vx = speed * std::sin(heading);
+    vy = speed * std::cos(heading);
+}
+
+void DriftingShapeNode::update(float seconds) {
+    colour.update(seconds);
+    motion.update(seconds);
+    const float factor = (flags & DriftFlag::SpeedByFactor) ? motion.value[2] : 1.0f;
+    x += vx * seconds * factor;
+    y += vy * seconds * factor;
+    spin += seconds * parameters.spinRate * vx;
+    if (spin > kTwoPi) spin -= kTwoPi;
+    if (spin < -kTwoPi) spin += kTwoPi;
+    if (!inArea(x, y)) respawn();
+}
+
+void DriftingShapeNode::render(Renderer* renderer) {
+    const DriftParameters& p = parameters;
+    const float b = -heading - spin, f = motion.value[2];
+    float sx = p.xScaleMin + (p.xScaleMax - p.xScaleMin) * f;
+    float sy = p.yScaleMin + (p.yScaleMax - p.yScaleMin) * f;
+    const int mirrored = DriftFlag::MirrorReversed | DriftFlag::Reversed;
+    if ((flags & mirrored) == mirrored) sx = -sx, sy = -sy;
+    const float c = std::cos(b), s = std::sin(b);
+    const BackdropTransform m{sx * c, -sy * s, sx * s, sy * c, x + motion.value[0], y + motion.value[1]};
+    drawShape(renderer, *shape, m, colour.colour(alpha));
+}

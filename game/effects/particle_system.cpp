@@ -1,0 +1,121 @@
+// Particle emitters, the fixed-point motion step and the sprite drawing.
+#include "game/effects/particle_system.h"
+
+#include "core/crt_random.h"
+#include "render/renderer.h"
+
+namespace {
+constexpr int kFrameSpeed = 4;
+constexpr int kFadeRate = 2;
+constexpr int kFadeAge = 256;  // particles older than this shrink
+
+int frameMaskOf(int frameBits) {
+    switch (frameBits) {
+    case 1: return 0;
+    case 2: return 1;
+    case 4: return 3;
+    case 8: return 7;
+    case 16: return 15;
+    default: return 0;
+    }
+}
+
+// A pixel position in the 9-fraction-bit form, wrapped as 32-bit arithmetic wraps, so that
+// positions far off the board give a defined (if useless) value instead of an overflow.
+int32_t fixedPosition(int pixels, int jitter) {
+    return static_cast<int32_t>(((static_cast<uint32_t>(pixels) & 0xFFFFFFu) << 9) + static_cast<uint32_t>(jitter));
+}
+
+// The step's products can exceed 32 bits only for absurd steps; they are worked in 64 bits
+// and stored back wrapped.
+int32_t wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint64_t>(value)); }
+
+int highHalf(int32_t packed) { return static_cast<int16_t>(static_cast<uint32_t>(packed) >> 16); }
+}  // namespace
+
+ParticleSystem::ParticleSystem(int capacity, Texture* sheet, const ArgbColour* tints, int /*sheetWidth*/,
+                               int /*sheetHeight*/, int cellWidth, int cellHeight, int /*firstCell*/, int frameCount,
+                               int frameBits)
+    : sheet_(sheet),
+      tints_(tints),
+      particles_(capacity > 0 ? capacity : 0),
+      cellWidth_(cellWidth),
+      cellHeight_(cellHeight),
+      frameCount_(frameCount),
+      frameMask_(frameMaskOf(frameBits)) {}
+
+bool ParticleSystem::add(const Particle& p) {
+    if (count_ >= capacity()) return false;
+    particles_[count_++] = p;
+    return true;
+}
+
+void ParticleSystem::emit(int x, int y, int size, int count, int oddTint, int evenTint, int jyOffset,
+                          int gravity) {
+    for (int i = 0; i < count && count_ < capacity(); ++i) {
+        const int jx = (crtRand() & 0xFFF) - 2047;
+        const int jy = (crtRand() & 0xFFF) - jyOffset;
+        add(Particle{fixedPosition(x, jx), fixedPosition(y, jy), jx * 4, jy * 4, gravity, 16384, 0,
+                     wrap(int64_t{size} * 16), (i & 1) ? oddTint : evenTint});
+    }
+}
+
+void ParticleSystem::burst(int x, int y, int size, int count, int oddTint, int evenTint) {
+    emit(x, y, size, count, oddTint, evenTint, 2047, 128);
+}
+
+void ParticleSystem::burstUpward(int x, int y, int size, int count, int oddTint, int evenTint) {
+    emit(x, y, size, count, oddTint, evenTint, 3071, 1600);
+}
+
+void ParticleSystem::emitSparkle(int x, int y, int size, int row, int tint) {
+    if (count_ >= capacity()) return;
+    const int vx = (crtRand() & 0xFF) * 4 - 512;
+    const int vy = (crtRand() & 0xFF) * 4 - 512;
+    add(Particle{fixedPosition(x, 0), fixedPosition(y, 0), vx, vy, -256, 256, 0, wrap(int64_t{size} * 16),
+                 wrap(int64_t{tint} | (int64_t{row / 4} << 21))});
+}
+
+void ParticleSystem::update(int t) {
+    const int64_t step = t;
+    int i = 0;
+    while (i < count_) {
+        Particle& p = particles_[i];
+        p.vx = wrap(p.vx + ((step * (-(int64_t{p.drag} * p.vx) >> 17)) >> 16));
+        p.vy = wrap(p.vy + ((step * (p.gravity - ((int64_t{p.drag} * p.vy) >> 17))) >> 16));
+        p.x = wrap(p.x + ((int64_t{p.vx} * step) >> 16));
+        p.y = wrap(p.y + ((int64_t{p.vy} * step) >> 16));
+        p.age = wrap(int64_t{p.age} + (step >> 8));
+        const int oldFrame = highHalf(p.frameAndLife);
+        const int frame = (((kFrameSpeed * int64_t{p.age}) >> 9) & frameMask_) | (oldFrame & ~frameMask_);
+        // The life is judged before it is packed back into 16 bits, where a negative life
+        // would wrap to a large one and never die.
+        int64_t life = static_cast<uint32_t>(p.frameAndLife) & 0xFFFFu;
+        if (p.age > kFadeAge) life -= (kFadeRate * step) >> 12;
+        p.frameAndLife = static_cast<int32_t>((static_cast<uint32_t>(frame) << 16) + (static_cast<uint32_t>(life) & 0xFFFFu));
+        if (life <= 0) {
+            removeAt(i);  // the particle moved into this slot is updated next
+        } else {
+            ++i;
+        }
+    }
+}
+
+void ParticleSystem::render(Renderer* renderer) const {
+    for (int i = 0; i < count_; ++i) {
+        const Particle& p = particles_[i];
+        const int sourceX = cellWidth_ * highHalf(p.frameAndLife);
+        if (sourceX < 0 || sourceX > 4 * frameCount_) continue;
+        const int size = (p.frameAndLife >> 4) & 0xFF;
+        const float left = static_cast<float>(p.x >> 9), top = static_cast<float>(p.y >> 9);
+        const int sourceRow = highHalf(p.rowAndTint);
+        const ArgbColour colour = tints_[p.rowAndTint & 0xFFFF];
+        renderer->drawSpriteTinted(sheet_, colour, left, top, left + size, top + size, float(sourceX), float(sourceRow),
+                                   float(sourceX + cellWidth_), float(sourceRow + cellHeight_));
+    }
+}
+
+void ParticleSystem::removeAt(int index) {
+    if (index < 0 || index >= count_) return;
+    particles_[index] = particles_[--count_];
+}

@@ -1,0 +1,59 @@
+// Sparkles and bursts: a fixed pool of fixed-point particles drawn as tinted sprite cells.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "render/render_types.h"
+
+class Renderer;
+class Texture;
+
+struct Particle {
+    int32_t x, y;          // pixels x 512
+    int32_t vx, vy;
+    int32_t gravity;       // added to vy over time; positive is downwards
+    int32_t drag;          // damping of both velocity components
+    int32_t age;
+    int32_t frameAndLife;  // high half: animation frame; low half: life (size in pixels x 16 at birth)
+    int32_t rowAndTint;    // high half: texel row of the sheet cell; low half: tint index
+};
+
+class ParticleSystem {
+public:
+    // The sheet holds frameCount cells along x; frameBits 1, 2, 4, 8 or 16 animate the low
+    // frame bits under the mask 0, 1, 3, 7 or 15 (any other value animates nothing).
+    ParticleSystem(int capacity, Texture* sheet, const ArgbColour* tints, int sheetWidth, int sheetHeight,
+                   int cellWidth, int cellHeight, int firstCell, int frameCount, int frameBits);
+
+    // count particles around (x, y), flying outwards, tinted oddTint and evenTint by turns
+    // (each tint: texel row in the high half, tint index in the low half).
+    void burst(int x, int y, int size, int count, int oddTint, int evenTint);
+    // The same, flung mostly upwards and falling back under a stronger gravity.
+    void burstUpward(int x, int y, int size, int count, int oddTint, int evenTint);
+    // One slowly rising particle from cell row group row / 4.
+    void emitSparkle(int x, int y, int size, int row, int tint);
+    // t: elapsed milliseconds x 600.
+    void update(int t);
+    void render(Renderer* renderer) const;
+    // The last live particle takes the slot.
+    void removeAt(int index);
+    void clear() { count_ = 0; }
+
+    int count() const { return count_; }
+    int capacity() const { return static_cast<int>(particles_.size()); }
+    const Particle& at(int index) const { return particles_[index]; }
+
+private:
+    void emit(int x, int y, int size, int count, int oddTint, int evenTint, int jyOffset, int gravity);
+    bool add(const Particle& p);
+
+    Texture* sheet_;
+    const ArgbColour* tints_;
+    int count_ = 0;
+    std::vector<Particle> particles_;  // sized once; the live ones packed at the front
+    int cellWidth_;
+    int cellHeight_;
+    int frameCount_;
+    int frameMask_;
+};
