@@ -47,9 +47,11 @@ end_game() { # expected exit code
   [ "$rc" = "$1" ] || fail "exit code $rc, expected $1"
 }
 
-expect_window() { # class
+expect_window() { # class maximisebox [client size]
   local seen; seen="$(probe window "$1")"
-  [ "$seen" = "class=$1 client=640x480 maximisebox=${2:-1}" ] || fail "window: '$seen', expected class $1 at 640x480"
+  local expected="class=$1 client=${3:-640x480} maximisebox=$2"
+  # shellcheck disable=SC2053  # a size of * accepts what the screen allows
+  [[ "$seen" == $expected ]] || fail "window: '$seen', expected '$expected'"
 }
 
 # The client area on screen is 640 x 480 and the renderer has drawn into it.
@@ -67,6 +69,7 @@ expect_drawn() {
 press_alt_enter() {
   local wid; wid="$(xdotool search --onlyvisible --name '^Corvanel Ostrel$' | head -n1)"
   xdotool windowfocus "$wid" 2>/dev/null
+  sleep 0.5
   xdotool key alt+Return
   sleep 2
 }
@@ -78,7 +81,7 @@ expect_setting() { # name listing-fragment
 for renderer in default -opengl; do
   begin "windowed start, renderer $renderer" 1024x768x24
   if [ "$renderer" = default ]; then start_game "$GAME_DIR"; else start_game "$GAME_DIR" "$renderer"; fi
-  expect_window "Corvanel Ostrel"
+  expect_window "Corvanel Ostrel" 1
   expect_drawn
   probe close >/dev/null
   end_game 1
@@ -89,12 +92,14 @@ begin "full-screen start and Alt+Enter" 640x480x24
 start_game "$GAME_DIR"
 expect_window "Corvanel Ostrel FS" 0
 expect_drawn
+# A window as large as the screen is cut to what the screen holds.
 press_alt_enter
-expect_window "Corvanel Ostrel"
+expect_window "Corvanel Ostrel" 1 "640x*"
 press_alt_enter
 expect_window "Corvanel Ostrel FS" 0
+expect_drawn
 press_alt_enter
-expect_window "Corvanel Ostrel"
+expect_window "Corvanel Ostrel" 1 "640x*"
 probe close >/dev/null
 end_game 1
 expect_setting FullScreen "REG_DWORD    0x0"
