@@ -68,6 +68,7 @@ public:
     bool iconic = false;
     bool direct3DStarts = true;
     bool direct3DDeviceStarts = true;
+    int deviceFailDepth = 0;  // no device can be made at this colour depth
     std::vector<PlatformMessage> queue;  // message 0 stands for an idle moment
     int getMessageFailure = 0;           // returned when the queue is empty (0 is the quit message)
 
@@ -188,7 +189,8 @@ public:
         return new RecordingRenderer(w, h, RendererKind::OpenGL);
     }
     void describeDisplay(Renderer* r) override {
-        static_cast<RecordingRenderer*>(r)->failCreate = r->kind() == RendererKind::Direct3D && !direct3DDeviceStarts;
+        static_cast<RecordingRenderer*>(r)->failCreate =
+            (r->kind() == RendererKind::Direct3D && !direct3DDeviceStarts) || gBitDepth == deviceFailDepth;
     }
 
     std::vector<unsigned> defaultCalls;
