@@ -54,16 +54,22 @@ expect_window() { # class maximisebox [client size]
   [[ "$seen" == $expected ]] || fail "window: '$seen', expected '$expected'"
 }
 
-# The client area on screen is 640 x 480 and the renderer has drawn into it.
+# The client area on screen is 640 x 480 (or what the screen holds) and shows the front end:
+# many colours, once the game's own opening and resuming animations have settled.
 expect_drawn() {
-  sleep 2
   local wid; wid="$(xdotool search --onlyvisible --name '^Corvanel Ostrel$' | head -n1)"
   [ -n "$wid" ] || { fail "no visible window on the X screen"; return; }
   eval "$(xdotool getwindowgeometry --shell "$wid")"
-  [ "$WIDTH" = 640 ] && [ "$HEIGHT" = 480 ] || fail "client on screen ${WIDTH}x${HEIGHT}"
-  import -window root "$WORK/shot.png"
-  local mean; mean="$($CONVERT "$WORK/shot.png" -crop "640x480+$X+$Y" +repage -format '%[fx:mean]' info:)"
-  awk "BEGIN { exit !($mean > 0.05) }" || fail "client area is blank (mean $mean)"
+  [ "$WIDTH" = 640 ] || fail "client on screen ${WIDTH}x${HEIGHT}"
+  local colours=0
+  for _ in $(seq 1 15); do
+    sleep 1
+    import -window root "$WORK/shot.png"
+    colours="$($CONVERT "$WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -format '%k' info:)"
+    [ "$colours" -gt 200 ] && return
+  done
+  cp "$WORK/shot.png" "$ROOT/build/win64/shell_under_wine_failed.png"
+  fail "the client area shows $colours colours (screen kept in build/win64/shell_under_wine_failed.png)"
 }
 
 press_alt_enter() {
@@ -95,6 +101,7 @@ expect_drawn
 # A window as large as the screen is cut to what the screen holds.
 press_alt_enter
 expect_window "Corvanel Ostrel" 1 "640x*"
+expect_drawn
 press_alt_enter
 expect_window "Corvanel Ostrel FS" 0
 expect_drawn
