@@ -6,8 +6,6 @@
 #include "game/core/game_command.h"
 #include "game/core/game_globals.h"
 
-EditorTool* gArrowDragTool = nullptr;
-
 Game::Game(Application* owner) : owner(owner) { gRandomCarColours = true; }
 
 Game::~Game() = default;

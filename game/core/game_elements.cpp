@@ -130,6 +130,8 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.element(RatingSelectorHost, &w.ratingSelector);
     f.element(TickerHost, &w.ticker);
     f.element(GaugePanel, &w.gaugeNeedle);
+    f.element(BankPreviewHost, &w.bankPreview);
+    f.element(ClipboardPreviewHost, &w.clipboardPreview);
     constexpr int kWobbling[] = {
 #define CORVANEL_WOBBLING_ID(need, name, number) number,
         CORVANEL_WOBBLING_TITLES(CORVANEL_WOBBLING_ID)

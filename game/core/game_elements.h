@@ -22,6 +22,8 @@ struct WidgetHosts {
     GuiElement* ratingSelector = nullptr;
     GuiElement* ticker = nullptr;
     GuiElement* gaugeNeedle = nullptr;
+    GuiElement* bankPreview = nullptr;
+    GuiElement* clipboardPreview = nullptr;
 };
 
 struct GameElements {

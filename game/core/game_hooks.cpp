@@ -1,7 +1,7 @@
-// The work the play, front-end, timed-mode, tutorial and effects groups do for the game's
-// update and commands. Until a group brings its own, its part here does nothing: no command
-// is acted on, no level runs, nothing is held on the clipboard or in the slot grid, and the editor's
-// tools neither vary nor turn.
+// The work the play, front-end, timed-mode, tutorial and editor groups do for the game's
+// update and commands; each group replaces its part here with its own. Until then that part
+// does nothing: no command is acted on, no level runs, nothing is held on the clipboard or in
+// the slot grid, the editor's tools neither vary nor turn, and no arrow is carried.
 #include "game/core/game.h"
 
 void Game::handleFrontEndCommand(int) {}
@@ -21,4 +21,5 @@ void Game::updateFrontEndWidgets(int) {}
 bool Game::clipboardHoldsLevel() const { return false; }
 bool Game::selectedSlotIsValid() const { return false; }
 int Game::currentToolCapabilities() const { return 0; }
+bool Game::carryingArrow() const { return false; }
 void Game::clearArrowDragSticky() {}

@@ -91,12 +91,8 @@ bool Game::init() {
     }
     if (!lookUpGameElements(*gGuiResources, &elements, &startError_)) return false;
 
-    if (!initBoardResources(*gGuiResources, &startError_)) return false;
-    boardArt.tileSheet = gTileSheet;
-    boardArt.tileShadow = gTileShadowTexture;
-    for (int i = 0; i < kSceneryImageCount; ++i) boardArt.sceneryImages[i] = gSceneryImages[i];
-    for (int i = 0; i < kGameTextureCount; ++i) boardArt.gameTextures[i] = gGameTextures[i];
-    boardArt.gui = gGuiResources;
+    if (!initBoardResources(*gGuiResources, gShapeLibrary, &startError_)) return false;
+    boardArt = loadedBoardArt();
     gDigitGlyphTexture = gGameTextures[GameTexture::DigitGlyphs];
     markCompletedLevels();
     applyDriveSideSetting();

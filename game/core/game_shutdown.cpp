@@ -3,6 +3,7 @@
 #include "game/core/game_globals.h"
 #include "game/core/game_platform.h"
 #include "game/data/game_data.h"
+#include "game/draw/board_resources.h"
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
 #include "game/widgets/widget_hooks.h"
@@ -24,6 +25,7 @@ void Game::shutdown() {
     if (transitionPlayer) transitionPlayer->clear();
     freeCarPool();
     freeBoard();
+    freeLevelBackdrops();
     freeGameData();
     gDigitGlyphTexture = nullptr;
     delete transitionPlayer;
@@ -35,12 +37,14 @@ void Game::shutdown() {
     if (carPortTooltip) {
         if (carPortTooltip->parent) carPortTooltip->parent->removeChild(carPortTooltip);
         delete carPortTooltip;
-        carPortTooltip = colourCycler = nullptr;
+        carPortTooltip = nullptr;
     }
     delete[] gGameConstants;
     gGameConstants = nullptr;
 
     gWidgetHooks = WidgetHooks{};  // they draw from this game's art
+    colourCycler = nullptr;
+    bankPreview = clipboardPreview = nullptr;
     resetGameGlobals();
     attemptsCounter = clockCounter = timedScoreCounter = nullptr;
     bankLabel = levelNameText = levelSubtitleText = nullptr;

@@ -14,6 +14,7 @@
 #include "game/widgets/edit_box_element.h"
 #include "game/widgets/gauge_needle_element.h"
 #include "game/widgets/hint_panel_element.h"
+#include "game/widgets/level_preview_element.h"
 #include "game/widgets/rating_selector_element.h"
 #include "game/widgets/spray_shop_panel_element.h"
 #include "game/widgets/ticker_element.h"
@@ -99,4 +100,6 @@ void Game::createWidgets() {
     elements.timedColourButtons[kTimedColourButtons - 1]->parent->appendChild(cycler);
     colourCycler = cycler;
     newWidgetIn<GaugeNeedleElement>(h.gaugeNeedle, false);
+    bankPreview = newWidgetIn<LevelPreviewElement>(h.bankPreview, false);
+    clipboardPreview = newWidgetIn<LevelPreviewElement>(h.clipboardPreview, false);
 }

@@ -51,9 +51,13 @@ TEST_F(GameScreen, TheMessageBoxLaysOutTheButtonsItsMaskAsksFor) {
         EXPECT_STREQ(e.messageLines[1]->text, "Two");
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(e.messageButtons[i]->hasFlags(ElementFlag::Visible), c.shown[i]) << c.buttons << " " << i;
-            if (c.shown[i] && c.x[i] != 0) EXPECT_EQ(e.messageButtons[i]->rect.x, c.x[i]) << c.buttons << " " << i;
+            if (c.shown[i] && c.x[i] != 0) {
+                EXPECT_EQ(e.messageButtons[i]->rect.x, c.x[i]) << c.buttons << " " << i;
+            }
         }
-        if (c.shown[2]) EXPECT_STREQ(e.messageOkLabel->text, c.label);
+        if (c.shown[2]) {
+            EXPECT_STREQ(e.messageOkLabel->text, c.label);
+        }
     }
     showMessageBox(e, 0, "", "", "");  // no button: nothing divided by zero, nothing shown
     for (GuiElement* b : e.messageButtons) EXPECT_FALSE(b->hasFlags(ElementFlag::Visible));

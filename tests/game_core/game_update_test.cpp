@@ -135,3 +135,21 @@ TEST_F(GameUpdate, TheTitleBannerSlidesInHoldsAndSlidesOut) {
         EXPECT_EQ(banner->rect.x, (512 - banner->rect.w) / 2);
     }
 }
+
+TEST_F(GameUpdate, ALevelStartClosesTheFrontEndStashesItAndBringsInThePuzzleHud) {
+    ASSERT_TRUE(runner.isAttached(GuiName::MenuQuitButton));
+    EXPECT_TRUE(gRandomCarColours);
+    gLevelStartRequested = true;
+    runner.runFor(992);
+    EXPECT_EQ(gGameState, GameState::FrontEnd);
+    EXPECT_TRUE(runner.isAttached(GuiName::MenuQuitButton));
+    runner.step();
+    EXPECT_EQ(gGameState, GameState::Planning);
+    EXPECT_EQ(game().zoom, 0.0f);
+    EXPECT_FALSE(gRandomCarColours);
+    EXPECT_FALSE(runner.isAttached(GuiName::MenuQuitButton));  // kept on the stash root
+    runner.runFor(1000);
+    EXPECT_TRUE(runner.isAttached(GuiName::PauseButton));
+    EXPECT_TRUE(game().elements.boardPanel->hasFlags(ElementFlag::Enabled));
+    gLevelStartRequested = false;
+}

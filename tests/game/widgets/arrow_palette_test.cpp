@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/widgets/arrow_palette_element.h"
+#include "game/widgets/widget_helpers.h"
 #include "gui/image_element.h"
 #include "model/level.h"
 #include "widget_fixture.h"
@@ -118,6 +119,22 @@ TEST_F(ArrowPalette, RightClickDropsTheDirectionAndItsCursorArrow) {
     renderer.clearCalls();
     gGuiRoot->draw(renderer);
     EXPECT_EQ(cursorArrows(), 0);
+}
+
+TEST_F(WidgetFixture, SelectionFrameHugsItsRectangleAndPulsesSixPixelsOut) {
+    struct Case {
+        float pulse;
+        std::vector<float> firstBlack, lastWhite;
+    } cases[] = {{0, {8, 18, 34, 4}, {9, 19, 2, 32}}, {1, {2, 12, 46, 4}, {3, 13, 2, 44}}};
+    for (const Case& c : cases) {
+        renderer.clearCalls();
+        drawSelectionFrame(renderer, 10, 20, 30, 30, c.pulse);
+        const auto fills = renderer.callsOf("fillRect");
+        ASSERT_EQ(fills.size(), 8u);
+        EXPECT_EQ(fills[0].args, c.firstBlack) << c.pulse;
+        EXPECT_EQ(fills[7].args, c.lastWhite) << c.pulse;
+    }
+    EXPECT_EQ(renderer.colour, 0xFFFFFFFFu);
 }
 
 }  // namespace

@@ -137,6 +137,35 @@ TEST_F(CarPortTooltip, AskedForNothingWhileTheBoardIsOffAndForgetsAPortThatLeftT
     EXPECT_EQ(carsDrawn(), 0);
 }
 
+TEST_F(CarPortTooltip, RowsStandByTheDriveSide) {
+    setPort({1, 2}, {4, 1});
+    tooltip->showFor(&port);  // an east port: send row, then receive row
+    pollAt(2 * 64 + 10, 2 * 48 + 10);
+    update();
+    const int X = int(tooltip->rect.x) + 1, Y = int(tooltip->rect.y) + 1;
+    struct Case {
+        uint8_t driveOnLeft;
+        int sendY, receiveY;
+    } cases[] = {{1, Y, Y + 32}, {0, Y + 32, Y}};
+    for (const Case& c : cases) {
+        gDriveOnLeft = c.driveOnLeft;
+        renderer.clearCalls();
+        gGuiRoot->draw(renderer);
+        const auto cars = renderer.callsOf("drawSpriteTinted");
+        ASSERT_EQ(cars.size(), 4u);
+        // Send cars last colour first, heading east; receive cars first colour first, heading west.
+        EXPECT_EQ(cars[0].texture, gGameTextures[2]);
+        EXPECT_EQ(cars[0].args[0], X);
+        EXPECT_EQ(cars[0].args[1], c.sendY);
+        EXPECT_EQ(cars[0].args[4], 64);
+        EXPECT_EQ(cars[2].texture, gGameTextures[4]);
+        EXPECT_EQ(cars[3].args[0], X + 32);
+        EXPECT_EQ(cars[2].args[1], c.receiveY);
+        EXPECT_EQ(cars[2].args[4], 192);
+    }
+    gDriveOnLeft = 1;
+}
+
 class Ticker : public WidgetFixture {
 protected:
     TickerElement* ticker(float height) {
