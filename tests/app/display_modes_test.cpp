@@ -75,5 +75,9 @@ TEST_F(DisplayModesTest, SettingASlotFallsBackToItsBestModeAndReportsAFailedChan
     platform.refusedModes = {"640x480x16", "640x480x32"};
     EXPECT_FALSE(setSlotDisplayMode(0, 16));
     EXPECT_FALSE(setSlotDisplayMode(1, 32));
+    platform.refusedModes.clear();
+    platform.changesFail = true;
+    EXPECT_FALSE(applyDisplayMode(gSlotModes[0].best));
+    EXPECT_FALSE(restoreDesktopMode());
 }
 }  // namespace

@@ -63,6 +63,7 @@ public:
     DisplayMode desktop = mode(1024, 768, 32);
     std::vector<DisplayMode> modes = {mode(1024, 768, 32), mode(1024, 768, 16)};
     std::set<std::string> refusedModes;  // "WxHxB" that fail the test
+    bool changesFail = false;            // modes pass the test but the change itself fails
     int windowCreationsToFail = 0;       // the next so many window creations fail
     bool failFullScreenWindows = false;
     bool iconic = false;
@@ -99,7 +100,7 @@ public:
     bool testDisplayMode(const DisplayMode& m) override { return !refusedModes.count(modeName(m)); }
     bool setDisplayMode(const DisplayMode& m) override {
         logShell(m.index < 0 ? "desktop mode" : "mode " + modeName(m));
-        return true;
+        return !changesFail;
     }
 
     bool createSplash() override { return true; }
