@@ -32,6 +32,7 @@ begin() { # name geometry
   echo "--- $CASE"
   stop_wine_and_display
   start_display "$2" || exit 1
+  init_wine_prefix  # made once, with time enough on a slow machine
   wine_ reg delete "$KEY" /f >/dev/null
   wine_ reg add "$KEY" /v sfxVolume /t REG_BINARY /d 4d000000 /f >/dev/null
 }
