@@ -12,6 +12,7 @@
 #include "model/level_bank_storage.h"
 #include "model/level_validation.h"
 #include "tools/lane_table_command.h"
+#include "tools/level_bank_image.h"
 #include "tools/tool_command.h"
 
 namespace {
@@ -40,7 +41,7 @@ int showBank(const char* path) {
         std::printf("%2d \"%s\" rating %d requirement %d car-ports %d spray-shops %d arrows %d hints %d"
                     " identity %08x\n",
                     i, level.name.text(), level.rating, level.unlockRequirement, level.carPortCount,
-                    level.sprayShopCount, level.arrowCount, level.hintCount, level.checksum());
+                    level.sprayShopCount, level.arrowCount, level.hintCount, storedLevelIdentity(level));
     }
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "audio/midi_song.h"
 #include "core/memory_stream.h"
 #include "tools/tool_command.h"
+#include "tools/song_score.h"
 
 namespace {
 constexpr int kDivision = 96;  // ticks per quarter note
@@ -217,3 +218,11 @@ int runSong(int argc, char** argv) {
 }  // namespace
 
 const ToolCommand kSongCommand = {"song", "song SCORE OUT.mid         write a song from data/songs", runSong};
+
+bool compileSongScoreText(const std::string& text, std::vector<uint8_t>* midi, std::string* error) {
+    std::istringstream in(text);
+    Score score;
+    if (!parseScore(in, score, *error)) return false;
+    *midi = midiFile(score);
+    return true;
+}

@@ -19,6 +19,7 @@
 #include "audio/wave_loader.h"
 #include "core/memory_stream.h"
 #include "tools/tool_command.h"
+#include "tools/sound_patch.h"
 #include "tools/wave_writer.h"
 
 namespace {
@@ -126,3 +127,11 @@ int runSound(int argc, char** argv) {
 }  // namespace
 
 const ToolCommand kSoundCommand = {"sound", "sound PATCH OUT.wav        synthesise a sound from data/sounds", runSound};
+
+bool parseSoundPatchText(const std::string& text, size_t* samples, std::string* error) {
+    std::istringstream in(text);
+    Patch patch;
+    if (!parsePatch(in, patch, *error)) return false;
+    *samples = patch.mix.size();
+    return true;
+}

@@ -26,5 +26,23 @@ for command in show check; do
   expect_line 'cannot open the file'
 done
 expect 2 "$tool" bank
+
+# The identity of a level with a car-port, its car-port placed for the left (worked by hand).
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+printf '%s\n' 'name = "B"' '[[level]]' 'name = "A"' 'tiles = """' '╴.......' '........' '........' \
+  '........' '........' '........' '........' '........' '........' '"""' '[[level.car_port]]' \
+  'tile = [0, 0]' 'facing = "west"' 'send = ["red"]' >"$tmp/identity.toml"
+expect 0 "$tool" level build "$tmp/identity.toml" "$tmp/identity.cvl"
+expect 0 "$tool" bank show "$tmp/identity.cvl"
+expect_line ' identity 0008010a$'
+
+# level dump: a bank file back to text that builds the same bytes; refusals name file and line.
+expect 0 "$tool" level dump "$samples/two-levels.cvl" --out "$tmp"
+expect 0 "$tool" level build "$tmp/bank-00.toml" "$tmp/again.cvl"
+cmp -s "$samples/two-levels.cvl" "$tmp/again.cvl" || fail "two-levels.cvl: the dump builds other bytes"
+printf 'name = "B"\n[[level]]\nname = "L"\nrating = 12\n' >"$tmp/bad.toml"
+expect 1 "$tool" level build "$tmp/bad.toml" "$tmp/bad.cvl"
+expect_line "bad.toml:4: a rating must be 0..10"
+[ -e "$tmp/bad.cvl" ] && fail "a refused source left an output"
 [ "$failures" -eq 0 ] && echo "bank tool: all cases passed"
 exit "$failures"

@@ -1,0 +1,41 @@
+// The game's shutdown: its objects freed and every game-state global back at its start.
+#include "game/core/game.h"
+#include "game/core/game_globals.h"
+#include "game/core/game_platform.h"
+#include "game/data/game_data.h"
+#include "game/effects/backdrop.h"
+#include "game/effects/particle_system.h"
+#include "gui/action_runner.h"
+#include "gui/transition_player.h"
+#include "model/board.h"
+#include "model/car.h"
+
+namespace {
+constexpr int kShutdownPauseMs = 1000;  // lets the sound devices drain
+}  // namespace
+
+void Game::shutdown() {
+    delete gMenuBackdrop;
+    delete gPauseBackdrop;
+    freeCarPool();
+    freeBoard();
+    freeGameData();
+    if (transitionPlayer) transitionPlayer->clear();
+    delete transitionPlayer;
+    transitionPlayer = nullptr;
+    delete actionRunner;
+    actionRunner = nullptr;
+    delete gParticles;
+    gParticles = nullptr;
+    delete[] gGameConstants;
+    gGameConstants = nullptr;
+
+    resetGameGlobals();
+    attemptsCounter = clockCounter = timedScoreCounter = nullptr;
+    bankLabel = levelNameText = levelSubtitleText = nullptr;
+    elements = GameElements{};
+    dragTool = nullptr;
+    bank = nullptr;
+    gamePlatform().sleep(kShutdownPauseMs);
+    gGameStopped = false;
+}
