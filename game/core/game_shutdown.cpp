@@ -17,10 +17,11 @@ constexpr int kShutdownPauseMs = 1000;  // lets the sound devices drain
 void Game::shutdown() {
     delete gMenuBackdrop;
     delete gPauseBackdrop;
+    // The player's running transitions belong to the interface data: it lets go of them first.
+    if (transitionPlayer) transitionPlayer->clear();
     freeCarPool();
     freeBoard();
     freeGameData();
-    if (transitionPlayer) transitionPlayer->clear();
     delete transitionPlayer;
     transitionPlayer = nullptr;
     delete actionRunner;

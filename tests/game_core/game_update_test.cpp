@@ -1,7 +1,105 @@
-// The update's timings and its order, on the fake clock.
+// The update on the fake clock: the letterbox's timings in and out of the front end and of
+// a level, the level clock, focus loss and a stopped game.
+#include "audio/sound_group.h"
 #include "game/core/game_globals.h"
+#include "game/gui_names.h"
+#include "gui/counter_element.h"
+#include "gui/gui_element.h"
 #include "headless_fixture.h"
 
-using GameUpdate = HeadlessFixture;
+namespace {
+class GameUpdate : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        runner.runFor(2000);  // the front end is open and its menu armed
+    }
+    void enterLevel(GameState state, float zoom) {
+        gGameState = state;
+        gCurrentBackdrop = gPauseBackdrop;  // any backdrop lets a level open
+        game().zoom = zoom;
+    }
+};
+}  // namespace
 
-TEST_F(GameUpdate, Placeholder) { SUCCEED(); }
+TEST_F(GameUpdate, TheLetterboxOpensAndClosesInTheirTimes) {
+    struct Case {
+        const char* name;
+        GameState state;
+        float from;
+        bool quit;
+        int framesBefore;  // frames after which the zoom has not yet arrived
+        float to;
+    };
+    const Case cases[] = {
+        {"a level opens in 1250 ms", GameState::Planning, 0.0f, false, 78, 1.0f},
+        {"a level closes in 1000 ms", GameState::LeavingLevel, 1.0f, false, 62, 0.0f},
+        {"the front end closes in 1000 ms to quit", GameState::FrontEnd, 1.0f, true, 62, 0.0f},
+    };
+    for (const Case& c : cases) {
+        enterLevel(c.state, c.from);
+        gQuitPending = c.quit;
+        for (int i = 0; i < c.framesBefore; ++i) runner.step();
+        EXPECT_NE(game().zoom, c.to) << c.name;
+        EXPECT_NEAR(game().zoom, c.to, 0.02f) << c.name;
+        runner.step();
+        EXPECT_EQ(game().zoom, c.to) << c.name;
+        EXPECT_EQ(runner.quitPosted, c.quit) << c.name;
+        EXPECT_EQ(gGameStopped, c.quit) << c.name;
+        gGameStopped = gQuitPending = false;
+    }
+}
+
+TEST_F(GameUpdate, HidingTheBackdropFreezesALevelsZoomIn) {
+    enterLevel(GameState::Planning, 0.0f);
+    runner.runFor(496);  // 31 updates
+    const float opened = game().zoom;
+    EXPECT_NEAR(opened, 31 * 16 * 0.0008f, 1e-4f);
+    game().handleCommand(249);
+    runner.runFor(1000);
+    EXPECT_EQ(game().zoom, opened);
+}
+
+TEST_F(GameUpdate, ThePuzzleClockShowsHoursMinutesAndSeconds) {
+    enterLevel(GameState::Planning, 1.0f);
+    gLevelClockMs = 3725 * 1000 - 16;  // 1 h 2 min 5 s after this update
+    runner.step();
+    EXPECT_EQ(game().clockCounter->value, 10205);
+    gLevelClockMs = -5000;  // a start below zero shows zero
+    runner.step();
+    EXPECT_EQ(game().clockCounter->value, 0);
+}
+
+TEST_F(GameUpdate, LosingTheFocusSilencesEveryGroupAndOpensThePauseMenuOnce) {
+    for (GameState state : {GameState::FrontEnd, GameState::Planning}) {
+        enterLevel(state, 1.0f);
+        game().elements.pauseButton->flags |= ElementFlag::Enabled;
+        const size_t before = runner.commands().size();
+        runner.windowActive = false;
+        runner.runFor(160);
+        for (int group : {kEffectsGroup, kStreamGroup, kAmbientGroup}) {
+            EXPECT_EQ(gSoundGroups[group].master, 0.0f);
+            EXPECT_EQ(gSoundGroups[group].level, 0.0f);
+        }
+        const std::vector<int> sent(runner.commands().begin() + static_cast<long>(before), runner.commands().end());
+        EXPECT_EQ(sent, state == GameState::FrontEnd ? std::vector<int>{} : std::vector<int>{27});
+        EXPECT_TRUE(gAudioSuspended);
+        runner.windowActive = true;
+        runner.step();
+        EXPECT_FALSE(gAudioSuspended);
+        EXPECT_GT(gSoundGroups[kEffectsGroup].master, 0.0f);
+    }
+}
+
+TEST_F(GameUpdate, AStoppedGameNeitherUpdatesNorDraws) {
+    gGameStopped = true;
+    const float zoom = game().zoom;
+    gLevelClockMs = 0;
+    gGameState = GameState::Planning;
+    runner.renderer().clearCalls();
+    runner.runFor(160);
+    EXPECT_EQ(gLevelClockMs, 0);
+    EXPECT_EQ(game().zoom, zoom);
+    EXPECT_EQ(runner.renderer().count("fillRect") + runner.renderer().count("drawSprite"), 0);
+    gGameStopped = false;
+}
