@@ -5,8 +5,9 @@
 #include "audio/sound_mixer.h"
 #include "game/core/game_command.h"
 #include "game/core/game_globals.h"
+#include "game/editor/editor_tool.h"
 
-EditorTool* gArrowDragTool = nullptr;
+EditorTool* gArrowDragTool = &gArrowDragToolInstance;
 
 Game::Game(Application* owner) : owner(owner) { gRandomCarColours = true; }
 
@@ -14,6 +15,7 @@ Game::~Game() = default;
 
 void Game::handleCommand(int code) {
     if (code < kFirstGameCommand || code > kLastGameCommand) return;
+    if (handleOptionCommand(code)) return;
     if (gGameState == GameState::FrontEnd) {
         handleFrontEndCommand(code);
         return;
@@ -23,6 +25,7 @@ void Game::handleCommand(int code) {
         gCurrentBackdrop = nullptr;
         return;
     }
+    if (handleEditorCommand(code)) return;
     handlePlayCommand(code);
 }
 

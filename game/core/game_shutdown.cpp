@@ -5,6 +5,9 @@
 #include "game/data/game_data.h"
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
+#include "game/play/level_backdrops.h"
+#include "game/play/play_simulation_hooks.h"
+#include "game/play/puzzle_globals.h"
 #include "gui/action_runner.h"
 #include "gui/transition_player.h"
 #include "model/board.h"
@@ -21,6 +24,9 @@ void Game::shutdown() {
     if (transitionPlayer) transitionPlayer->clear();
     freeCarPool();
     freeBoard();
+    setSimulationHooks(nullptr);
+    freeLevelBackdrops();
+    resetPuzzleGlobals();
     freeGameData();
     delete transitionPlayer;
     transitionPlayer = nullptr;
