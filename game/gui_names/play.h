@@ -59,4 +59,16 @@
     X(ActionList, BackToLevelSelectA, 121) /* back from a career level: second list */ \
     X(ActionList, BackToLevelSelectB, 123) /* back from a career level: first list */ \
     X(ActionList, BackToCustomLevels, 129) /* back from a custom level */ \
-    X(ActionList, BackToTimedMenu, 142) /* back from the timed mode */
+    X(ActionList, BackToTimedMenu, 142) /* back from the timed mode */ \
+    X(ButtonElement, CompleteNextButton, 3101) /* level complete: on to the next level */ \
+    X(ButtonElement, CompleteReplayButton, 3102) /* level complete: play it again */ \
+    X(ButtonElement, CompleteMenuButton, 3103) /* level complete: back to the menu */ \
+    X(ButtonElement, FailedRetryButton, 3104) /* level failed: try again */ \
+    X(ButtonElement, FailedMenuButton, 3105) /* level failed: back to the menu */ \
+    X(ButtonElement, GridlockClearButton, 3106) /* gridlock: clear the board */ \
+    X(ButtonElement, ToolVariantBackButton, 3107) /* editor: the tool's previous item */ \
+    X(ButtonElement, ToolVariantNextButton, 3108) /* editor: the tool's next item */ \
+    X(ButtonElement, ToolTurnBackButton, 3109) /* editor: turn the tool back */ \
+    X(ButtonElement, ToolTurnForwardButton, 3110) /* editor: turn the tool forward */ \
+    X(ButtonElement, TestFailedBackButton, 3111) /* editor test run lost: back to editing */ \
+    X(ButtonElement, TestPassedBackButton, 3112) /* editor test run won: back to editing */
