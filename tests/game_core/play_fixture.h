@@ -13,6 +13,7 @@
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
+#include "game/gui_names.h"
 #include "gui/gui_element.h"
 #include "model/board.h"
 #include "model/level.h"

@@ -103,10 +103,9 @@ TEST_F(PuzzlePlay, APressLeftOfOrAboveTheBoardTouchesNoTile) {
     gObjectGrid[4 * kBoardColumns + column] = nullptr;
     gArrows[0]->tileX = 0;
     gObjectGrid[4 * kBoardColumns] = gArrows[0];
-    if (gBoardOffsetX > 0) {
-        runner.pressAt(gBoardOffsetX - 10, tileY(4));
-        runner.releaseAt(gBoardOffsetX - 10, tileY(4));
-        EXPECT_TRUE(gArrows[0]->isPlaced());
-        EXPECT_EQ(game().dragTool, nullptr);
-    }
+    ASSERT_GT(gBoardOffsetX, 10) << "the level is centred, so there is room left of it";
+    runner.pressAt(gBoardOffsetX - 10, tileY(4));
+    runner.releaseAt(gBoardOffsetX - 10, tileY(4));
+    EXPECT_TRUE(gArrows[0]->isPlaced());
+    EXPECT_EQ(game().dragTool, nullptr);
 }
