@@ -80,8 +80,10 @@ TEST_F(PuzzlePlay, AnArrowReleasedWithinFifteenPixelsStaysOnTheCursorUntilTheNex
         runner.releaseAt(slotX(0), kSlotY - c.releaseDx);
         EXPECT_EQ(game().dragTool == gArrowDragTool, c.carried) << c.releaseDx;
         EXPECT_EQ(gArrowDragSticky, c.carried) << c.releaseDx;
-        if (!c.carried) EXPECT_FALSE(gArrows[0]->isPlaced()) << "dropped off the board: back to the toolbar";
-        if (!c.carried) continue;
+        if (!c.carried) {
+            EXPECT_FALSE(gArrows[0]->isPlaced()) << "dropped off the board: back to the toolbar";
+            continue;
+        }
         runner.moveTo(tileX(3), tileY(4));
         EXPECT_FALSE(gArrows[0]->isPlaced());
         runner.pressAt(tileX(3), tileY(4));

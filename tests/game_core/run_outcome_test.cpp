@@ -63,7 +63,9 @@ TEST_F(RunOutcome, WrongDeliveriesLoseByRatingAndInTheEditorOnlyOnceEveryCarArri
         }
         EXPECT_EQ(game().runResult, -1) << c.name;
         EXPECT_EQ(gCarsDelivered + gCarsMisdelivered < gCarsToSend, c.losesBeforeAllArrive) << c.name;
-        if (c.losesBeforeAllArrive) EXPECT_GE(ms - firstWrongMs, 2000) << c.name;
+        if (c.losesBeforeAllArrive) {
+            EXPECT_GE(ms - firstWrongMs, 2000) << c.name;
+        }
         EXPECT_TRUE(playing(c.popup)) << c.name;
         game().handleCommand(21);
         gEditorMode = false;
