@@ -4,6 +4,7 @@
 #include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "game/play/puzzle_globals.h"
+#include "gui/image_element.h"
 #include "model/arrow_piece.h"
 #include "play_fixture.h"
 
@@ -110,4 +111,26 @@ TEST_F(PuzzlePlay, APressLeftOfOrAboveTheBoardTouchesNoTile) {
     runner.releaseAt(gBoardOffsetX - 10, tileY(4));
     EXPECT_TRUE(gArrows[0]->isPlaced());
     EXPECT_EQ(game().dragTool, nullptr);
+}
+
+TEST_F(PuzzlePlay, TheClearButtonReturnsEveryArrowToItsToolbarCell) {
+    startLevel(PlayContext::CareerLevel, gBuiltInBanks[1], 1);
+    dragArrow(0, 5, 4);
+    dragArrow(1, 3, 4);
+    ASSERT_TRUE(gArrows[0]->isPlaced() && gArrows[1]->isPlaced());
+    ASSERT_TRUE(runner.click(GuiName::ResetButton));
+    for (int slot = 0; slot < kArrowToolbarSlots; ++slot) {
+        GuiElement* element = gArrowToolbar[slot];
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->hasFlags(ElementFlag::Visible), slot < gArrowCount) << slot;
+        if (slot >= gArrowCount) continue;
+        const ArrowPiece& arrow = *gArrows[slot];
+        EXPECT_FALSE(arrow.isPlaced());
+        auto* image = dynamic_cast<ImageElement*>(arrow.spriteElement);
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->isWithin(element));
+        EXPECT_TRUE(image->hasFlags(ElementFlag::Visible));
+        EXPECT_EQ(image->sourceRect.x, 32.0f * arrow.direction) << slot;
+        EXPECT_EQ(image->sourceRect.y, 32.0f * (arrow.colourSet - 1)) << slot;
+    }
 }
