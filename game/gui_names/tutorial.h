@@ -13,4 +13,8 @@
     X(Transition, TutorialArrowPickedUp, 78) /* step 14 back to 13 */ \
     X(Transition, TutorialArrowPlaced, 79) /* step 13 to 14 */ \
     X(Transition, TutorialHintsShown, 84) /* step 31 to 32 */ \
-    X(Transition, TutorialFinaleIn, 95) /* step 62 to 63 */
+    X(Transition, TutorialFinaleIn, 95) /* step 62 to 63 */ \
+    X(Tree, TutorialRunningBubble, 125) /* the cars run: step 22 */ \
+    X(Tree, TutorialStoppedBubble, 126) /* the run stopped: step 23 */ \
+    X(Transition, TutorialRunStarted, 81) /* step 21 to 22 */ \
+    X(Transition, TutorialRunStopped, 82) /* step 22 to 23 */

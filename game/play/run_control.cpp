@@ -9,11 +9,21 @@
 #include "game/timed/spotlight.h"
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
+#include "gui/gui_globals.h"
+#include "gui/resource_set.h"
+#include "gui/transition_player.h"
 #include "model/board.h"
 #include "model/car.h"
+#include "model/level.h"
 
 namespace {
 constexpr int kMostAttemptsShown = 999;
+constexpr int kTutorialPickStep = 14;
+constexpr int kTutorialRunStep = 21;
+constexpr int kTutorialRunningStep = 22;
+constexpr int kTutorialStoppedStep = 23;
+constexpr int kTutorialTimerStep = 43;
+constexpr int kTutorialTimerMs = 5000;
 constexpr int kFastCarSpeed = 2;
 
 uint32_t runningTempo(bool fast) {
@@ -24,6 +34,17 @@ uint32_t runningTempo(bool fast) {
 }  // namespace
 
 void Game::startRun() {
+    if (gTutorialStep == kTutorialPickStep) {
+        hideTutorialBubble();
+    } else if (gTutorialStep == kTutorialRunStep) {
+        transitionPlayer->startNow(gGuiResources->transition(GuiName::TutorialRunStarted));
+        showTutorialBubble(GuiName::TutorialRunningBubble);
+        gTutorialStep = kTutorialRunningStep;
+    } else if (gTutorialStep == kTutorialTimerStep && gCurrentLevel) {
+        // The hint comes once the player has tried one of the arrows that matter.
+        for (int i : {0, 2})
+            if (i < gCurrentLevel->arrowCount && gCurrentLevel->arrows[i]->isPlaced()) gTutorialTimer = kTutorialTimerMs;
+    }
     playLoopingSong(PlaySong::CarsRunning);
     setMusicTempo(runningTempo(fastForward));
     if (gEditorMode) actionRunner->runAction(GuiName::EditorRunStarted);
@@ -37,6 +58,11 @@ void Game::startRun() {
 void Game::stopRun() {
     clearSpotlight();
     gTutorialTimer = 0;
+    if (gTutorialStep == kTutorialRunningStep) {
+        transitionPlayer->startNow(gGuiResources->transition(GuiName::TutorialRunStopped));
+        showTutorialBubble(GuiName::TutorialStoppedBubble);
+        gTutorialStep = kTutorialStoppedStep;
+    }
     if (gGameState == GameState::Running) playLoopingSong(PlaySong::Planning);
     gHintDisplayTimer = 0;
     if (gEditorMode) actionRunner->runAction(GuiName::EditorRunStopped);
