@@ -13,6 +13,7 @@
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
+#include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
 #include "model/board.h"
@@ -83,8 +84,12 @@ protected:
     MemoryRegistryStore store;
 
 private:
+    // A fresh registry, and no progress carried over from a test before.
     struct StoreInstaller {
-        explicit StoreInstaller(RegistryStore* s) { setRegistryStore(s); }
+        explicit StoreInstaller(RegistryStore* s) {
+            setRegistryStore(s);
+            gCompletedLevels.assign(0, nullptr);
+        }
         ~StoreInstaller() { setRegistryStore(nullptr); }
     } installer{&store};
 
