@@ -2,7 +2,6 @@
 #include "tools/level_bank_image.h"
 
 #include <bit>
-#include <cstring>
 
 #include "core/memory_stream.h"
 #include "model/board.h"
@@ -11,10 +10,6 @@
 #include "model/level_bank_file.h"
 
 namespace {
-
-// A first level-name byte of 244 - r carries the requirement r (0..43).
-constexpr int kLevelRequirementBase = 244;
-constexpr int kFirstLevelRequirementByte = 201;
 
 void putU32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));

@@ -10,6 +10,10 @@
 #include "tools/level_text.h"
 
 inline constexpr int kMaxBuiltInBanks = 14;  // what entry 500 may hold
+// A level's first name byte from 201 up carries its requirement: 244 - r for r of 0..43.
+inline constexpr int kFirstLevelRequirementByte = 201;
+inline constexpr int kLevelRequirementBase = 244;
+inline constexpr int kMaxLevelRequirement = kLevelRequirementBase - kFirstLevelRequirementByte;
 
 // The scrambled image with its check word, as the game writes banks, with the bank's and the
 // levels' unlock requirements carried in the first name bytes.

@@ -5,7 +5,7 @@
 //   format pcm|adpcm
 //   tone START LENGTH FREQ_FROM FREQ_TO sine|square|triangle AMPLITUDE DECAY
 //   noise START LENGTH AMPLITUDE DECAY
-// Times in seconds, frequencies in Hz, amplitude 0..1, decay per second (0: none). '#' starts a comment.
+// Times in seconds (every layer ends by 30 s), frequencies in Hz, amplitude 0..1, decay per second (0: none). '#' starts a comment.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include "audio/wave_format.h"
 #include "audio/wave_loader.h"
 #include "core/memory_stream.h"
+#include "tools/file_bytes.h"
 #include "tools/tool_command.h"
 #include "tools/sound_patch.h"
 #include "tools/wave_writer.h"
@@ -25,6 +26,13 @@
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kEdgeSeconds = 0.002;  // fade in and out against clicks
+constexpr double kMaxSoundSeconds = 30.0;  // far beyond any game sound; bounds the work and the file
+
+// A layer's times: finite, the start not negative, the length positive, the end within bounds.
+bool layerTimesFit(double start, double length) {
+    return std::isfinite(start) && std::isfinite(length) && start >= 0.0 && length > 0.0 &&
+           start + length <= kMaxSoundSeconds;
+}
 
 struct Patch {
     bool adpcm = false;
@@ -49,6 +57,11 @@ double shape(const std::string& kind, double phase) {
     return std::sin(2.0 * kPi * x);
 }
 
+std::string timesError(int line) {
+    return "line " + std::to_string(line) + ": START must be 0 or more, LENGTH more than 0, and the layer must end by " +
+           std::to_string(int(kMaxSoundSeconds)) + " s";
+}
+
 bool parsePatch(std::istream& in, Patch& p, std::string& error) {
     std::string line;
     uint32_t noise = 22050;  // our own generator, so the sounds are the same on every build
@@ -67,6 +80,7 @@ bool parsePatch(std::istream& in, Patch& p, std::string& error) {
             std::string wave;
             if (!(words >> start >> length >> from >> to >> wave >> amplitude >> decay))
                 return error = "line " + std::to_string(number) + ": tone needs 7 values", false;
+            if (!layerTimesFit(start, length)) return error = timesError(number), false;
             double phase = 0.0;
             addLayer(p, start, length, amplitude, decay, [&](double, double progress) {
                 phase += (from + (to - from) * progress) / kMixerSampleRate;
@@ -76,6 +90,7 @@ bool parsePatch(std::istream& in, Patch& p, std::string& error) {
             double start, length, amplitude, decay;
             if (!(words >> start >> length >> amplitude >> decay))
                 return error = "line " + std::to_string(number) + ": noise needs 4 values", false;
+            if (!layerTimesFit(start, length)) return error = timesError(number), false;
             addLayer(p, start, length, amplitude, decay, [&](double, double) {
                 noise = noise * 1664525u + 1013904223u;
                 return static_cast<double>(noise >> 8) / (1u << 23) - 1.0;
@@ -116,9 +131,7 @@ int runSound(int argc, char** argv) {
         return 1;
     }
     delete loaded;
-    std::ofstream out(argv[2], std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    if (!out) {
+    if (!writeFileBytes(argv[2], file)) {
         std::fprintf(stderr, "sound: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -15,17 +15,21 @@
 #include "gui/input_state.h"
 #include "gui/resource_set.h"
 #include "gui/window_messages.h"
+#include "render/renderer.h"
 
 namespace {
 constexpr int kFrameMs = 16;
 }  // namespace
 
-HeadlessGame::HeadlessGame(const std::string& folder) : previousFolder_(std::filesystem::current_path().string()) {
+HeadlessGame::HeadlessGame(const std::string& folder, Renderer* video)
+    : previousFolder_(std::filesystem::current_path().string()) {
     std::filesystem::current_path(folder);
+    Renderer* renderer = video ? video : &recorder_;
+    renderer->makeCurrent();  // the textures are made for the renderer that draws
     setTimeSource(this);
     setCursorSource(this);
     setGamePlatform(this);
-    application_.reset(createApplication(&renderer_));
+    application_.reset(createApplication(renderer));
 }
 
 HeadlessGame::~HeadlessGame() {

@@ -19,9 +19,10 @@ class GuiElement;
 
 class HeadlessGame final : private TimeSource, private CursorSource, private GamePlatform, private CommandSink {
 public:
-    // The game runs in folder (where it finds "vantrel.pak"); the working directory is
-    // restored when the runner goes.
-    explicit HeadlessGame(const std::string& folder);
+    // The game runs in folder (where it finds "vantrel.pak"), drawing with video or, when
+    // null, with the recording renderer; the working directory is restored when the runner
+    // goes.
+    explicit HeadlessGame(const std::string& folder, Renderer* video = nullptr);
     ~HeadlessGame() override;
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -48,7 +49,7 @@ public:
     bool isAttached(int number) const;  // the element is in the live tree
     GuiElement* element(int number) const;
     const std::vector<int>& commands() const { return commands_; }  // every code the game received
-    RecordingRenderer& renderer() { return renderer_; }
+    RecordingRenderer& renderer() { return recorder_; }  // what was drawn without a video renderer
     Game& game() const;
     int nowMs() const { return static_cast<int>(counter_ / kCountsPerMs); }
 
@@ -73,7 +74,7 @@ private:
     bool pointAt(int number);
 
     std::string previousFolder_;
-    RecordingRenderer renderer_{640, 480};
+    RecordingRenderer recorder_{640, 480};
     std::unique_ptr<Application> application_;
     std::vector<int> commands_;
     int64_t counter_ = 1'000'000;

@@ -6,7 +6,7 @@
 
 #include "app/app_state.h"
 #include "game/core/game_elements.h"
-#include "game/core/particle_sparkles.h"
+#include "game/core/game_particles.h"
 #include "game/draw/board_art.h"
 #include "game/draw/level_drawing.h"
 #include "game/draw/play_drawing.h"
@@ -18,12 +18,10 @@ class Application;
 class CounterElement;
 class EditorTool;
 class GuiElement;
+class LevelPreviewElement;
 class TextElement;
 class TransitionPlayer;
 struct LevelBank;
-
-// The tool the player carries an arrow with; the drag tool while an arrow is carried.
-extern EditorTool* gArrowDragTool;
 
 class Game final : public AppState {
 public:
@@ -88,6 +86,7 @@ public:
     bool clipboardHoldsLevel() const;
     bool selectedSlotIsValid() const;
     int currentToolCapabilities() const;
+    bool carryingArrow() const;  // the drag tool is the one an arrow is carried with
     void clearArrowDragSticky();
 
     Application* owner;
@@ -117,11 +116,16 @@ public:
     BoardArt boardArt;               // what the board is drawn from
     SceneryFrameLists sceneryLists;  // one frame's decorations left to the later passes
     CountdownCars countdownCars;     // one frame's emergency cars with a running countdown
-    ParticleSparkles sparkles;
+    GuiElement* carPortTooltip = nullptr;  // owned; attached to the live root
+    GuiElement* colourCycler = nullptr;    // the timed mode's, beside its colour buttons
+    LevelPreviewElement* bankPreview = nullptr;       // the bank screen's selected level
+    LevelPreviewElement* clipboardPreview = nullptr;  // and the clipboard's
 
 private:
     bool lookUpElements();
     void createGameElements();
+    void createWidgets();
+    void installWidgetHooks();
     void setUpAudio();
     void followWindowFocus();
     void dispatchClick(bool frontEnd);

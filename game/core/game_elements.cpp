@@ -98,7 +98,7 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.text(LevelNumber, &e.levelNumber);
     GuiElement* firstPip = nullptr;
     f.element(FirstRatingPip, &firstPip);
-    f.siblings(firstPip, FirstRatingPip, e.ratingPips, kRatingPips);
+    f.siblings(firstPip, FirstRatingPip, e.ratingPips, kHudRatingPips);
     f.element(TimedScorePanel, &e.timedScorePanel);
     for (int i = 0; i < kTimedColourButtons; ++i) f.element(FirstTimedColourButton + i, &e.timedColourButtons[i]);
     f.text(TimedLevelCaption, &e.timedLevelCaption);
@@ -119,6 +119,19 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.element(MessageNo, &e.messageButtons[1]);
     f.element(MessageOk, &e.messageButtons[2]);
     f.text(MessageOkLabel, &e.messageOkLabel);
+    WidgetHosts& w = e.widgetHosts;
+    f.element(ArrowPaletteHost, &w.arrowPalette);
+    f.element(CarPortDialog, &w.carPortPanel);
+    f.element(SprayShopDialog, &w.sprayShopPanel);
+    f.element(HintDialog, &w.hintPanel);
+    f.element(LevelNameBoxHost, &w.levelTextBoxes[0]);
+    f.element(LevelSubtitleBoxHost, &w.levelTextBoxes[1]);
+    f.element(LevelNoteBoxHost, &w.levelTextBoxes[2]);
+    f.element(RatingSelectorHost, &w.ratingSelector);
+    f.element(TickerHost, &w.ticker);
+    f.element(GaugePanel, &w.gaugeNeedle);
+    f.element(BankPreviewHost, &w.bankPreview);
+    f.element(ClipboardPreviewHost, &w.clipboardPreview);
     constexpr int kWobbling[] = {
 #define CORVANEL_WOBBLING_ID(need, name, number) number,
         CORVANEL_WOBBLING_TITLES(CORVANEL_WOBBLING_ID)

@@ -10,7 +10,21 @@ class ScalingGroupElement;
 class TextElement;
 
 inline constexpr int kTimedColourButtons = 8;
-inline constexpr int kRatingPips = 10;
+inline constexpr int kHudRatingPips = 10;
+
+// The hosts of the game's own widgets.
+struct WidgetHosts {
+    GuiElement* arrowPalette = nullptr;
+    GuiElement* carPortPanel = nullptr;
+    GuiElement* sprayShopPanel = nullptr;
+    GuiElement* hintPanel = nullptr;
+    GuiElement* levelTextBoxes[3] = {};  // name, subtitle, note
+    GuiElement* ratingSelector = nullptr;
+    GuiElement* ticker = nullptr;
+    GuiElement* gaugeNeedle = nullptr;
+    GuiElement* bankPreview = nullptr;
+    GuiElement* clipboardPreview = nullptr;
+};
 
 struct GameElements {
     GuiElement* boardPanel = nullptr;        // its Enabled flag says the board takes input
@@ -33,7 +47,7 @@ struct GameElements {
     GuiElement* tutorialHidden[4] = {};      // hidden in the first bank; the last three on its sixth level
     TextElement* bankLabel = nullptr;
     TextElement* levelNumber = nullptr;
-    GuiElement* ratingPips[kRatingPips] = {};
+    GuiElement* ratingPips[kHudRatingPips] = {};
     GuiElement* timedScorePanel = nullptr;
     GuiElement* timedColourButtons[kTimedColourButtons] = {};
     TextElement* timedLevelCaption = nullptr;
@@ -49,6 +63,7 @@ struct GameElements {
     TextElement* messageLines[2] = {};
     GuiElement* messageButtons[3] = {};      // yes, no, ok/cancel
     TextElement* messageOkLabel = nullptr;
+    WidgetHosts widgetHosts;
 };
 
 // Looks every element up in resources and sets the titles that always wobble wobbling;

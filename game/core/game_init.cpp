@@ -92,13 +92,10 @@ bool Game::init() {
     }
     if (!lookUpGameElements(*gGuiResources, &elements, &startError_)) return false;
 
-    if (!initBoardResources(*gGuiResources, &startError_)) return false;
+    if (!initBoardResources(*gGuiResources, gShapeLibrary, &startError_)) return false;
     setSimulationHooks(&gPlaySimulationHooks);
-    boardArt.tileSheet = gTileSheet;
-    boardArt.tileShadow = gTileShadowTexture;
-    for (int i = 0; i < kSceneryImageCount; ++i) boardArt.sceneryImages[i] = gSceneryImages[i];
-    for (int i = 0; i < kGameTextureCount; ++i) boardArt.gameTextures[i] = gGameTextures[i];
-    boardArt.gui = gGuiResources;
+    boardArt = loadedBoardArt();
+    gDigitGlyphTexture = gGameTextures[GameTexture::DigitGlyphs];
     markCompletedLevels();
     applyDriveSideSetting();
     initSound();
@@ -110,6 +107,8 @@ bool Game::init() {
     actionRunner->player = transitionPlayer;
 
     createGameElements();
+    installWidgetHooks();
+    createWidgets();
 
     char version[32];
     std::snprintf(version, sizeof version, "Corvanel v%0.2f", static_cast<double>(kVersion));

@@ -3,12 +3,15 @@
 #include "game/core/game_globals.h"
 #include "game/core/game_platform.h"
 #include "game/data/game_data.h"
+#include "game/draw/board_resources.h"
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
-#include "game/play/level_backdrops.h"
 #include "game/play/play_simulation_hooks.h"
 #include "game/play/puzzle_globals.h"
+#include "game/widgets/widget_hooks.h"
 #include "gui/action_runner.h"
+#include "gui/counter_element.h"
+#include "gui/gui_element.h"
 #include "gui/transition_player.h"
 #include "model/board.h"
 #include "model/car.h"
@@ -28,15 +31,24 @@ void Game::shutdown() {
     freeLevelBackdrops();
     resetPuzzleGlobals();
     freeGameData();
+    gDigitGlyphTexture = nullptr;
     delete transitionPlayer;
     transitionPlayer = nullptr;
     delete actionRunner;
     actionRunner = nullptr;
     delete gParticles;
     gParticles = nullptr;
+    if (carPortTooltip) {
+        if (carPortTooltip->parent) carPortTooltip->parent->removeChild(carPortTooltip);
+        delete carPortTooltip;
+        carPortTooltip = nullptr;
+    }
     delete[] gGameConstants;
     gGameConstants = nullptr;
 
+    gWidgetHooks = WidgetHooks{};  // they draw from this game's art
+    colourCycler = nullptr;
+    bankPreview = clipboardPreview = nullptr;
     resetGameGlobals();
     attemptsCounter = clockCounter = timedScoreCounter = nullptr;
     bankLabel = levelNameText = levelSubtitleText = nullptr;

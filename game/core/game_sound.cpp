@@ -6,6 +6,6 @@
 #include "game/data/game_data.h"
 
 SoundVoice* playGameSound(SoundSample* sound, bool loop) {
-    if (sound && sound == gSounds[kClickSound]) gClickTimer = kClickTimerMs;
+    if (sound && sound == gSounds[kClickSoundSlot]) gClickTimer = kClickTimerMs;
     return playSample(sound, loop, 1.0f, 1.0f);
 }

@@ -4,7 +4,7 @@
 class SoundSample;
 class SoundVoice;
 
-inline constexpr int kClickSound = 0;     // gSounds slot of the click
+inline constexpr int kClickSoundSlot = 0;   // gSounds slot of the click
 inline constexpr int kClickTimerMs = 250;  // how long the cursor shows its pressed frame
 
 // Plays sound (looping when asked); the click first starts the click timer. The mixer's

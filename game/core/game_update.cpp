@@ -14,6 +14,7 @@
 #include "game/effects/particle_system.h"
 #include "game/data/game_data.h"
 #include "game/gui_names.h"
+#include "game/timed/timed_state.h"
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
@@ -37,7 +38,6 @@ constexpr int kBlinkStepMs = 125;
 constexpr int kBlinkPhases = 4;
 constexpr int kPulsePeriodMs = 1000;
 constexpr int kLastTimedLevel = 3;          // the timed levels rotate 0 to 3
-constexpr int kTimedTutorialLevel = 10;
 constexpr int kTutorialBoardStep = 31;      // the tutorial step that works the hint button
 constexpr int kTutorialTimerStep = 43;
 constexpr int kShortTutorialLevel = 5;      // the first bank's level without some HUD buttons
@@ -117,7 +117,7 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     updatePulse(ms);
 
     if (gTimedMode) {
-        if (gTutorialStep != 0) gBoardOffsetY = 0;
+        if (gInTimedTutorial) gBoardOffsetY = 0;
         if (zoom >= 1.0f) updateTimedMode(ms);
         return;
     }
@@ -142,7 +142,7 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     gPulseTween.apply();
 
     updateLevelClock(ms);
-    if (celebrating) emitAmbientSparkles(sparkleTimer, ms, sparkles);
+    if (celebrating && gParticles) emitAmbientSparkles(sparkleTimer, ms, *gParticles);
     if (gParticles) gParticles->update(ms * 600);
     updateOptionButtons();
     updateHintButton();
@@ -173,14 +173,14 @@ void Game::followWindowFocus() {
 }
 
 void Game::dispatchClick(bool frontEnd) {
-    if (dragTool && dragTool == gArrowDragTool) return;
+    if (carryingArrow()) return;
     if (!(gInput->pressedButtons & MouseButton::Left) || gMouseCaptureElement) return;
     const int point[2] = {gInput->mouseX, gInput->mouseY};
     const int command = gGuiRoot->dispatchClick(point, actionRunner);
     if (command < 0) return;
     gClickTimer = kClickTimerMs;
     if (frontEnd && command == GuiName::NoHoverPanel) return;
-    playGameSound(gSounds[kClickSound], false);
+    playGameSound(gSounds[kClickSoundSlot], false);
     gInput->pressedButtons &= ~MouseButton::Left;
 }
 
@@ -191,7 +191,7 @@ void Game::updateZoom(int ms) {
         if (zoom < 1.0f) return;
         zoom = 1.0f;
         if (gEditorMode) return;
-        if (gTimedMode && levelIndex != kTimedTutorialLevel)
+        if (gTimedMode && !gInTimedTutorial)
             transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedLevelIntro));
         if (bank != gBuiltInBanks[0] && !gTimedMode) gTitleBannerTimer = kTitleBannerMs;
         startTutorial();
@@ -281,7 +281,7 @@ void Game::emitHintSparkle() {
     const GuiElement* hint = elements.hintButton;
     const int x = static_cast<int>(hint->absoluteX + randomFloat(hint->rect.w)) + kSparkleOffset;
     const int y = static_cast<int>(hint->absoluteY + randomFloat(hint->rect.h * 0.5f)) + kSparkleOffset;
-    sparkles.emitSparkle(x, y, kSparkleSize, 0, (crtRand() & 1) ? 7 : 3);
+    if (gParticles) gParticles->emitSparkle(x, y, kSparkleSize, 0, (crtRand() & 1) ? 7 : 3);
 }
 
 void Game::takeEditorKey() {

@@ -55,7 +55,7 @@ void Game::updateLevelCaption() {
     char caption[64];
     if (!gTimedMode) {
         const int rating = level ? level->rating : 0;
-        for (int i = 0; i < kRatingPips; ++i)
+        for (int i = 0; i < kHudRatingPips; ++i)
             if (auto* pip = dynamic_cast<ImageElement*>(elements.ratingPips[i]))
                 pip->texture = gGuiResources->image(i + 1 <= rating ? kLitPipImage : kUnlitPipImage);
         std::snprintf(caption, sizeof caption, "No. %d", levelIndex + 1);

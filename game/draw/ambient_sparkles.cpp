@@ -1,7 +1,7 @@
 // Sparkles thrown now and then from fixed points of the screen.
 #include "core/crt_random.h"
 #include "game/draw/play_drawing.h"
-#include "game/draw/sparkle_sink.h"
+#include "game/effects/particle_system.h"
 
 namespace {
 constexpr int kPointX[8] = {88, 256, 424, 128, 256, 384, 256, 256};
@@ -19,7 +19,7 @@ int randomSparkleColour() {
 }
 }  // namespace
 
-void emitAmbientSparkles(int& sparkleTimerMs, int ms, SparkleSink& sparkles) {
+void emitAmbientSparkles(int& sparkleTimerMs, int ms, ParticleSystem& sparkles) {
     sparkleTimerMs += ms;
     while (sparkleTimerMs > kThresholdMs) {
         sparkleTimerMs -= kMinGapMs + (crtRand() & 1023);

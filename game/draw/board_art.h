@@ -1,27 +1,10 @@
 // The textures and GUI data the board is drawn from, handed to every drawing pass.
 #pragma once
 
-#include "game/data/game_data.h"  // kSceneryImageCount, kGameTextureCount
+#include "game/data/game_data.h"
+#include "render/render_types.h"
 
 class GuiLookup;
-class Texture;
-
-// Game texture slots the board reads besides the car sheets 0..8 (one per car colour).
-namespace GameTextureSlot {
-inline constexpr int CarPortSheet = 12;
-inline constexpr int SprayShopSheet = 13;
-inline constexpr int Cursor = 15;
-}  // namespace GameTextureSlot
-
-// GUI images drawn by number.
-namespace BoardImage {
-inline constexpr int GlowPrimer = 0;
-inline constexpr int ArrowIcons = 11;
-inline constexpr int BoardOverlay = 12;
-inline constexpr int Particles = 21;
-inline constexpr int Glows = 30;
-inline constexpr int BonusCars = 34;
-}  // namespace BoardImage
 
 struct BoardArt {
     Texture* tileSheet = nullptr;   // road tiles in 64 x 48 cells, and the body lamps
@@ -32,5 +15,8 @@ struct BoardArt {
 
     Texture* image(int index) const;
     // Null when the GUI data lack the rectangle.
-    const struct Rect* rect(int index) const;
+    const Rect* rect(int index) const;
 };
+
+// The art as the game data loaded it.
+BoardArt loadedBoardArt();

@@ -7,6 +7,7 @@
 #include "game/draw/colour_table.h"
 #include "game/draw/object_drawing.h"
 #include "game/draw/play_drawing.h"
+#include "game/gui_names.h"
 #include "gui/gui_lookup.h"
 #include "model/arrow_piece.h"
 #include "model/car.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kArrowCell = 32;
 constexpr int kTileW = 64;
 constexpr int kTileH = 48;
-constexpr int kGlowRect = 270;
 constexpr int kMaxTimedArrows = 4;
 constexpr int kEmergencyColourSet = 8;
 constexpr int kEmergencyColour = 8;
@@ -44,7 +44,7 @@ void drawArrowAt(Renderer& r, Texture* icons, int direction, int colourSet, int 
 
 void drawLevelArrows(Renderer& r, const Level& level, const BoardArt& art, BitmapFont* hintFont, bool editor,
                      bool ghostArrows) {
-    Texture* icons = art.image(BoardImage::ArrowIcons);
+    Texture* icons = art.image(GuiName::ArrowImage);
     if (editor) {
         const int wasGhost = r.setGhostMode(true);
         for (int i = 0; i < level.hintCount; ++i) {
@@ -73,7 +73,7 @@ void drawLevelArrows(Renderer& r, const Level& level, const BoardArt& art, Bitma
 
 void drawTimedPlacedArrows(Renderer& r, const Level& level, const BoardArt& art) {
     static constexpr int kAlphaByAge[kMaxTimedArrows] = {255, 191, 159, 127};  // newest first
-    Texture* icons = art.image(BoardImage::ArrowIcons);
+    Texture* icons = art.image(GuiName::ArrowImage);
     const ArrowPiece* placed[kMaxTimedArrows];
     int count = 0;
     for (int i = 0; i < level.arrowCount && count < kMaxTimedArrows; ++i)
@@ -107,8 +107,8 @@ void drawCountdownBubbles(Renderer& r, const BoardArt& art, BitmapFont* font, Co
     static constexpr int kBounceX[9] = {16, 16, 17, 18, 17, 16, 15, 14, 15};
     static constexpr int kBounceY[9] = {16, 16, 15, 14, 15, 16, 17, 18, 17};
     constexpr float kGlowSize = 12.0f;
-    Texture* glow = art.image(BoardImage::Glows);
-    const Rect* glowSource = art.rect(kGlowRect);
+    Texture* glow = art.image(GuiName::GlowImage);
+    const Rect* glowSource = art.rect(GuiName::SirenGlowRect);
     for (int i = 0; i < cars.count; ++i) {
         const Car& car = *cars.cars[i];
         const int h = car.heading & 7;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/draw/board_art.h"
+#include "game/gui_names.h"
 #include "game/draw/colour_table.h"
 #include "game/draw/play_drawing.h"
 #include "model/board.h"
@@ -37,11 +38,14 @@ void drawCar(Renderer& r, const BoardArt& art, const Car& car) {
     const float x1 = float(X - hw), y1 = float(Y - hh), x2 = float(X + hw), y2 = float(Y + hh);
     const float u = float(kCarCell * h);
     if (car.bonus) {
-        Texture* sheet = art.image(BoardImage::BonusCars);
+        Texture* sheet = art.image(GuiName::BonusCarImage);
         if (!sheet) return;
-        r.drawSprite(sheet, x1, y1, x2, y2, u, kCarCell, u + kCarCell, 2 * kCarCell);
-        r.drawSpriteTinted(sheet, colourWithAlpha(car.colour + kSaturatedColourOffset, 255), x1, y1, x2, y2, u, 0,
-                           u + kCarCell, kCarCell);
+        // Row 1 lies under the tinted body of row 0. The queue replays a row's sprites last
+        // queued first, so there the body is queued first.
+        const ArgbColour tint = colourWithAlpha(car.colour + kSaturatedColourOffset, 255);
+        if (!r.deferQuads) r.drawSprite(sheet, x1, y1, x2, y2, u, kCarCell, u + kCarCell, 2 * kCarCell);
+        r.drawSpriteTinted(sheet, tint, x1, y1, x2, y2, u, 0, u + kCarCell, kCarCell);
+        if (r.deferQuads) r.drawSprite(sheet, x1, y1, x2, y2, u, kCarCell, u + kCarCell, 2 * kCarCell);
         return;
     }
     Texture* sheet = car.colour >= 0 && car.colour < kGameTextureCount ? art.gameTextures[car.colour] : nullptr;

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "game/draw/board_art.h"
-#include "game/draw/board_gui_names.h"
+#include "game/gui_names.h"
 #include "game/draw/colour_table.h"
 #include "game/draw/object_drawing.h"
 #include "model/board.h"
@@ -15,6 +15,11 @@ constexpr int kBodyW = 64, kBodyH = 58;
 constexpr ArgbColour kShadowTint = 0x20202020;
 constexpr int kShadowShift = 16;
 constexpr int kLampRows = 3;
+
+// The tables below name rectangles of these declared ranges by number.
+static_assert(GuiName::CarPortPartFirst == 235 && GuiName::CarPortPartLast == 242);
+static_assert(GuiName::BodyLampFirst == 248 && GuiName::BodyLampLast == 251);
+static_assert(GuiName::SignalLampFirst == 262 && GuiName::SignalLampLast == 285);
 
 struct Offset {
     int x, y;
@@ -104,7 +109,7 @@ bool receivesEmergency(const CarPort& p) {
 }  // namespace
 
 void drawCarPortShadow(Renderer& r, const CarPort& port, const BoardArt& art) {
-    Texture* sheet = art.gameTextures[GameTextureSlot::CarPortSheet];
+    Texture* sheet = art.gameTextures[GameTexture::CarPortSprites];
     if (!sheet) return;
     const int d = directionOf(port);
     const float x = screenXOf(port) + kShadowShift, y = screenYOf(port) + kShadowShift;
@@ -123,7 +128,7 @@ void drawCarPortBody(Renderer& r, const CarPort& port, const BoardArt& art, floa
     drawRectAt(r, art.tileSheet, art.rect(lamps.receiveRect), x + receiveAt.x, y + receiveAt.y,
                colourWithAlpha(receiveLampColour(port), 255));
 
-    Texture* sheet = art.gameTextures[GameTextureSlot::CarPortSheet];
+    Texture* sheet = art.gameTextures[GameTexture::CarPortSprites];
     if (!sheet) return;
     if (depth <= 998.0f) {
         drawBodyCell(r, sheet, d, x, y);
@@ -141,7 +146,7 @@ void drawCarPortAtTile(Renderer& r, const CarPort& port, const BoardArt& art) {
 
 void drawCarPortThumbnail(Renderer& r, const CarPort& port, const BoardArt& art, float ox, float oy, float cw,
                           float ch) {
-    Texture* sheet = art.gameTextures[GameTextureSlot::CarPortSheet];
+    Texture* sheet = art.gameTextures[GameTexture::CarPortSprites];
     if (!sheet) return;
     const float sx = cw / kTileUnits, sy = ch / kTileScreenHeight;
     const float x = ox + float(static_cast<int>(float(kTileUnits * port.tileX) * sx));
@@ -166,7 +171,7 @@ void drawCarPortSignals(Renderer& r, const CarPort& port, const BoardArt& art) {
     sendAlpha[port.indicatorPhase % kLampRows] = lead;
     sendAlpha[(port.indicatorPhase + kLampRows - 1) % kLampRows] = follow;
 
-    Texture* glows = art.image(BoardImage::Glows);
+    Texture* glows = art.image(GuiName::GlowImage);
     const ChaseLamps& rows = kChaseLamps[d];
     const LampSpot* sendRow = gDriveOnLeft ? rows.send : rows.receive;
     const LampSpot* receiveRow = gDriveOnLeft ? rows.receive : rows.send;
@@ -181,13 +186,13 @@ void drawCarPortSignals(Renderer& r, const CarPort& port, const BoardArt& art) {
                 drawRectAt(r, glows, art.rect(receiveRow[i].rect), x + receiveRow[i].at.x,
                            y + receiveRow[i].at.y, colourWithAlpha(receiveLampColour(port), receiveAlpha[i]));
 
-    Texture* overlay = art.image(BoardImage::BoardOverlay);
+    Texture* overlay = art.image(GuiName::BoardOverlayImage);
     if (overlay && (sendsEmergency(port) || receivesEmergency(port))) {
         const int f = std::clamp(static_cast<int>(float(port.lightTimerMs) / kEmergencyFrameMs * 3.99999f), 0, 3);
         const float px = x + kSignPoint[d].x - kSignInset, py = y + kSignPoint[d].y - kSignInset;
         r.drawSprite(overlay, px, py, px + kSignSize, py + kSignSize, float(32 * f), 224, float(32 * f + 32), 255);
     }
-    Texture* indicator = art.image(BoardImage::Particles);
+    Texture* indicator = art.image(GuiName::ParticleImage);
     const int request = std::max(port.receiveRequestMs, port.sendRequestMs);
     if (indicator && request > 0 && request % 1000 < 500) {
         const float px = x + kIndicatorPoint[d].x - kSignInset, py = y + kIndicatorPoint[d].y - kSignInset;

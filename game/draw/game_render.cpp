@@ -79,8 +79,7 @@ void Game::render(Renderer* renderer) {
 
 void Game::drawLevel(Renderer& r) {
     const Level& level = *gCurrentLevel;
-    if (gCurrentBackdrop) gCurrentBackdrop->render(&r, kPlayfieldDrawWidth, kLetterboxHeight);
-    drawLevelBoard(r, level, boardArt);
+    drawLevelBoard(r, level, boardArt, gCurrentBackdrop);
     if (gEditorMode) {
         r.setDepth(5.0f);
         r.setColour(kEditorGridColour);
@@ -113,7 +112,7 @@ void Game::drawLevel(Renderer& r) {
     else
         drawTimedPlacedArrows(r, level, boardArt);
     if (gEditorMode) gEditorLevelValid = gCurrentLevel->validate(&r);
-    if (gHintDisplayTimer > 0) drawHintMarkers(r, level, boardArt, gHintDisplayTimer, &sparkles);
+    if (gHintDisplayTimer > 0) drawHintMarkers(r, level, boardArt, gHintDisplayTimer, gParticles);
     drawLevelLampGlows(r, boardArt, sceneryLists, gLampGlowPhase);
     r.translate(-ox, -oy);
 }

@@ -3,8 +3,9 @@
 
 #include "core/crt_random.h"
 #include "game/draw/board_art.h"
+#include "game/gui_names.h"
 #include "game/draw/play_drawing.h"
-#include "game/draw/sparkle_sink.h"
+#include "game/effects/particle_system.h"
 #include "model/arrow_piece.h"
 #include "model/board.h"
 #include "model/level.h"
@@ -18,8 +19,8 @@ constexpr int kSparkleSize = 24;
 }  // namespace
 
 void drawHintMarkers(Renderer& r, const Level& level, const BoardArt& art, int hintDisplayTimerMs,
-                     SparkleSink* sparkles) {
-    Texture* icons = art.image(BoardImage::ArrowIcons);
+                     ParticleSystem* sparkles) {
+    Texture* icons = art.image(GuiName::ArrowImage);
     const float t = float(((hintDisplayTimerMs % 1000) + 1000) % 1000) / 1000.0f;
     const int n = static_cast<int>(-48.0f * std::min(t, 1.0f - t));  // 0 down to -24
     const int s = 24 - n;

@@ -6,7 +6,7 @@
 
 #include "core/crt_random.h"
 #include "game/draw/board_art.h"
-#include "game/draw/board_gui_names.h"
+#include "game/gui_names.h"
 #include "game/draw/colour_table.h"
 #include "game/draw/level_drawing.h"
 #include "model/scenery_catalogue.h"
@@ -59,14 +59,14 @@ Glow glowOf(int type, int x, int y, int signalIndex, float phase) {
 }  // namespace
 
 void drawLevelLampGlows(Renderer& r, const BoardArt& art, const SceneryFrameLists& lists, float phase) {
-    Texture* glow = art.image(BoardImage::Glows);
-    Texture* primer = art.image(BoardImage::GlowPrimer);
+    Texture* glow = art.image(GuiName::GlowImage);
+    Texture* primer = art.image(GuiName::SceneryImageFirst);
     if (!glow) return;
     phase = std::clamp(phase, 0.0f, float(kLastCycledColour));
     for (int g = 0; g < lists.lampCount; ++g) {
         const SceneryGroup& group = *lists.lamps[g];
         const bool signal = group.type == kSignalLampType;
-        const Rect* source = art.rect(signal ? GuiName::SignalGlowRect : GuiName::LampGlowRect);
+        const Rect* source = art.rect(signal ? GuiName::SignGlowRect : GuiName::LampGlowRect);
         if (!source) continue;
         r.setDepthWrite(false);
         // Binding another texture first makes the glow's bind apply its blend mode.

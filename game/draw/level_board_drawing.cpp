@@ -5,6 +5,7 @@
 #include "game/draw/decoration_sprite.h"
 #include "game/draw/level_drawing.h"
 #include "game/draw/object_drawing.h"
+#include "game/effects/backdrop.h"
 #include "model/board.h"
 #include "model/level.h"
 #include "render/renderer.h"
@@ -17,6 +18,7 @@ constexpr int kSceneryShadowShift = 8;
 constexpr int kShadowCellW = 32, kShadowCellH = 24;
 constexpr float kBoardDepth = 1000.0f;
 constexpr float kShadowDepth = 1001.0f;
+constexpr float kBackdropWidth = 512, kBackdropHeight = 442;
 
 bool drawableTile(TileCode c) { return c != kTileEmpty && c <= kHighestTileCode; }
 int cellColumn(TileCode c) { return (c - 1) & 3; }
@@ -66,7 +68,8 @@ void drawRoadTiles(Renderer& r, const Level& level, Texture* sheet) {
 }
 }  // namespace
 
-void drawLevelBoard(Renderer& r, const Level& level, const BoardArt& art) {
+void drawLevelBoard(Renderer& r, const Level& level, const BoardArt& art, Backdrop* backdrop) {
+    if (backdrop) backdrop->render(&r, kBackdropWidth, kBackdropHeight);
     const float ox = float(gBoardOffsetX), oy = float(gBoardOffsetY);
     r.translate(ox, oy);
     r.setDepth(kShadowDepth);

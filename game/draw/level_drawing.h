@@ -5,6 +5,7 @@
 
 #include "model/scenery_group.h"
 
+class Backdrop;
 class Renderer;
 struct BoardArt;
 struct Level;
@@ -18,9 +19,9 @@ struct SceneryFrameLists {
     int lampCount = 0;
 };
 
-// Tile shadows, decoration and object shadows, then the road tiles, at the board offset;
-// mirrored in right drive.
-void drawLevelBoard(Renderer& r, const Level& level, const BoardArt& art);
+// The backdrop (when there is one) over the playfield, then at the board offset the tile
+// shadows, decoration and object shadows and the road tiles, mirrored in right drive.
+void drawLevelBoard(Renderer& r, const Level& level, const BoardArt& art, Backdrop* backdrop);
 // Ground decorations (the caller has the deferred queue on and depth writes off); fills lists.
 void drawLevelScenery(Renderer& r, const Level& level, const BoardArt& art, SceneryFrameLists& lists);
 // Upper decorations into the deferred queue, to be sorted with the cars.

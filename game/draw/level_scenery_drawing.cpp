@@ -15,14 +15,18 @@ Texture* sheetOf(const BoardArt& art, const SceneryType& t) {
     return t.image >= 0 && t.image < kSceneryImageCount ? art.sceneryImages[t.image] : nullptr;
 }
 
-void drawGroup(Renderer& r, const BoardArt& art, const SceneryGroup& group, float depthBase, bool groundRule) {
+// Each point on the layer depthBase - y, or all on the layer already set.
+enum class Layer { ByBottomEdge, Kept };
+
+void drawGroup(Renderer& r, const BoardArt& art, const SceneryGroup& group, float depthBase, Layer layer,
+               bool groundRule) {
     const SceneryType& type = gSceneryTypes[group.type];
     Texture* sheet = sheetOf(art, type);
     if (!sheet) return;
     for (int i = 0; i < group.count; ++i) {
         const SceneryPoint p = group.points[i];
         const DecorationSprite s = decorationSprite(type, p.x, p.y, groundRule);
-        if (depthBase > 0) r.setDepth(depthBase - float(p.y));
+        if (layer == Layer::ByBottomEdge) r.setDepth(depthBase - float(p.y));
         r.drawSprite(sheet, s.x1, s.y1, s.x2, s.y2, s.u1, s.v1, s.u2, s.v2);
     }
 }
@@ -42,7 +46,7 @@ void drawLevelScenery(Renderer& r, const Level& level, const BoardArt& art, Scen
         } else if (isOverheadSceneryType(group.type)) {
             overhead[overheadCount++] = &group;
         } else {
-            drawGroup(r, art, group, kGroundDepthBase, true);
+            drawGroup(r, art, group, kGroundDepthBase, Layer::ByBottomEdge, true);
         }
     }
     r.flushDeferredQuads();  // the ground lies under everything drawn later
@@ -52,7 +56,7 @@ void drawLevelScenery(Renderer& r, const Level& level, const BoardArt& art, Scen
     r.deferQuads = false;
     r.setDepthWrite(true);
     r.setDepth(kOverheadDepth);
-    for (int i = 0; i < overheadCount; ++i) drawGroup(r, art, *overhead[i], 0, false);
+    for (int i = 0; i < overheadCount; ++i) drawGroup(r, art, *overhead[i], 0, Layer::Kept, false);
     r.setDepthWrite(false);
     r.deferQuads = wasDeferring;
 }
@@ -60,7 +64,7 @@ void drawLevelScenery(Renderer& r, const Level& level, const BoardArt& art, Scen
 void drawLevelUpperScenery(Renderer& r, const BoardArt& art, const SceneryFrameLists& lists) {
     const bool wasDeferring = r.deferQuads;
     r.deferQuads = true;
-    for (int i = 0; i < lists.upperCount; ++i) drawGroup(r, art, *lists.upper[i], kDeferredDepthBase, false);
+    for (int i = 0; i < lists.upperCount; ++i) drawGroup(r, art, *lists.upper[i], kDeferredDepthBase, Layer::ByBottomEdge, false);
     r.deferQuads = wasDeferring;
 }
 

@@ -9,8 +9,8 @@
 
 namespace {
 void setSmoothing(const BoardArt& art, int on) {
-    Texture* scaled[] = {art.tileSheet, art.gameTextures[GameTextureSlot::CarPortSheet],
-                         art.gameTextures[GameTextureSlot::SprayShopSheet]};
+    Texture* scaled[] = {art.tileSheet, art.gameTextures[GameTexture::CarPortSprites],
+                         art.gameTextures[GameTexture::SprayShopSprites]};
     for (Texture* t : scaled)
         if (t) t->linearFilter = on;
 }

@@ -6,7 +6,7 @@
 
 class CursorSource;
 class Renderer;
-class SparkleSink;
+class ParticleSystem;
 struct BoardArt;
 struct Car;
 struct Level;
@@ -26,11 +26,11 @@ void drawCars(Renderer& r, const BoardArt& art, CountdownCars& countdowns);
 // The level's revealed hints as arrow icons pulsing between 24 and 48 pixels once a second;
 // now and then a sparkle rises from one (at screen points, hence the board offset).
 void drawHintMarkers(Renderer& r, const Level& level, const BoardArt& art, int hintDisplayTimerMs,
-                     SparkleSink* sparkles);
+                     ParticleSystem* sparkles);
 // A black and white frame that breathes with pulse (0..1); a negative w means one 64 x 48 tile.
 void drawCellFrame(Renderer& r, int x, int y, int w, int h, float pulse);
 // The cursor sheet's frame at the pointer, while the pointer is inside the window's client area.
 void drawCursor(Renderer& r, const BoardArt& art, CursorSource& cursor, WindowHandle window, int frame);
 // Adds ms to the timer and throws a pair of sparkles from the fixed points for every stretch
 // of 300 to 1323 ms beyond 600.
-void emitAmbientSparkles(int& sparkleTimerMs, int ms, SparkleSink& sparkles);
+void emitAmbientSparkles(int& sparkleTimerMs, int ms, ParticleSystem& sparkles);

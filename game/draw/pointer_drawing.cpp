@@ -22,7 +22,7 @@ void drawCellFrame(Renderer& r, int x, int y, int w, int h, float pulse) {
 }
 
 void drawCursor(Renderer& r, const BoardArt& art, CursorSource& cursor, WindowHandle window, int frame) {
-    Texture* sheet = art.gameTextures[GameTextureSlot::Cursor];
+    Texture* sheet = art.gameTextures[GameTexture::Cursor];
     int x = 0, y = 0;
     if (!sheet || !cursor.clientPosition(window, &x, &y)) return;
     if (x < 0 || y < 0 || x > r.width || y > r.height) return;

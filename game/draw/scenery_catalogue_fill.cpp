@@ -1,6 +1,7 @@
 // Which GUI rectangle, sheet, flip rule and layer each scenery type takes.
 #include "game/draw/scenery_catalogue_fill.h"
 
+#include "game/gui_names.h"
 #include "gui/gui_lookup.h"
 #include "model/scenery_catalogue.h"
 
@@ -22,13 +23,20 @@ constexpr CatalogueSpan kCatalogue[] = {
     {102, 110, 115, 5, false, false}, {111, 118, 124, 5, true, true},   {119, 120, 66, 2, true, true},
     {121, 123, 111, 4, true, true},   {124, 124, 110, 4, false, false}, {125, 126, 132, 5, true, true},
 };
+static_assert(GuiName::SceneryRectFirst == 1 && GuiName::SceneryRectLast == 133);
 }  // namespace
+
+int sceneryTypeRect(int type) {
+    for (const CatalogueSpan& span : kCatalogue)
+        if (type >= span.firstType && type <= span.lastType) return span.firstRect + (type - span.firstType);
+    return -1;
+}
 
 int fillSceneryCatalogue(GuiLookup& gui) {
     int missing = -1;
     for (const CatalogueSpan& span : kCatalogue)
         for (int type = span.firstType; type <= span.lastType; ++type) {
-            const int rectIndex = span.firstRect + (type - span.firstType);
+            const int rectIndex = sceneryTypeRect(type);
             const Rect* r = gui.rect(rectIndex);
             if (!r && missing < 0) missing = rectIndex;
             SceneryType& t = gSceneryTypes[type];

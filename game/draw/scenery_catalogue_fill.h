@@ -5,3 +5,5 @@ class GuiLookup;
 
 // Returns the first GUI rectangle the data lack (the catalogue is then incomplete), or -1.
 int fillSceneryCatalogue(GuiLookup& gui);
+// The GUI rectangle a scenery type's sprite is cut by; -1 outside the catalogue.
+int sceneryTypeRect(int type);

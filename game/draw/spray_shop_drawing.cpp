@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/draw/board_art.h"
+#include "game/gui_names.h"
 #include "game/draw/colour_table.h"
 #include "game/draw/object_drawing.h"
 #include "model/board.h"
@@ -15,6 +16,10 @@ constexpr int kEastWestStripH = 63, kNorthSouthStripH = 55;
 constexpr int kEastWestStripV = 55;  // the east-west strip lies below the north-south one
 constexpr ArgbColour kShadowTint = 0x20202020;
 constexpr int kShadowShift = 16;
+
+// The tables below name rectangles of these declared ranges by number.
+static_assert(GuiName::BodyLampFirst == 248 && GuiName::BodyLampLast == 251);
+static_assert(GuiName::SpraySignFirst == 258 && GuiName::SpraySignLast == 289);
 
 enum Field { From, To };
 enum Slot { First, Second };
@@ -106,14 +111,14 @@ void signAlphas(const SprayShop& shop, float depth, int alpha[2][2]) {
 }  // namespace
 
 void drawSprayShopShadow(Renderer& r, const SprayShop& shop, const BoardArt& art) {
-    Texture* sheet = art.gameTextures[GameTextureSlot::SprayShopSheet];
+    Texture* sheet = art.gameTextures[GameTexture::SprayShopSprites];
     if (sheet) drawStrip(r, sheet, stripAt(shop, screenXOf(shop), screenYOf(shop)), kShadowShift, kShadowShift, kShadowTint);
 }
 
 void drawSprayShopBody(Renderer& r, const SprayShop& shop, const BoardArt& art, float x, float y, float depth) {
     const bool eastWest = onEastWestRoad(shop);
     const Strip strip = stripAt(shop, x, y);
-    Texture* sheet = art.gameTextures[GameTextureSlot::SprayShopSheet];
+    Texture* sheet = art.gameTextures[GameTexture::SprayShopSprites];
     if (sheet) {
         if (depth > 998.0f) r.setDepth(kDeferredDepthBase - strip.y - (eastWest ? 80 : 63));
         drawStrip(r, sheet, strip, 0, 0, 0xFFFFFFFF);
@@ -134,7 +139,7 @@ void drawSprayShopBodyAtTile(Renderer& r, const SprayShop& shop, const BoardArt&
 
 void drawSprayShopThumbnail(Renderer& r, const SprayShop& shop, const BoardArt& art, float ox, float oy, float cw,
                             float ch) {
-    Texture* sheet = art.gameTextures[GameTextureSlot::SprayShopSheet];
+    Texture* sheet = art.gameTextures[GameTexture::SprayShopSprites];
     if (!sheet) return;
     const bool eastWest = onEastWestRoad(shop);
     const float sx = cw / kTileUnits, sy = ch / kTileScreenHeight;
@@ -152,7 +157,7 @@ void drawSprayShopOverlay(Renderer& r, const SprayShop& shop, const BoardArt& ar
     const Strip strip = stripAt(shop, x, y);
     int alpha[2][2];
     signAlphas(shop, depth, alpha);
-    Texture* signs = art.image(BoardImage::Glows);
+    Texture* signs = art.image(GuiName::GlowImage);
     for (const Sign& s : eastWest ? kEastWestSigns : kNorthSouthSigns) {
         const int side = gDriveOnLeft ? s.leftSide : s.rightSide;
         const int colour = colourOf(shop.sides[side], gDriveOnLeft ? s.leftField : s.rightField);

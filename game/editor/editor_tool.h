@@ -99,7 +99,7 @@ public:
     int32_t group = 0;
 };
 
-extern NoTool gArrowDragToolInstance;
+extern NoTool gArrowDragTool;  // the drag tool while an arrow is carried
 extern RoadTileTool gRoadTileTool;
 extern ObjectTool gObjectTool;
 extern SceneryTool gSceneryTool;

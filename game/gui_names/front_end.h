@@ -10,6 +10,8 @@
     X(Element, BankButtons, 64) /* bank screen: the buttons' panel */ \
     X(Element, SwapButton, 70) /* bank screen: needs a level on the clipboard */ \
     X(Element, BankInfoPanel, 1337) /* bank screen: the selected bank's panel */ \
+    X(Element, BankPreviewHost, 1157) /* bank screen: the selected level's preview */ \
+    X(Element, ClipboardPreviewHost, 1326) /* bank screen: the clipboard's level */ \
     X(Element, TimedTutorialTick, 1147) /* timed menu: the tutorial option's tick */ \
     X(ButtonElement, MenuCareerButton, 3001) /* main menu: the career's level select */ \
     X(ButtonElement, MenuTimedButton, 3002) /* main menu: the timed mode */ \

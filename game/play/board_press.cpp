@@ -49,7 +49,7 @@ void forgetGridEntry(int column, int row) { gObjectGrid[row * kBoardColumns + co
 void Game::pickUpArrow(ArrowPiece& arrow) {
     playBoardSound(PlaySound::PickedUp);
     gCarriedArrow = &arrow;
-    dragTool = gArrowDragTool;
+    dragTool = &gArrowDragTool;
     if (arrow.isPlaced()) forgetGridEntry(arrow.tileX, arrow.tileY);
     arrow.tileX = arrow.tileY = kUnsetByte;
     gPressPosition[0] = gInput->mouseX;

@@ -5,7 +5,7 @@
 #include "core/crt_random.h"
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
-#include "game/core/particle_sparkles.h"
+#include "game/core/game_particles.h"
 #include "game/editor/editor_tool.h"
 #include "game/effects/particle_system.h"
 #include "game/play/board_arrows.h"
@@ -37,7 +37,7 @@ void Game::updatePlanning(int ms) {
     for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->tick(ms, false);
     for (int i = 0; i < gSprayShopCount; ++i) gSprayShops[i]->tick(ms);
 
-    if (dragTool == gArrowDragTool) {
+    if (dragTool == &gArrowDragTool) {
         if (gCarriedArrow) {
             const int colour = gCarriedArrow->colourSet == kAllColoursSet ? 1 + crtRand() % 6 : gCarriedArrow->colourSet;
             for (int i = 0; i < 2; ++i)
@@ -65,7 +65,7 @@ void Game::updatePlanning(int ms) {
 
     if (gEditorMode && elements.boardPanel->hasFlags(ElementFlag::Enabled) && pendingPress(MouseButton::Right)) {
         consume(MouseButton::Right);
-        if (dragTool && dragTool != gArrowDragTool) dragTool = nullptr;
+        if (dragTool && dragTool != &gArrowDragTool) dragTool = nullptr;
         else if (!dragTool && currentEditorTool() == &gSceneryTool) playBoardSound(PlaySound::WrongDelivery);
     }
 }
@@ -83,7 +83,7 @@ void Game::updateHintTimers() {
 }
 
 void Game::putBackCarriedArrow() {
-    if (dragTool != gArrowDragTool) return;
+    if (dragTool != &gArrowDragTool) return;
     if (gCarriedArrow) returnArrowToToolbar(*gCarriedArrow);
     gCarriedArrow = nullptr;
     dragTool = nullptr;
@@ -96,3 +96,5 @@ void Game::clearArrowDragSticky() {
 }
 
 int Game::currentToolCapabilities() const { return currentEditorTool()->capabilities(); }
+
+bool Game::carryingArrow() const { return dragTool == &gArrowDragTool; }

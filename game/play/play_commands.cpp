@@ -4,7 +4,7 @@
 #include "game/core/game.h"
 #include "game/core/game_command.h"
 #include "game/core/game_globals.h"
-#include "game/core/particle_sparkles.h"
+#include "game/core/game_particles.h"
 #include "game/data/game_data.h"
 #include "game/editor/editor_tool.h"
 #include "game/effects/particle_system.h"

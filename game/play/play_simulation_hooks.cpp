@@ -3,7 +3,7 @@
 // 32 x (colour set - 1)).
 #include "game/play/play_simulation_hooks.h"
 
-#include "game/core/particle_sparkles.h"
+#include "game/core/game_particles.h"
 #include "game/effects/particle_system.h"
 #include "game/play/play_sounds.h"
 #include "game/timed/spotlight.h"

@@ -2,7 +2,7 @@
 #include "game/play/play_sounds.h"
 
 #include "game/core/game_sound.h"
-#include "game/core/particle_sparkles.h"
+#include "game/core/game_particles.h"
 #include "game/data/game_data.h"
 #include "game/effects/particle_system.h"
 #include "model/arrow_piece.h"

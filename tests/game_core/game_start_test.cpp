@@ -1,12 +1,14 @@
 // Start-up as a player meets it: the letterbox opens onto the main menu, whose buttons the
 // first transition arms; and an interface that lacks an element is refused by number.
 #include <cstring>
+#include <filesystem>
 
 #include "game/core/game_elements.h"
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
+#include "gui/input_state.h"
 #include "gui/resource_set.h"
 #include "gui/text_element.h"
 #include "model/level_bank.h"
@@ -80,5 +82,26 @@ TEST_F(GameStart, AnElementTheGameNeedsThatIsMissingOrOfAnotherKindIsNamedNotDer
         std::string error;
         EXPECT_FALSE(lookUpGameElements(lookup, &elements, &error)) << c.number;
         EXPECT_EQ(error, c.message);
+    }
+}
+
+TEST(GameStartWithoutData, AMissingArchiveFailsTheStartWithAMessage) {
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "corvanel-no-archive";
+    std::filesystem::create_directories(empty);
+    HeadlessGame runner(empty.string());
+    EXPECT_FALSE(runner.start());
+    EXPECT_EQ(runner.startError(), "The game data cannot be loaded.");
+}
+
+TEST_F(GameStart, AFrontEndClickOnAPanelOverRawInputKeepsThePress) {
+    runner.runFor(2000);
+    GuiElement* label = runner.element(GuiName::VersionLabel);
+    for (bool panel : {true, false}) {
+        label->commandId = static_cast<int16_t>(panel ? GuiName::NoHoverPanel : GuiName::NoHoverOnly);
+        label->keepCommand = 1;
+        ASSERT_TRUE(runner.press(GuiName::VersionLabel));
+        EXPECT_EQ((gInput->pressedButtons & MouseButton::Left) != 0, panel) << panel;
+        EXPECT_EQ(gClickTimer, 250) << "both show the pressed cursor";
+        runner.release(GuiName::VersionLabel);
     }
 }

@@ -5,6 +5,7 @@
 #include "game/gui_names.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
+#include "gui/input_state.h"
 #include "headless_fixture.h"
 
 namespace {
@@ -102,4 +103,53 @@ TEST_F(GameUpdate, AStoppedGameNeitherUpdatesNorDraws) {
     EXPECT_EQ(game().zoom, zoom);
     EXPECT_EQ(runner.renderer().count("fillRect") + runner.renderer().count("drawSprite"), 0);
     gGameStopped = false;
+}
+
+TEST_F(GameUpdate, SpaceOpensThePauseMenuOnlyWhileThePauseButtonIsEnabled) {
+    enterLevel(GameState::Planning, 1.0f);
+    GuiElement* pause = game().elements.pauseButton;
+    for (bool enabled : {false, true}) {
+        if (enabled) pause->flags |= ElementFlag::Enabled;
+        else pause->flags &= ~ElementFlag::Enabled;
+        const size_t before = runner.commands().size();
+        runner.typeChar(' ');
+        EXPECT_EQ(runner.commands().size() - before, enabled ? 1u : 0u);
+        EXPECT_EQ(gInput->keyCount, enabled ? 0 : 1) << "the key is taken only when it opens the menu";
+        gInput->clearKeys();
+    }
+    EXPECT_EQ(runner.commands().back(), 27);
+}
+
+TEST_F(GameUpdate, TheTitleBannerSlidesInHoldsAndSlidesOut) {
+    enterLevel(GameState::Planning, 1.0f);
+    gTitleBannerTimer = 5000;
+    GuiElement* banner = game().elements.levelNameBanner;
+    struct Case {
+        int updates;  // in all since the banner started
+        float y;      // e * 96 - 64
+    };
+    int done = 0;
+    for (const Case& c : {Case{25, 0.4f * 96 - 64}, Case{100, 32.0f}, Case{300, 0.2f * 96 - 64}}) {
+        for (; done < c.updates; ++done) runner.step();
+        EXPECT_NEAR(banner->rect.y, c.y, 1e-3f) << c.updates;
+        EXPECT_EQ(banner->rect.x, (512 - banner->rect.w) / 2);
+    }
+}
+
+TEST_F(GameUpdate, ALevelStartClosesTheFrontEndStashesItAndBringsInThePuzzleHud) {
+    ASSERT_TRUE(runner.isAttached(GuiName::MenuQuitButton));
+    EXPECT_TRUE(gRandomCarColours);
+    gLevelStartRequested = true;
+    runner.runFor(992);
+    EXPECT_EQ(gGameState, GameState::FrontEnd);
+    EXPECT_TRUE(runner.isAttached(GuiName::MenuQuitButton));
+    runner.step();
+    EXPECT_EQ(gGameState, GameState::Planning);
+    EXPECT_NEAR(game().zoom, 0.0f, 16 * 0.0008f + 1e-6f);  // the level's backdrop opens it from this update on
+    EXPECT_FALSE(gRandomCarColours);
+    EXPECT_FALSE(runner.isAttached(GuiName::MenuQuitButton));  // kept on the stash root
+    runner.runFor(1000);
+    EXPECT_TRUE(runner.isAttached(GuiName::PauseButton));
+    EXPECT_TRUE(game().elements.boardPanel->hasFlags(ElementFlag::Enabled));
+    gLevelStartRequested = false;
 }

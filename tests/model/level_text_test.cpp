@@ -252,3 +252,24 @@ TEST(LevelText, MalformedSourcesAreRefusedAtTheirLine) {
         EXPECT_FALSE(source.bank->levelCount) << c.what;
     }
 }
+
+TEST(LevelText, BuiltEntriesPrintToTextsThatCompileToTheirBytes) {
+    std::vector<uint8_t> list, timed;
+    ASSERT_TRUE(readFileBytes(CORVANEL_BUILT_IN_BANKS, &list));
+    ASSERT_TRUE(readFileBytes(CORVANEL_TIMED_BANK, &timed));
+    std::vector<BankSource> banks;
+    std::string error;
+    ASSERT_TRUE(decodeBankList(list.data(), list.size(), &banks, &error)) << error;
+    std::vector<BankSource> compiled(banks.size());
+    std::vector<const LevelBank*> pointers;
+    for (size_t i = 0; i < banks.size(); ++i) {
+        ASSERT_TRUE(parseBankText(printBankText(banks[i]), "dump.toml", &compiled[i], &error)) << error;
+        pointers.push_back(compiled[i].bank.get());
+    }
+    EXPECT_EQ(encodeBankList(pointers), list);
+
+    BankSource bank;
+    ASSERT_TRUE(decodeBankImage(timed.data(), timed.size(), false, &bank, &error)) << error;
+    BankSource again;
+    EXPECT_EQ(compile(printBankText(bank), &again), timed);
+}

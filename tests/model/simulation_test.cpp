@@ -151,8 +151,9 @@ TEST_F(BoardTest, SprayShopRepaintsItsColourAndIgnoresUnusedSides) {
         update();
         for (Car* car = gActiveCars; car; car = car->next) {
             if (car->pauseTicks > 0) ++pausedTicks;
-            if (car->position.x > shop->sides[0].point.x)
+            if (car->position.x > shop->sides[0].point.x) {
                 EXPECT_EQ(car->colour, car == gOldestCar && gActiveCarCount == 2 ? CarColour::Green : car->colour);
+            }
         }
     }
     EXPECT_EQ(pausedTicks, kRepaintPauseTicks);  // only the red car stopped
