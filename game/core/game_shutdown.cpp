@@ -49,6 +49,12 @@ void Game::shutdown() {
     gWidgetHooks = WidgetHooks{};  // they draw from this game's art
     colourCycler = nullptr;
     bankPreview = clipboardPreview = nullptr;
+    arrowPalette = nullptr;
+    carPortPanel = nullptr;
+    sprayShopPanel = nullptr;
+    hintPanel = nullptr;
+    for (EditBoxElement*& box : levelTextBoxes) box = nullptr;
+    ratingSelector = nullptr;
     resetGameGlobals();
     attemptsCounter = clockCounter = timedScoreCounter = nullptr;
     bankLabel = levelNameText = levelSubtitleText = nullptr;

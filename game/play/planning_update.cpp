@@ -9,8 +9,10 @@
 #include "game/editor/editor_tool.h"
 #include "game/effects/particle_system.h"
 #include "game/play/board_arrows.h"
+#include "game/play/board_geometry.h"
 #include "game/play/play_sounds.h"
 #include "game/play/puzzle_globals.h"
+#include "game/widgets/car_port_tooltip_element.h"
 #include "gui/gui_element.h"
 #include "gui/input_state.h"
 #include "model/arrow_piece.h"
@@ -36,6 +38,7 @@ void Game::updatePlanning(int ms) {
     updateHintTimers();
     for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->tick(ms, false);
     for (int i = 0; i < gSprayShopCount; ++i) gSprayShops[i]->tick(ms);
+    showCarPortTooltip();
 
     if (dragTool == &gArrowDragTool) {
         if (gCarriedArrow) {
@@ -68,6 +71,17 @@ void Game::updatePlanning(int ms) {
         if (dragTool && dragTool != &gArrowDragTool) dragTool = nullptr;
         else if (!dragTool && currentEditorTool() == &gSceneryTool) playBoardSound(PlaySound::WrongDelivery);
     }
+}
+
+// Over a car-port the tooltip shows its orders (none while something is carried); over other
+// tiles it is left alone.
+void Game::showCarPortTooltip() {
+    auto* tooltip = dynamic_cast<CarPortTooltipElement*>(carPortTooltip);
+    int column, row;
+    if (!tooltip || !boardTileAt(gInput->mouseX - gBoardOffsetX, gInput->mouseY - gBoardOffsetY, &column, &row)) return;
+    LevelObjectHeader* object = gObjectGrid[row * kBoardColumns + column];
+    if (!object || object->kind != ObjectKind::CarPort || !object->isOnTile(column, row)) return;
+    tooltip->showFor(dragTool ? nullptr : static_cast<CarPort*>(object));
 }
 
 void Game::updateHintTimers() {
