@@ -5,21 +5,12 @@
 #include "game/core/game.h"
 
 void Game::handleFrontEndCommand(int) {}
-void Game::handlePlayCommand(int) {}
-void Game::updatePlanning(int) {}
-void Game::updateRun(int) {}
 void Game::updateTimedMode(int) {}
-void Game::loadNextLevel() {}
-void Game::startLevel(bool, bool) {}
-void Game::restartLevel(bool) {}
-void Game::putBackCarriedArrow() {}
 void Game::startTutorial() {}
+void Game::handleTutorialCue(int) {}
 void Game::updateTutorialTimer(int) {}
 void Game::updateTutorialButtons() {}
 void Game::updateOptionButtons() {}
 void Game::updateFrontEndWidgets(int) {}
 bool Game::clipboardHoldsLevel() const { return false; }
 bool Game::selectedSlotIsValid() const { return false; }
-int Game::currentToolCapabilities() const { return 0; }
-bool Game::carryingArrow() const { return false; }
-void Game::clearArrowDragSticky() {}

@@ -27,4 +27,5 @@
     X(Transition, TimedClockOut, 125) /* the clock reached 0 */ \
     X(ActionList, TimedResultsShown, 246) /* run when a timed level's results are shown */ \
     X(Element, TimedClockHoldA, 92) /* while attached the timed clock stands */ \
-    X(Element, TimedClockHoldB, 93)
+    X(Element, TimedClockHoldB, 93) \
+    X(Transition, TimedExitOut, 56) /* the timed mode is left; sends the return to the front end */
