@@ -5,7 +5,6 @@
 #include "game/core/game.h"
 
 void Game::handleFrontEndCommand(int) {}
-void Game::updateTimedMode(int) {}
 void Game::startTutorial() {}
 void Game::handleTutorialCue(int) {}
 void Game::updateTutorialTimer(int) {}

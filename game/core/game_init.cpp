@@ -95,6 +95,7 @@ bool Game::init() {
     if (!initBoardResources(*gGuiResources, gShapeLibrary, &startError_)) return false;
     boardArt = loadedBoardArt();
     gDigitGlyphTexture = gGameTextures[GameTexture::DigitGlyphs];
+    gPlaySimulationHooks.game = this;
     setSimulationHooks(&gPlaySimulationHooks);
     markCompletedLevels();
     applyDriveSideSetting();
@@ -109,6 +110,7 @@ bool Game::init() {
     createGameElements();
     installWidgetHooks();
     createWidgets();
+    bindBonusBanner();
 
     char version[32];
     std::snprintf(version, sizeof version, "Corvanel v%0.2f", static_cast<double>(kVersion));

@@ -29,6 +29,8 @@ void Game::shutdown() {
     freeCarPool();
     freeBoard();
     setSimulationHooks(nullptr);
+    gPlaySimulationHooks.game = nullptr;
+    unbindBonusBanner();
     freeLevelBackdrops();
     resetPuzzleGlobals();
     freeGameData();
