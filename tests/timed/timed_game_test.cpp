@@ -15,6 +15,7 @@
 #include "game/gui_names.h"
 #include "game/high_score_blob.h"
 #include "game/timed/arrow_queue.h"
+#include "game/timed/bonus_event.h"
 #include "game/timed/colour_panel.h"
 #include "game/timed/timed_state.h"
 #include "gui/input_state.h"
@@ -22,6 +23,7 @@
 #include "gui/transition_player.h"
 #include "model/arrow_piece.h"
 #include "model/board.h"
+#include "model/car.h"
 #include "model/car_port.h"
 #include "model/level.h"
 #include "model/level_bank.h"
@@ -156,6 +158,42 @@ TEST(TimedGame, ARouterPlaysToTheClockAndItsScoreIsKeptAndRepeatable) {
     loadHighScores(scramble, unscramble);
     EXPECT_EQ(table.scores[rank], first.score);
     EXPECT_STREQ(table.names[rank].text(), "ROUTER");
+}
+
+TEST(TimedGame, BonusEventsActOnTheLevelBeingPlayed) {
+    HeadlessGame runner{CORVANEL_GAME_FOLDER};
+    ASSERT_TRUE(runner.start()) << runner.startError();
+    startTimedGame(runner, 5, 3, 300000);
+    Game& game = runner.game();
+    runner.windowMinimised = true;  // not drawn: nothing here looks at the pictures
+    runner.runFor(20000);           // requests out and cars on the board
+    ASSERT_GT(gActiveCarCount, 0);
+
+    const int32_t score = gPlaySession.levelStats.score;
+    game.applyBonusEvent(BonusEvent::PayRise5000, 0, 0);
+    EXPECT_EQ(gPlaySession.levelStats.score, score + 15000);
+
+    const int32_t clock = gLevelClockMs;
+    game.applyBonusEvent(BonusEvent::ExtraTime, 0, 0);
+    EXPECT_EQ(gLevelClockMs, clock + 30000);
+
+    const int32_t colours = gPlaySession.colourSet;
+    gPlaySession.colourSet = 1 << CarColour::Emergency;  // no plain colour to ask for
+    std::vector<uint32_t> before;
+    for (int i = 0; i < gCarPortCount; ++i) before.push_back(gCarPorts[i]->receiveColours);
+    game.applyBonusEvent(BonusEvent::ColorCraze, 0, 0);
+    game.applyBonusEvent(BonusEvent::RushHour, 0, 0);
+    for (int i = 0; i < gCarPortCount; ++i) EXPECT_EQ(gCarPorts[i]->receiveColours, before[i]);
+    gPlaySession.colourSet = colours;
+
+    game.applyBonusEvent(BonusEvent::EmptyStreets, 0, 0);
+    EXPECT_EQ(gActiveCarCount, 0);
+    for (int i = 0; i < gCarPortCount; ++i) {
+        EXPECT_EQ(gCarPorts[i]->sendLength + gCarPorts[i]->receiveLength, 0);
+        EXPECT_EQ(gCarPorts[i]->carsLeftToSend, 0);
+    }
+    runner.runFor(1000);  // and the level plays on
+    EXPECT_EQ(game.runResult, 0);
 }
 
 TEST(TimedGame, TheFourArrowsFollowThePointer) {
