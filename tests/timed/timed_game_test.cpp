@@ -149,6 +149,7 @@ TEST(TimedGame, ARouterPlaysToTheClockAndItsScoreIsKeptAndRepeatable) {
     HeadlessGame runner{CORVANEL_GAME_FOLDER};
     ASSERT_TRUE(runner.start()) << runner.startError();
     HighScoreTable& table = gHighScoreTables[2 - 1];
+    table.reset(2);  // the defaults, whatever earlier runs left in the registry
     const int rank = table.insert(static_cast<unsigned>(first.score), "ROUTER");
     ASSERT_GE(rank, 0);
     const auto scramble = static_cast<unsigned char>(gGameConstants[GameConstant::ScoreScrambleSeed]);
