@@ -15,7 +15,11 @@
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
 #include "model/level_bank.h"
+#include "game/gui_names.h"
+#include "game/timed/bonus_event.h"
 #include "game/timed/timed_requests.h"
+#include "gui/resource_set.h"
+#include "gui/transition_player.h"
 #include "game/timed/timed_state.h"
 #include "gui/gui_system.h"
 #include "model/play_session.h"
@@ -170,6 +174,10 @@ void BM_TimedFrameOnOpenGL(benchmark::State& state) {
     runner.releaseAt(x + 64 * 2, y);
     runner.moveTo(gBoardOffsetX + 64 + 32, y);
     keepFrame(CORVANEL_FRAME_DIR "/game-timed-hud.png");
+    if (gBonusEvent.start(BonusEvent::PayRise1000, 2))
+        runner.game().transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedBannerIn));
+    runner.runFor(800);
+    keepFrame(CORVANEL_FRAME_DIR "/game-timed-bonus.png");
     for (auto _ : state) {
         gl.beginFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
         gl.clearFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
