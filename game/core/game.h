@@ -13,6 +13,12 @@
 #include "game/draw/play_drawing.h"
 
 class ActionRunner;
+class ArrowPaletteElement;
+class CarPortPanelElement;
+class EditBoxElement;
+class HintPanelElement;
+class RatingSelectorElement;
+class SprayShopPanelElement;
 class Backdrop;
 struct ArrowPiece;
 class Application;
@@ -140,6 +146,13 @@ public:
     GuiElement* colourCycler = nullptr;    // the timed mode's, beside its colour buttons
     LevelPreviewElement* bankPreview = nullptr;       // the bank screen's selected level
     LevelPreviewElement* clipboardPreview = nullptr;  // and the clipboard's
+    // The editor's panels and boxes, which its commands fill and read back.
+    ArrowPaletteElement* arrowPalette = nullptr;
+    CarPortPanelElement* carPortPanel = nullptr;
+    SprayShopPanelElement* sprayShopPanel = nullptr;
+    HintPanelElement* hintPanel = nullptr;
+    EditBoxElement* levelTextBoxes[3] = {};  // name, subtitle, note
+    RatingSelectorElement* ratingSelector = nullptr;
 
 private:
     bool lookUpElements();
@@ -167,6 +180,7 @@ private:
     // Puzzle play's own steps (game/play/).
     void winRun();
     void pickUpArrow(ArrowPiece& arrow);
+    bool pickUpArrowAt(int screenX, int screenY);
     void pressWithEditorTool(int boardX, int boardY);
     void showToolPanelButtons();
     void dropCarriedArrow(int boardX, int boardY);
@@ -174,10 +188,13 @@ private:
     void hideTimedBanners();
     void clearGridlock();
     void leaveResults();
+    void showCarPortTooltip();
+    void applyArrowPalette();
+    void applyHintPanel();
+    bool handlePanelCommand(int code);
 
     int editedHint = -1;              // the hint the hint panel edits
     bool editedHintIsNew = false;     // added for the panel, so cancelling removes it
-    bool editedHintTileDiffers = false;
     Backdrop* backdropBeforePause = nullptr;
 
     // The timed mode's own steps (game/timed/).

@@ -93,10 +93,10 @@ bool Game::init() {
     if (!lookUpGameElements(*gGuiResources, &elements, &startError_)) return false;
 
     if (!initBoardResources(*gGuiResources, gShapeLibrary, &startError_)) return false;
-    boardArt = loadedBoardArt();
-    gDigitGlyphTexture = gGameTextures[GameTexture::DigitGlyphs];
     gPlaySimulationHooks.game = this;
     setSimulationHooks(&gPlaySimulationHooks);
+    boardArt = loadedBoardArt();
+    gDigitGlyphTexture = gGameTextures[GameTexture::DigitGlyphs];
     markCompletedLevels();
     applyDriveSideSetting();
     initSound();

@@ -7,6 +7,7 @@
 #include "game/play/puzzle_globals.h"
 #include "game/timed/timed_state.h"
 #include "gui/counter_element.h"
+#include "gui/gui_element.h"
 #include "model/board.h"
 #include "model/car.h"
 #include "model/car_port.h"
@@ -58,6 +59,9 @@ void Game::startLevel(bool returnArrows, bool playMusic) {
     clockCounter->value = 0;
     gStartCompletedMask = bank->completedMask;
     pickLevelBackdrop(gEditorMode ? 0 : gCurrentLevel->backdropThemes());
+    // Arrows are placed from the toolbar in puzzle play and for the editor's test runs.
+    if (gTimedMode) elements.arrowToolbar->flags &= ~ElementFlag::Visible;
+    else elements.arrowToolbar->flags |= ElementFlag::Visible;
 }
 
 void Game::restartLevel(bool returnArrows) {
