@@ -1,0 +1,116 @@
+// The whole-game fixture: a fresh folder, registry and progress for each test.
+#include "flow_fixture.h"
+
+#include <sstream>
+
+#include "app/registry_store.h"
+#include "game/core/game_globals.h"
+#include "game/data/game_data.h"
+#include "game/game_settings.h"
+#include "game/gui_names.h"
+#include "gui/gui_element.h"
+#include "gui/gui_globals.h"
+#include "gui/resource_set.h"
+#include "gui/transition_player.h"
+#include "model/board.h"
+
+namespace fs = std::filesystem;
+
+FlowFixture::FlowFixture() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+        if (c == '/') c = '-';  // a parameterised test's name
+    folder = fs::temp_directory_path() / ("corvanel-flow-" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder / "usermaps");
+    fs::copy_file(fs::path(CORVANEL_GAME_FOLDER) / "vantrel.pak", folder / "vantrel.pak");
+    setRegistryStore(&registry);
+    gCompletedLevels.assign(0, nullptr);
+}
+
+FlowFixture::~FlowFixture() {
+    runner.reset();
+    setRegistryStore(nullptr);
+    gDriveOnLeftSetting = 1;
+    gDriveOnLeft = 1;
+    fs::remove_all(folder);
+}
+
+void FlowFixture::startGame() {
+    runner.reset();
+    loadGameSettings();
+    gDriveOnLeftSetting = GetParam() ? 1 : 0;
+    runner = std::make_unique<HeadlessGame>(folder.string());
+    ASSERT_TRUE(runner->start()) << runner->startError();
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::MenuCareerButton) && !playingTransitions().size(); },
+                         5000))
+        << "playing: " << describe(playingTransitions());
+}
+
+bool FlowFixture::click(int number, int settleMs) {
+    if (!runner->press(number)) return false;
+    // The press may take its button away (a popup closing): the release lands where it was.
+    if (!runner->release(number)) runner->releaseAt(0, 0);
+    runner->runFor(settleMs);
+    return true;
+}
+
+bool FlowFixture::runUntil(const std::function<bool()>& done, int ms) {
+    for (int t = 0; t < ms; t += 16) {
+        if (done()) return true;
+        runner->step();
+    }
+    return done();
+}
+
+void FlowFixture::waitForFrontEnd() {
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::FrontEnd && playingTransitions().empty(); }, 6000))
+        << "playing: " << describe(playingTransitions());
+}
+
+std::set<int> FlowFixture::shownTrees() const {
+    std::set<int> shown;
+    const int trees = gGuiResources->elementTrees.count();
+    for (int id = 0; id < trees; ++id) {
+        const GuiElement* e = gGuiResources->elementTrees.at(id);
+        if (!e) continue;
+        const GuiElement* top = e;
+        while (top->parent) top = top->parent;
+        if (top == gGuiRoot && e != gGuiRoot) shown.insert(id);
+    }
+    return shown;
+}
+
+std::set<int> FlowFixture::playingTransitions() const {
+    std::set<int> playing;
+    for (int i = 0; i < gGuiResources->transitions.count(); ++i)
+        if (runner->game().transitionPlayer->isPlaying(gGuiResources->transitions.at(i))) playing.insert(i);
+    return playing;
+}
+
+std::string FlowFixture::describe(const std::set<int>& numbers) const {
+    std::ostringstream out;
+    for (int n : numbers) out << n << ' ';
+    return out.str();
+}
+
+int FlowFixture::playFirstArrowOnto(int storedColumn, int row) {
+    const int column = gDriveOnLeft ? storedColumn : kBoardColumns - 1 - storedColumn;
+    const int x = gBoardOffsetX + column * kTileUnits + kTileUnits / 2;
+    const int y = gBoardOffsetY + row * kTileScreenHeight + kTileScreenHeight / 2;
+    constexpr int kSlotX = 16, kSlotY = 460;
+    runner->pressAt(kSlotX, kSlotY);
+    runner->moveTo((kSlotX + x) / 2, (kSlotY + y) / 2);
+    runner->releaseAt(x, y);
+    EXPECT_TRUE(runner->click(GuiName::HudButtonA));
+    EXPECT_EQ(gGameState, GameState::Running);
+    runUntil([this] { return game().runResult != 0; }, 60000);
+    return game().runResult;
+}
+
+void FlowFixture::startLevelFromPlayButton() {
+    ASSERT_TRUE(runner->click(GuiName::PlayPress));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning; }, 3000));
+    ASSERT_TRUE(runUntil(
+        [this] { return game().elements.boardPanel->hasFlags(ElementFlag::Enabled) && game().zoom >= 1.0f; }, 3000));
+}

@@ -1,0 +1,43 @@
+// The game headless on the built archive in a folder of its own, in either drive side, with
+// what a player sees: the trees on the screen, the transitions still playing, and the mouse
+// aimed at elements and at the board's tiles.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/host/headless_game.h"
+#include "app/memory_registry_store.h"
+#include "game/core/game.h"
+
+class FlowFixture : public ::testing::TestWithParam<bool> {
+protected:
+    FlowFixture();
+    ~FlowFixture() override;
+
+    void startGame();  // and waits until the main menu takes clicks
+    Game& game() { return runner->game(); }
+
+    // Clicks element number and lets the screens settle; false when it is not on the screen.
+    bool click(int number, int settleMs = 1200);
+    bool runUntil(const std::function<bool()>& done, int ms);
+    void waitForFrontEnd();  // the level's way out has ended on a front-end screen
+
+    std::set<int> shownTrees() const;       // the trees attached to the live root
+    std::set<int> playingTransitions() const;
+    std::string describe(const std::set<int>& numbers) const;
+
+    // The puzzle on the screen is played with the mouse: the first toolbar arrow dragged onto
+    // the tile, then Go, and the run watched to its end; the run's result.
+    int playFirstArrowOnto(int storedColumn, int row);
+    void startLevelFromPlayButton();  // Play pressed: the level is open and takes input
+
+    std::filesystem::path folder;
+    MemoryRegistryStore registry;
+    std::unique_ptr<HeadlessGame> runner;
+};

@@ -1,0 +1,75 @@
+// The loops a player takes, each from the main menu back to it, in both drive sides: the
+// screens shown at each step, and at the end nothing left playing or shown that the player
+// cannot see or leave.
+#include <fstream>
+
+#include "flow_fixture.h"
+#include "game/core/game_globals.h"
+#include "game/data/game_data.h"
+#include "game/gui_names.h"
+#include "gui/gui_element.h"
+#include "model/level_bank.h"
+#include "model/level_bank_storage.h"
+
+namespace {
+
+class PlayerLoops : public FlowFixture {
+protected:
+    void SetUp() override {
+        startGame();
+        menu = shownTrees();
+        ASSERT_TRUE(runner->isAttached(GuiName::MenuCareerButton)) << describe(menu);
+    }
+    // Back where the loop began, with nothing left over.
+    void expectBackOnTheMenu() {
+        waitForFrontEnd();
+        EXPECT_EQ(describe(shownTrees()), describe(menu));
+        EXPECT_TRUE(runner->isAttached(GuiName::MenuCareerButton));
+        EXPECT_FALSE(runner->isAttached(GuiName::BoardPanel));
+    }
+    std::set<int> menu;
+};
+
+TEST_P(PlayerLoops, CareerFirstLevelWonThenTheNextThenBackToTheMenu) {
+    ASSERT_TRUE(click(GuiName::MenuCareerButton));
+    const std::set<int> levelSelect = shownTrees();
+    EXPECT_TRUE(levelSelect.contains(GuiName::LevelSelectScreen)) << describe(levelSelect);
+    EXPECT_TRUE(levelSelect.contains(GuiName::PlayButton));
+    EXPECT_FALSE(runner->isAttached(GuiName::MenuCareerButton));
+    ASSERT_EQ(game().levelSelectBank, 0);
+    ASSERT_EQ(game().levelSelectLevel, 0);
+
+    startLevelFromPlayButton();
+    EXPECT_FALSE(runner->isAttached(GuiName::LevelSelectScreen));  // kept aside for the way back
+    EXPECT_TRUE(runner->isAttached(GuiName::ArrowToolbar));
+    EXPECT_EQ(game().bank, gBuiltInBanks[0]);
+    EXPECT_EQ(game().levelIndex, 0);
+
+    ASSERT_EQ(playFirstArrowOnto(3, 4), 1);  // the level's solution: north for red
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::CompleteNextButton); }, 3000));
+    ASSERT_TRUE(runUntil([this] { return playingTransitions().empty(); }, 3000));  // its buttons armed
+
+    ASSERT_TRUE(click(GuiName::CompleteNextButton, 0));
+    ASSERT_TRUE(runUntil([this] { return game().levelIndex == 1 && gGameState == GameState::Planning && game().zoom >= 1.0f; },
+                         5000))
+        << game().levelIndex << " state " << int(gGameState) << " zoom " << game().zoom << " playing "
+        << describe(playingTransitions()) << " shown " << describe(shownTrees());
+    ASSERT_TRUE(runUntil([this] { return game().elements.boardPanel->hasFlags(ElementFlag::Enabled); }, 3000));
+    EXPECT_FALSE(runner->isAttached(GuiName::CompleteNextButton));
+
+    ASSERT_EQ(playFirstArrowOnto(3, 4), 1);
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::CompleteMenuButton); }, 3000));
+    ASSERT_TRUE(runUntil([this] { return playingTransitions().empty(); }, 3000));
+    ASSERT_TRUE(click(GuiName::CompleteMenuButton, 0));
+    waitForFrontEnd();
+    EXPECT_EQ(describe(shownTrees()), describe(levelSelect));  // the screen the level came from
+    EXPECT_EQ(game().levelSelectLevel, 1);  // the level last played, selected
+
+    ASSERT_TRUE(click(GuiName::LevelSelectBack));
+    expectBackOnTheMenu();
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(DriveSides, PlayerLoops, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Left" : "Right"; });
