@@ -9,7 +9,11 @@
 #include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
+#include "gui/button_element.h"
 #include "gui/gui_globals.h"
+#include "gui/text_element.h"
+#include "model/level_bank.h"
+#include "model/level_bank_storage.h"
 #include "gui/resource_set.h"
 #include "gui/transition_player.h"
 #include "model/board.h"
@@ -113,4 +117,54 @@ void FlowFixture::startLevelFromPlayButton() {
     ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning; }, 3000));
     ASSERT_TRUE(runUntil(
         [this] { return game().elements.boardPanel->hasFlags(ElementFlag::Enabled) && game().zoom >= 1.0f; }, 3000));
+}
+
+namespace {
+bool showsLabel(const GuiElement* e, const std::string& label) {
+    for (const GuiElement* c = e->firstChild; c; c = c->nextSibling) {
+        if (c->typeCode() == GuiElementType::Text) {
+            const auto* text = static_cast<const TextElement*>(c);
+            if (text->text && label == text->text) return true;
+        }
+        if (showsLabel(c, label)) return true;
+    }
+    return false;
+}
+
+const GuiElement* findLabelled(const GuiElement* e, const std::string& label) {
+    if (!(e->flags & ElementFlag::Visible)) return nullptr;
+    for (const GuiElement* c = e->firstChild; c; c = c->nextSibling)
+        if (const GuiElement* found = findLabelled(c, label)) return found;
+    if (dynamic_cast<const ButtonElement*>(e) && showsLabel(e, label)) return e;
+    return nullptr;
+}
+}  // namespace
+
+GuiElement* FlowFixture::labelledButton(const std::string& label) const {
+    return const_cast<GuiElement*>(findLabelled(gGuiRoot, label));
+}
+
+bool FlowFixture::clickLabelled(const std::string& label, int settleMs) {
+    const GuiElement* e = labelledButton(label);
+    if (!e) return false;
+    clickAt(e, settleMs);
+    return true;
+}
+
+void FlowFixture::clickAt(const GuiElement* e, int settleMs) {
+    const int x = static_cast<int>(e->absoluteX + e->rect.w / 2);
+    const int y = static_cast<int>(e->absoluteY + e->rect.h / 2);
+    runner->pressAt(x, y);
+    runner->releaseAt(x, y);
+    runner->runFor(settleMs);
+}
+
+void FlowFixture::writeBankFile(const std::string& name, int builtInBank) {
+    // Files hold levels as they drive on the left, as the game keeps them when it saves.
+    LevelBank& bank = *gBuiltInBanks[builtInBank];
+    if (!gDriveOnLeft) bank.mirrorLevels();
+    const std::string path = (folder / "usermaps" / (name + ".cvl")).string();
+    const bool saved = saveBankFile(bank, path.c_str());
+    if (!gDriveOnLeft) bank.mirrorLevels();
+    ASSERT_TRUE(saved);
 }

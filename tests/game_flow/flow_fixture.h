@@ -25,6 +25,12 @@ protected:
 
     // Clicks element number and lets the screens settle; false when it is not on the screen.
     bool click(int number, int settleMs = 1200);
+    // The button on the screen that shows label, when there is one; and a click at its centre.
+    GuiElement* labelledButton(const std::string& label) const;
+    bool clickLabelled(const std::string& label, int settleMs = 1200);
+    void clickAt(const GuiElement* e, int settleMs = 1200);
+    bool settle(int ms = 4000) { return runUntil([this] { return playingTransitions().empty(); }, ms); }
+    void writeBankFile(const std::string& name, int builtInBank);  // into the game's bank folder
     bool runUntil(const std::function<bool()>& done, int ms);
     void waitForFrontEnd();  // the level's way out has ended on a front-end screen
 

@@ -1,7 +1,6 @@
 // The loops a player takes, each from the main menu back to it, in both drive sides: the
 // screens shown at each step, and at the end nothing left playing or shown that the player
 // cannot see or leave.
-#include <fstream>
 
 #include "flow_fixture.h"
 #include "game/core/game_globals.h"
@@ -9,7 +8,6 @@
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
 #include "model/level_bank.h"
-#include "model/level_bank_storage.h"
 
 namespace {
 
@@ -67,6 +65,92 @@ TEST_P(PlayerLoops, CareerFirstLevelWonThenTheNextThenBackToTheMenu) {
 
     ASSERT_TRUE(click(GuiName::LevelSelectBack));
     expectBackOnTheMenu();
+}
+
+TEST_P(PlayerLoops, TimedGameStartedThenLeftFromThePauseMenuBackToTheMenu) {
+    ASSERT_TRUE(click(GuiName::MenuTimedButton));
+    ASSERT_TRUE(settle());
+    const std::set<int> timedMenu = shownTrees();
+    EXPECT_TRUE(timedMenu.contains(GuiName::TimedMenu)) << describe(timedMenu);
+    EXPECT_FALSE(runner->isAttached(GuiName::MenuCareerButton));
+
+    ASSERT_TRUE(runner->click(GuiName::TimedStart));
+    ASSERT_TRUE(runUntil([this] { return gGameState != GameState::FrontEnd && game().zoom >= 1.0f; }, 5000));
+    runner->runFor(3000);  // the clock runs, cars come
+    EXPECT_TRUE(runner->isAttached(GuiName::TimedScorePanel));
+    EXPECT_TRUE(runner->isAttached(GuiName::GaugePanel));
+    EXPECT_FALSE(runner->isAttached(GuiName::TimedMenu));
+
+    ASSERT_TRUE(runner->click(GuiName::PauseButton));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(clickLabelled("Exit Level", 0)) << "no pause menu: " << describe(shownTrees());
+    waitForFrontEnd();
+    EXPECT_EQ(describe(shownTrees()), describe(timedMenu));
+
+    ASSERT_TRUE(click(GuiName::TimedBack));
+    expectBackOnTheMenu();
+}
+
+TEST_P(PlayerLoops, EditorBankLoadedALevelEditedAndKeptThenBackToTheMenu) {
+    writeBankFile("Maple Street", 0);
+    ASSERT_TRUE(click(GuiName::MenuEditorButton));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(runner->isAttached(GuiName::BankGridHost));
+    EXPECT_FALSE(runner->isAttached(GuiName::MenuCareerButton));
+
+    ASSERT_TRUE(click(GuiName::BankLoad));
+    ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
+    ASSERT_TRUE(click(GuiName::FileRow1));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(runner->isAttached(GuiName::FileDialog));
+    ASSERT_STREQ(gUserBank1->name.text(), gBuiltInBanks[0]->name.text());
+    const std::set<int> bankScreen = shownTrees();
+
+    ASSERT_TRUE(click(GuiName::UseSlotButton, 0));
+    ASSERT_TRUE(runUntil([this] { return gEditorMode && gGameState == GameState::Planning && game().zoom >= 1.0f; }, 5000));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(runner->isAttached(GuiName::ToolPanel));
+    EXPECT_FALSE(runner->isAttached(GuiName::BankGridHost));
+
+    ASSERT_TRUE(clickLabelled("Keep", 0));
+    waitForFrontEnd();
+    EXPECT_EQ(describe(shownTrees()), describe(bankScreen));
+
+    ASSERT_TRUE(click(GuiName::BankBack));
+    if (runner->isAttached(GuiName::MessageNo)) ASSERT_TRUE(click(GuiName::MessageNo));  // a kept level asks
+    expectBackOnTheMenu();
+}
+
+TEST_P(PlayerLoops, CustomLevelsLoadedOnePlayedAndWonThenBackToTheMenu) {
+    writeBankFile("Maple Street", 0);
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
+    ASSERT_TRUE(click(GuiName::FileRow1));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(settle());
+    ASSERT_NE(gCustomBank, nullptr);
+    const std::set<int> customScreen = shownTrees();
+    EXPECT_TRUE(customScreen.contains(GuiName::BankGridHost)) << describe(customScreen);
+    EXPECT_FALSE(runner->isAttached(GuiName::FileDialog));
+
+    startLevelFromPlayButton();
+    EXPECT_EQ(game().bank, gCustomBank);
+    ASSERT_EQ(playFirstArrowOnto(3, 4), 1);
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::CompleteMenuButton); }, 3000));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::CompleteMenuButton, 0));
+    waitForFrontEnd();
+    EXPECT_EQ(describe(shownTrees()), describe(customScreen));
+
+    ASSERT_TRUE(click(GuiName::CustomBack));
+    expectBackOnTheMenu();
+}
+
+TEST_P(PlayerLoops, QuitClosesTheMenuAndAsksTheShellToEnd) {
+    ASSERT_TRUE(click(GuiName::MenuQuitButton, 0));
+    EXPECT_TRUE(runUntil([this] { return runner->quitPosted; }, 3000));
+    EXPECT_LE(game().zoom, 0.0f);
 }
 
 }  // namespace
