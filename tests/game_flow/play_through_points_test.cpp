@@ -1,0 +1,96 @@
+// The points the play-through under Wine clicks, played headless in the same order: each
+// lands on its element, the arrows on the tiles of the levels' solutions, and the run ends
+// back on the main menu and quits.
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "flow_fixture.h"
+#include "game/core/game_globals.h"
+#include "game/gui_names.h"
+#include "gui/gui_element.h"
+
+namespace {
+
+struct Point {
+    int x = 0, y = 0, number = -1;
+};
+
+std::map<std::string, Point> readPoints() {
+    std::map<std::string, Point> points;
+    std::ifstream in(CORVANEL_PLAY_THROUGH_POINTS);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string step, number;
+        Point p;
+        fields >> step >> p.x >> p.y >> number;
+        p.number = number == "-" ? -1 : std::stoi(number);
+        points[step] = p;
+    }
+    return points;
+}
+
+class PlayThroughPoints : public FlowFixture {
+protected:
+    void SetUp() override { startGame(); }
+
+    // The step's point is on its element, which the player then clicks.
+    void clickStep(const std::string& step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(points.contains(step));
+        const Point& p = points[step];
+        if (p.number >= 0) {
+            ASSERT_TRUE(runner->isAttached(p.number));
+            const GuiElement* e = runner->element(p.number);
+            EXPECT_TRUE(p.x >= e->absoluteX && p.x < e->absoluteX + e->rect.w && p.y >= e->absoluteY &&
+                        p.y < e->absoluteY + e->rect.h)
+                << "the element is at " << e->absoluteX << "," << e->absoluteY;
+        }
+        runner->pressAt(p.x, p.y);
+        runner->releaseAt(p.x, p.y);
+    }
+    void dragArrowTo(const std::string& tile) {
+        const Point& from = points["toolbar_arrow"];
+        const Point& to = points[tile];
+        runner->pressAt(from.x, from.y);
+        runner->moveTo((from.x + to.x) / 2, (from.y + to.y) / 2);
+        runner->releaseAt(to.x, to.y);
+    }
+    void winWith(const std::string& tile) {
+        ASSERT_TRUE(runUntil([this] { return game().elements.boardPanel->hasFlags(ElementFlag::Enabled) && game().zoom >= 1.0f; },
+                             5000));
+        ASSERT_TRUE(settle());
+        dragArrowTo(tile);
+        clickStep("go");
+        ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 60000));
+        ASSERT_EQ(game().runResult, 1);
+        ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::CompleteNextButton); }, 3000));
+        ASSERT_TRUE(settle());
+    }
+
+    std::map<std::string, Point> points = readPoints();
+};
+
+TEST_P(PlayThroughPoints, LeadFromTheMenuThroughTwoWonLevelsBackToTheMenuAndOut) {
+    clickStep("career");
+    ASSERT_TRUE(settle());
+    clickStep("play");
+    ASSERT_TRUE(runUntil([] { return gGameState == GameState::Planning; }, 3000));
+    winWith("first_tile");
+    clickStep("next");
+    ASSERT_TRUE(runUntil([this] { return game().levelIndex == 1 && gGameState == GameState::Planning; }, 5000));
+    winWith("second_tile");
+    clickStep("menu");
+    waitForFrontEnd();
+    clickStep("back");
+    ASSERT_TRUE(settle());
+    clickStep("quit");
+    EXPECT_TRUE(runUntil([this] { return runner->quitPosted; }, 3000));
+}
+
+}  // namespace
+
+// The play-through drives on the left, as a new player does.
+INSTANTIATE_TEST_SUITE_P(NewPlayer, PlayThroughPoints, ::testing::Values(true), [](const auto&) { return "Left"; });
