@@ -92,5 +92,5 @@ TEST_P(PlayThroughPoints, LeadFromTheMenuThroughTwoWonLevelsBackToTheMenuAndOut)
 
 }  // namespace
 
-// The play-through drives on the left, as a new player does.
-INSTANTIATE_TEST_SUITE_P(NewPlayer, PlayThroughPoints, ::testing::Values(true), [](const auto&) { return "Left"; });
+// The play-through drives on the right, as a new player does.
+INSTANTIATE_TEST_SUITE_P(NewPlayer, PlayThroughPoints, ::testing::Values(false), [](const auto&) { return "Right"; });

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# A new player's first minutes in the real program under Wine, on a private Xvfb screen,
+# driven by xdotool with the clicks of play_through_points.txt: the career, the first level
+# solved with the mouse and won, the next level won, back to the menu, quit; both wins are
+# then in the stored progress. Each screen is
+# kept as build/win64/play_through_<n>_<screen>.png and must be drawn (many colours) and
+# differ from the screen before it.
+# Usage: play_through_under_wine.sh ROOT GAME_DIR
+set -uo pipefail
+ROOT="$1"; GAME_DIR="$2"
+source "$ROOT/scripts/lib.sh"
+export WINEPREFIX="$ROOT/build/win64/play-wineprefix"
+WINE_RUN="$ROOT/scripts/wine-run"
+KEY='HKLM\SOFTWARE\Halvorne\Corvanel Ostrel'
+CONVERT=/usr/bin/convert  # ImageMagick's own, whatever else is on the path
+COMPARE=/usr/bin/compare
+POINTS="$ROOT/tests/app/play_through_points.txt"
+OUT="$ROOT/build/win64"
+WORK="$(mktemp -d)"
+GAME_PID=""
+failures=0
+
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+  stop_wine_and_display
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+point() { # step: "x y" from the table
+  awk -v s="$1" '$1 == s { print $2, $3 }' "$POINTS"
+}
+
+# The client area's top-left corner on the X screen (the window is found by its title).
+locate_window() {
+  local wid
+  for _ in $(seq 1 30); do
+    wid="$(xdotool search --onlyvisible --name '^Corvanel Ostrel$' 2>/dev/null | head -n1)"
+    [ -n "$wid" ] && break
+    sleep 1
+  done
+  [ -n "$wid" ] || { fail "no visible window"; exit 1; }
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  CLIENT_X="$X"; CLIENT_Y="$Y"
+  xdotool windowfocus "$wid" 2>/dev/null
+}
+
+move_to() { # step
+  local x y; read -r x y <<<"$(point "$1")"
+  xdotool mousemove "$((CLIENT_X + x))" "$((CLIENT_Y + y))"
+}
+
+click_step() { # step
+  move_to "$1"; sleep 0.3
+  xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
+}
+
+# The toolbar's first arrow carried onto a tile, in small moves as a hand would.
+drag_arrow_to() { # tile step
+  local fx fy tx ty; read -r fx fy <<<"$(point toolbar_arrow)"; read -r tx ty <<<"$(point "$1")"
+  move_to toolbar_arrow; sleep 0.3
+  xdotool mousedown 1
+  for i in 1 2 3 4 5 6; do
+    xdotool mousemove "$((CLIENT_X + fx + (tx - fx) * i / 6))" "$((CLIENT_Y + fy + (ty - fy) * i / 6))"
+    sleep 0.1
+  done
+  sleep 0.2; xdotool mouseup 1
+}
+
+# The screen is drawn and is not the one before it; kept for review.
+SHOT=0
+PREVIOUS=""
+expect_screen() { # name
+  SHOT=$((SHOT + 1))
+  local file="$OUT/play_through_${SHOT}_$1.png"
+  import -window root -crop "640x480+$CLIENT_X+$CLIENT_Y" +repage "$file"
+  local colours; colours="$($CONVERT "$file" -format '%k' info:)"
+  [ "$colours" -gt 200 ] || fail "$1: the screen shows $colours colours ($file)"
+  if [ -n "$PREVIOUS" ]; then
+    local changed; changed="$($COMPARE -metric AE -fuzz 8% "$PREVIOUS" "$file" null: 2>&1 | cut -d' ' -f1)"
+    [ "${changed%.*}" -gt 20000 ] || fail "$1: only $changed pixels differ from the screen before ($file)"
+  fi
+  PREVIOUS="$file"
+  echo "screen $SHOT: $1 ($colours colours)"
+}
+
+start_display 1024x768x24 || exit 1
+init_wine_prefix
+timeout 60 "$WINE_RUN" reg delete "$KEY" /f >/dev/null 2>&1  # a new player: no progress
+(cd "$GAME_DIR" && exec timeout 100 "$WINE_RUN" "$GAME_DIR/CorvanelOstrel.exe" >/dev/null 2>&1) &
+GAME_PID=$!
+locate_window
+sleep 6  # the front end opens and its menu comes in
+expect_screen main_menu
+
+click_step career; sleep 2.5
+expect_screen level_select
+click_step play; sleep 5  # the front end closes, the level opens, its title passes
+drag_arrow_to first_tile; sleep 0.5
+expect_screen first_level_planned
+click_step go; sleep 8  # the cars drive to their car-ports
+expect_screen first_level_won
+click_step next; sleep 8  # the level closes, the next one is loaded and opens
+drag_arrow_to second_tile; sleep 0.5
+expect_screen second_level_planned
+click_step go; sleep 10
+expect_screen second_level_won
+click_step menu; sleep 4
+expect_screen level_select_again
+click_step back; sleep 2.5
+expect_screen main_menu_again
+
+click_step quit
+for _ in $(seq 1 20); do
+  kill -0 "$GAME_PID" 2>/dev/null || break
+  sleep 1
+done
+if kill -0 "$GAME_PID" 2>/dev/null; then fail "the program is still running after Quit"; else wait "$GAME_PID"; fi
+GAME_PID=""
+
+# Both wins are in the progress list the program keeps (a level's number in four bytes; an
+# empty list holds a zero).
+progress="$(timeout 60 "$WINE_RUN" reg query "$KEY" /v data 2>/dev/null | tr -d '\r' | awk '$1 == "data" { print $3 }')"
+won="$(fold -w 8 <<<"$progress" | grep -cv '^00000000$')"
+[ "$won" -ge 2 ] || fail "the progress list holds '$progress': $won levels won, not 2"
+
+if [ "$failures" -eq 0 ]; then echo "play-through under wine: passed"; exit 0; fi
+echo "play-through under wine: $failures failures"
+exit 1
