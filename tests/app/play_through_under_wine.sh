@@ -69,6 +69,37 @@ drag_arrow_to() { # tile step
   sleep 0.2; xdotool mouseup 1
 }
 
+# The arrow is dragged until it has left its toolbar slot (the board takes it only once the
+# level has opened, which under load may be later than the pause allows).
+slot_picture() { # file
+  local x y; read -r x y <<<"$(point toolbar_arrow)"
+  import -window root -crop "24x24+$((CLIENT_X + x - 12))+$((CLIENT_Y + y - 12))" +repage "$1"
+}
+place_arrow_on() { # tile step
+  for _ in 1 2 3 4 5 6; do
+    slot_picture "$WORK/slot_before.png"
+    drag_arrow_to "$1"; sleep 0.5
+    slot_picture "$WORK/slot_after.png"
+    local changed; changed="$($COMPARE -metric AE -fuzz 8% "$WORK/slot_before.png" "$WORK/slot_after.png" null: 2>&1 | cut -d' ' -f1)"
+    [ "${changed%.*}" -gt 40 ] && return
+    sleep 1
+  done
+  fail "the arrow never left the toolbar for $1"
+}
+
+# The run ends in its popup over the board's middle (the screen before it is the planned
+# level); then a moment for its buttons to come in.
+wait_for_popup() {
+  $CONVERT "$PREVIOUS" -crop 320x170+96+130 +repage "$WORK/board_before.png"
+  for _ in $(seq 1 40); do
+    sleep 0.5
+    import -window root -crop "320x170+$((CLIENT_X + 96))+$((CLIENT_Y + 130))" +repage "$WORK/board_now.png"
+    local changed; changed="$($COMPARE -metric AE -fuzz 8% "$WORK/board_before.png" "$WORK/board_now.png" null: 2>&1 | cut -d' ' -f1)"
+    if [ "${changed%.*}" -gt 30000 ]; then sleep 1.5; return; fi
+  done
+  fail "no popup after the run"
+}
+
 # The screen is drawn and is not the one before it; kept for review.
 SHOT=0
 PREVIOUS=""
@@ -98,14 +129,14 @@ expect_screen main_menu
 click_step career; sleep 2.5
 expect_screen level_select
 click_step play; sleep 5  # the front end closes, the level opens, its title passes
-drag_arrow_to first_tile; sleep 0.5
+place_arrow_on first_tile
 expect_screen first_level_planned
-click_step go; sleep 8  # the cars drive to their car-ports
+click_step go; wait_for_popup  # the cars drive to their car-ports
 expect_screen first_level_won
 click_step next; sleep 8  # the level closes, the next one is loaded and opens
-drag_arrow_to second_tile; sleep 0.5
+place_arrow_on second_tile
 expect_screen second_level_planned
-click_step go; sleep 10
+click_step go; wait_for_popup
 expect_screen second_level_won
 click_step menu; sleep 4
 expect_screen level_select_again

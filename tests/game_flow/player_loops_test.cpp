@@ -7,6 +7,8 @@
 #include "game/data/game_data.h"
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
+#include "gui/text_element.h"
+#include "model/level.h"
 #include "model/level_bank.h"
 
 namespace {
@@ -61,7 +63,9 @@ TEST_P(PlayerLoops, CareerFirstLevelWonThenTheNextThenBackToTheMenu) {
     ASSERT_TRUE(click(GuiName::CompleteMenuButton, 0));
     waitForFrontEnd();
     EXPECT_EQ(describe(shownTrees()), describe(levelSelect));  // the screen the level came from
-    EXPECT_EQ(game().levelSelectLevel, 1);  // the level last played, selected
+    EXPECT_EQ(game().levelSelectLevel, 1);  // the level last played, selected, and shown
+    EXPECT_STREQ(static_cast<const TextElement*>(runner->element(GuiName::LevelSelectLevelName))->text,
+                 gBuiltInBanks[0]->levels[1]->name.text());
 
     ASSERT_TRUE(click(GuiName::LevelSelectBack));
     expectBackOnTheMenu();
