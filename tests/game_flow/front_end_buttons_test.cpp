@@ -69,7 +69,9 @@ protected:
     // dialog once they are loaded) is passed over.
     void goTo(const Screen& screen) {
         for (int number : screen.path)
-            if (click(number)) ASSERT_TRUE(settle());
+            if (click(number)) {
+                ASSERT_TRUE(settle());
+            }
     }
 
     // Back to the screen with its trees, by the ways back and the screen's path.
@@ -145,8 +147,9 @@ TEST_P(FrontEndButtons, EachLeadsSomewhereAndBack) {
             runner->pressAt(button.x, button.y);
             runner->releaseAt(button.x, button.y);
             settle();
-            if (button.commanded)
+            if (button.commanded) {
                 EXPECT_TRUE(!onScreen(trees) || runner->commands().size() > commandsBefore) << "nothing happened";
+            }
             EXPECT_EQ(gGameState, GameState::FrontEnd);
             EXPECT_TRUE(returnTo(screen, trees)) << "no way back; shown: " << describe(shownTrees());
         }

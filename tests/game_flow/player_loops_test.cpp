@@ -122,7 +122,9 @@ TEST_P(PlayerLoops, EditorBankLoadedALevelEditedAndKeptThenBackToTheMenu) {
     EXPECT_EQ(describe(shownTrees()), describe(bankScreen));
 
     ASSERT_TRUE(click(GuiName::BankBack));
-    if (runner->isAttached(GuiName::MessageNo)) ASSERT_TRUE(click(GuiName::MessageNo));  // a kept level asks
+    if (runner->isAttached(GuiName::MessageNo)) {  // a kept level asks to be saved
+        ASSERT_TRUE(click(GuiName::MessageNo));
+    }
     expectBackOnTheMenu();
 }
 
