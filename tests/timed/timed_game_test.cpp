@@ -17,6 +17,7 @@
 #include "game/timed/arrow_queue.h"
 #include "game/timed/bonus_event.h"
 #include "game/timed/colour_panel.h"
+#include "game/timed/spotlight.h"
 #include "game/timed/timed_state.h"
 #include "gui/input_state.h"
 #include "gui/resource_set.h"
@@ -195,6 +196,26 @@ TEST(TimedGame, BonusEventsActOnTheLevelBeingPlayed) {
     }
     runner.runFor(1000);  // and the level plays on
     EXPECT_EQ(game.runResult, 0);
+}
+
+TEST(TimedGame, TheSpotlightShadesARingOnlyWhenItHasACarPort) {
+    HeadlessGame runner{CORVANEL_GAME_FOLDER};
+    ASSERT_TRUE(runner.start()) << runner.startError();
+    startTimedGame(runner, 5, 2, 300000);
+    auto shadeTriangles = [&] {
+        runner.renderer().clearCalls();
+        runner.step();
+        int n = 0;
+        for (const RecordedCall& call : runner.renderer().callsOf("drawTriangle3D")) n += call.colours[0] == 0x80000000u;
+        return n;
+    };
+    gSpotlightPort = nullptr;
+    startSpotlight();  // no wrong delivery yet: nowhere to go, so no spotlight
+    EXPECT_EQ(shadeTriangles(), 0);
+    gSpotlightPort = gCarPorts[0];
+    startSpotlight();
+    EXPECT_EQ(shadeTriangles(), 64);
+    clearSpotlight();
 }
 
 TEST(TimedGame, TheFourArrowsFollowThePointer) {
