@@ -19,6 +19,7 @@
 #include "game/timed/colour_panel.h"
 #include "game/timed/spotlight.h"
 #include "game/timed/timed_state.h"
+#include "gui/gui_element.h"
 #include "gui/input_state.h"
 #include "gui/resource_set.h"
 #include "gui/transition_player.h"
@@ -44,6 +45,7 @@ struct Outcome {
     int32_t score = 0;
     bool transitionPlaying = false;
     int32_t playedMs = 0;
+    bool boardTakesInput = true;
 };
 
 // Starts a timed game as the timed menu does and waits until the level has opened.
@@ -116,6 +118,7 @@ Outcome playTimedGame(unsigned seed, Player player, int32_t budgetMs) {
     }
     out.runResult = game.runResult;
     out.playedMs = budgetMs - gLevelClockMs;
+    out.boardTakesInput = game.elements.boardPanel->hasFlags(ElementFlag::Enabled);
     out.clockMs = gLevelClockMs;
     out.meter = gPlaySession.meter;
     out.score = gPlaySession.levelStats.score + gPlaySession.totals.score;
@@ -130,6 +133,7 @@ TEST(TimedGame, AnIdlePlayerLosesByTheMeter) {
     EXPECT_LE(out.meter, -1.0f);
     EXPECT_GT(out.clockMs, 0);
     EXPECT_TRUE(out.transitionPlaying);
+    EXPECT_FALSE(out.boardTakesInput);
     std::printf("idle game: %d ms played, meter %.2f\n", out.playedMs, out.meter);
 }
 
