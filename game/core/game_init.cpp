@@ -110,6 +110,7 @@ bool Game::init() {
     createGameElements();
     installWidgetHooks();
     createWidgets();
+    if (!createFrontEndWidgets(&frontEnd, bankPreview, &startError_)) return false;
     bindBonusBanner();
 
     char version[32];
@@ -132,6 +133,7 @@ bool Game::init() {
 
     updateBankLocks(gBuiltInBanks, gBuiltInBankCount);
     if (!gTimedTutorialEnabled) elements.timedTutorialTick->flags &= ~ElementFlag::Visible;
+    loadRememberedBanks();
 
     addNoHoverCommand(GuiName::NoHoverPanel);
     addNoHoverCommand(GuiName::NoHoverOnly);

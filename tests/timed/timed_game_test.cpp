@@ -8,6 +8,7 @@
 #include "app/host/headless_game.h"
 #include "core/crt_random.h"
 #include "game/core/game.h"
+#include "game/front_end/front_end_command.h"
 #include "game/core/game_globals.h"
 #include "game/data/game_constants.h"
 #include "game/data/game_data.h"
@@ -48,22 +49,15 @@ struct Outcome {
     bool boardTakesInput = true;
 };
 
-// Starts a timed game as the timed menu does and waits until the level has opened.
-void startTimedGame(HeadlessGame& runner, unsigned seed, int difficulty, int32_t budgetMs, int level = 0) {
+// Starts a timed game from the timed menu's command and waits until its level has opened.
+void startTimedGame(HeadlessGame& runner, unsigned seed, int difficulty, int32_t budgetMs) {
     runner.runFor(2000);
-    Game& game = runner.game();
     crtSrand(seed);
-    gTimedMode = true;
-    gPlayContext = PlayContext::Timed;
-    gInTimedTutorial = false;
-    gTimedLevelCounter = level;
-    game.bank = gTimedModeBank;
-    game.levelIndex = level;
-    gPlaySession.reset();
-    gPlaySession.difficulty = difficulty;
-    gPlaySession.timeBudgetMs = budgetMs;
-    game.resetPlacement();
-    gLevelStartRequested = true;
+    gTimedDifficulty = difficulty;
+    gTimedTutorialEnabled = 0;
+    runner.game().handleCommand(FrontEndCommand::StartTimedMode);
+    gPlaySession.timeBudgetMs = budgetMs;  // read when the level starts, once the menu has closed
+    Game& game = runner.game();
     for (int i = 0; i < 400 && !(gGameState == GameState::Planning && game.zoom >= 1.0f); ++i) runner.step();
 }
 
@@ -122,7 +116,7 @@ Outcome playTimedGame(unsigned seed, Player player, int32_t budgetMs) {
     out.clockMs = gLevelClockMs;
     out.meter = gPlaySession.meter;
     out.score = gPlaySession.levelStats.score + gPlaySession.totals.score;
-    for (int t : {GuiName::TimedLevelWon, GuiName::TimedGameLost, GuiName::TimedClockOut})
+    for (int t : {GuiName::ResultsWon, GuiName::ResultsLost, GuiName::ResultsTimeUp})
         out.transitionPlaying = out.transitionPlaying || game.transitionPlayer->isPlaying(gGuiResources->transition(t));
     return out;
 }
