@@ -47,6 +47,7 @@ struct Outcome {
     bool transitionPlaying = false;
     int32_t playedMs = 0;
     bool boardTakesInput = true;
+    bool resultsShown = false;
 };
 
 // Starts a timed game from the timed menu's command and waits until its level has opened.
@@ -118,6 +119,8 @@ Outcome playTimedGame(unsigned seed, Player player, int32_t budgetMs) {
     out.score = gPlaySession.levelStats.score + gPlaySession.totals.score;
     for (int t : {GuiName::ResultsWon, GuiName::ResultsLost, GuiName::ResultsTimeUp})
         out.transitionPlaying = out.transitionPlaying || game.transitionPlayer->isPlaying(gGuiResources->transition(t));
+    runner.runFor(1000);
+    out.resultsShown = runner.isAttached(GuiName::ResultsSheet);
     return out;
 }
 
@@ -128,6 +131,7 @@ TEST(TimedGame, AnIdlePlayerLosesByTheMeter) {
     EXPECT_GT(out.clockMs, 0);
     EXPECT_TRUE(out.transitionPlaying);
     EXPECT_FALSE(out.boardTakesInput);
+    EXPECT_TRUE(out.resultsShown);
     std::printf("idle game: %d ms played, meter %.2f\n", out.playedMs, out.meter);
 }
 
@@ -138,6 +142,7 @@ TEST(TimedGame, ARouterPlaysToTheClockAndItsScoreIsKeptAndRepeatable) {
     EXPECT_GT(first.meter, -1.0f);
     EXPECT_GT(first.score, 0);
     EXPECT_TRUE(first.transitionPlaying);
+    EXPECT_TRUE(first.resultsShown);
 
     const Outcome second = playTimedGame(11, Player::Router, 150000);
     std::printf("router scores %d %d\n", first.score, second.score);
