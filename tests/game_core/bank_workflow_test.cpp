@@ -232,7 +232,9 @@ TEST_F(BankWorkflow, BadFilesAndNamesEndInAMessageWithNothingLost) {
         SCOPED_TRACE(c.what);
         // Loading asks first about the unsaved bank: not now.
         ASSERT_TRUE(click(c.load ? GuiName::BankLoad : GuiName::BankSave));
-        if (c.load) ASSERT_TRUE(click(kNo));
+        if (c.load) {
+            ASSERT_TRUE(click(kNo));
+        }
         ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
         if (c.load) {
             // A load takes the file's row in the list.
@@ -246,7 +248,9 @@ TEST_F(BankWorkflow, BadFilesAndNamesEndInAMessageWithNothingLost) {
             runner->runFor(100);
         }
         ASSERT_TRUE(click(GuiName::FileDialogOk));
-        if (!c.load && c.name == "Locked") ASSERT_TRUE(click(kYes));  // overwrite: yes
+        if (!c.load && c.name == "Locked") {
+            ASSERT_TRUE(click(kYes));  // overwrite: yes
+        }
         EXPECT_EQ(text(kMessageLine1), c.line1);
         EXPECT_EQ(text(kMessageLine2), c.line2);
         ASSERT_TRUE(click(kOk));
@@ -274,7 +278,9 @@ TEST_F(BankWorkflow, NewBanksAndTheClipboardFollowTheTabTheyBelongTo) {
     const auto loadInto = [&](int tab) {
         ASSERT_TRUE(click(tab == 0 ? GuiName::BankTab1Area : GuiName::BankTab2Area));
         ASSERT_TRUE(click(GuiName::BankLoad));
-        if (runner->isAttached(kNo)) ASSERT_TRUE(click(kNo));
+        if (runner->isAttached(kNo)) {
+            ASSERT_TRUE(click(kNo));
+        }
         EXPECT_EQ(text(GuiName::FileDialogCaption), tab == 0 ? "Load Levelbank into Bank 1" : "Load Levelbank into Bank 2");
         ASSERT_TRUE(click(kFileRows[0]));
         ASSERT_TRUE(click(GuiName::FileDialogOk));
