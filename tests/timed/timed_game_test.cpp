@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/host/headless_game.h"
+#include "app/memory_registry_store.h"
+#include "app/registry_store.h"
 #include "core/crt_random.h"
 #include "game/core/game.h"
 #include "game/front_end/front_end_command.h"
@@ -149,9 +151,15 @@ TEST(TimedGame, ARouterPlaysToTheClockAndItsScoreIsKeptAndRepeatable) {
     EXPECT_EQ(second.score, first.score);
     EXPECT_EQ(second.meter, first.meter);
 
-    // The score goes into the difficulty's table, is saved, and reads back.
+    // The score goes into the difficulty's table, is saved, and reads back; in a store of the
+    // test's own, so that test programs running beside it see nothing of it.
+    MemoryRegistryStore store;
+    struct Restore {
+        ~Restore() { setRegistryStore(nullptr); }
+    } restore;
     HeadlessGame runner{CORVANEL_GAME_FOLDER};
     ASSERT_TRUE(runner.start()) << runner.startError();
+    setRegistryStore(&store);
     HighScoreTable& table = gHighScoreTables[2 - 1];
     table.reset(2);  // the defaults, whatever earlier runs left in the registry
     const int rank = table.insert(static_cast<unsigned>(first.score), "ROUTER");
