@@ -179,7 +179,7 @@ TEST_F(EditorPlay, APressUnderAnOpenDialogLeavesTheBoardAloneUntilTheDialogClose
     const Case cases[] = {
         {"arrow toolbar", GuiName::ArrowPaletteDialog, 8, 282, 260, 263,
          [this] { ASSERT_TRUE(runner.click(GuiName::EditorPaletteButton)); }},
-        {"spray-shop", GuiName::SprayShopDialog, 8, 212, 170, 197,
+        {"spray-shop", GuiName::SprayShopDialog, 8, 212, 175, 197,
          [this] {
              game().dragTool = nullptr;
              runner.rightPressAt(at(6), atRow(1));
