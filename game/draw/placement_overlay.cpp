@@ -22,6 +22,7 @@
 namespace {
 constexpr float kOverlayDepth = 0.1f;  // in front of the board and the interface
 constexpr ArgbColour kHighlightTint = 0xFFC0C0C0;
+constexpr ArgbColour kOpaqueWhite = 0xFFFFFFFF;
 constexpr float kHighlightSourceX = 192.0f;
 constexpr float kArrowCell = 32.0f;
 constexpr int kArrowInsetX = 16, kArrowInsetY = 8;  // the arrow's place within its tile
@@ -127,7 +128,7 @@ void Game::drawCarriedArrow(Renderer& r, const Level& level, int x, int y) {
     Rect source;
     if (icons && arrowSource(gCarriedArrow->direction, gCarriedArrow->colourSet, &source)) {
         const Rect dest{float(x) - kArrowCell / 2, float(y) - kArrowCell / 2, kArrowCell, kArrowCell};
-        r.drawSpritePart(icons, &dest, &source);
+        r.drawSpritePartTinted(icons, kOpaqueWhite, &dest, &source);  // opaque whatever alpha the interface left
     }
     r.translate(-float(gBoardOffsetX), -float(gBoardOffsetY));
 }

@@ -114,8 +114,9 @@ TEST_F(PlacementOverlay, ACarriedArrowFollowsThePointerOverItsBlinkingJunctions)
         EXPECT_EQ(overlayCalls("fillRectTinted", kFrameWhite), c.framed ? 4 : 0) << c.name;
 
         int ghosts = 0;
-        for (const RecordedCall& call : runner.renderer().callsOf("drawSpritePart")) {
+        for (const RecordedCall& call : runner.renderer().callsOf("drawSpritePartTinted")) {
             if (call.texture != arrows || call.depth != kOverlayDepth) continue;
+            EXPECT_EQ(call.colours[0], 0xFFFFFFFF) << c.name;
             ++ghosts;
             EXPECT_EQ(call.args[0] + call.translation.x, x - 16) << c.name;
             EXPECT_EQ(call.args[1] + call.translation.y, y - 16) << c.name;
