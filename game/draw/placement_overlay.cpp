@@ -33,7 +33,10 @@ constexpr int kGroundGhostDepthOffset = 64;
 
 bool onPlayfield(int x, int y) { return x >= 0 && x < kPlayfieldWidth && y >= 0 && y < kPlayfieldHeight; }
 bool inGhostArea(int x, int y) { return x >= 0 && x < kPlayfieldWidth && y >= 0 && y < kGhostAreaHeight; }
-bool outlinesWanted() { return (gInput->heldKeys & (HeldKey::Shift | HeldKey::Ctrl)) == (HeldKey::Shift | HeldKey::Ctrl); }
+bool outlinesWanted() {
+    constexpr int kBoth = HeldKey::Shift | HeldKey::Ctrl;
+    return (gInput->heldKeys & kBoth) == kBoth;
+}
 
 void frameTile(Renderer& r, int column, int row) {
     drawCellFrame(r, column * kTileUnits, row * kTileScreenHeight, -1, -1, gPulse);
@@ -57,7 +60,8 @@ void drawTileToolGhost(Renderer& r, const EditorTool* tool, int x, int y) {
     frameTile(r, column, row);
     int w = kTileUnits, h = kTileScreenHeight;
     if (tool == &gObjectTool) {
-        const bool onEastWestRoad = gObjectTool.direction == Direction::North || gObjectTool.direction == Direction::South;
+        const int d = gObjectTool.direction;
+        const bool onEastWestRoad = d == Direction::North || d == Direction::South;
         w = gObjectTool.carPortMode ? kCarPortGhostW : kSprayShopGhostW;
         h = gObjectTool.carPortMode ? kCarPortGhostH : onEastWestRoad ? kSprayShopEastWestH : kSprayShopNorthSouthH;
     }
@@ -122,8 +126,9 @@ void Game::drawCarriedArrow(Renderer& r, const Level& level, int x, int y) {
             r.drawSpritePartTinted(highlights, kHighlightTint, &dest, &highlight);
         }
     int column, row;
-    if (onPlayfield(x, y) && boardTileAt(x, y, &column, &row) && isJunctionTile(level.tiles[row * kBoardColumns + column]))
-        frameTile(r, column, row);
+    const bool overJunction = onPlayfield(x, y) && boardTileAt(x, y, &column, &row) &&
+                              isJunctionTile(level.tiles[row * kBoardColumns + column]);
+    if (overJunction) frameTile(r, column, row);
     Texture* icons = boardArt.image(GuiName::ArrowImage);
     Rect source;
     if (icons && arrowSource(gCarriedArrow->direction, gCarriedArrow->colourSet, &source)) {

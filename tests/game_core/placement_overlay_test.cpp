@@ -1,8 +1,9 @@
 // What the board shows under the pointer while the player places things: a carried arrow with
-// the junctions it may drop on, the scenery tool's frame, outlines and ghost; and nothing once
-// the board is no longer being planned.
+// the junctions it may drop on, the tile tools' frame and ghost, the scenery tool's frame,
+// outlines and ghost; and nothing once the board is no longer being planned.
 #include <string>
 
+#include "game/data/game_data.h"
 #include "game/editor/editor_tool.h"
 #include "game/play/board_arrows.h"
 #include "game/play/puzzle_globals.h"
@@ -182,4 +183,35 @@ TEST_F(PlacementOverlay, NothingIsShownOnceTheBoardIsNoLongerPlanned) {
     ASSERT_EQ(gGameState, GameState::Running);
     drawWithPointerAt(d.pointerX, d.pointerY);
     EXPECT_EQ(everythingInFront(), 0);
+}
+
+TEST_F(PlacementOverlay, TheTileToolsFrameTheirTileAndShowTheirItemCentredOnThePointer) {
+    startLevel(PlayContext::BankLevel, gUserBank1, 3, true);
+    const struct {
+        const char* name;
+        EditorTool* tool;
+        bool carPorts;
+        int w, h;  // the ghost's box
+    } cases[] = {{"road tile", &gRoadTileTool, false, 64, 48},
+                 {"car-port", &gObjectTool, true, 64, 58},
+                 {"spray-shop", &gObjectTool, false, 83, 55}};
+    const int x = 3 * kTileUnits + 40, y = 5 * kTileScreenHeight + 10;
+    for (const auto& c : cases) {
+        game().dragTool = c.tool;
+        gObjectTool.carPortMode = c.carPorts;
+        gObjectTool.direction = Direction::East;
+        drawWithPointerAt(x, y);
+        const int g = static_cast<int>(6.0f * gPulse);
+        bool framed = false;
+        for (const RecordedCall& call : runner.renderer().callsOf("fillRectTinted"))
+            framed |= call.depth == kOverlayDepth && call.args[0] == 3 * kTileUnits - g - 2 &&
+                      call.args[1] == 5 * kTileScreenHeight - g - 2;
+        EXPECT_TRUE(framed) << c.name;
+        int inBox = 0;
+        for (const RecordedCall& call : runner.renderer().callsOf("drawSprite"))
+            inBox += call.texture == gTileSheet && call.depth == kOverlayDepth && call.args[0] >= x - c.w / 2 &&
+                     call.args[1] >= y - c.h / 2 && call.args[2] <= x - c.w / 2 + c.w &&
+                     call.args[3] <= y - c.h / 2 + c.h;
+        EXPECT_EQ(inBox, 1) << c.name;
+    }
 }
