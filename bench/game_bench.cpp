@@ -15,6 +15,8 @@
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
 #include "model/level_bank.h"
+#include "game/front_end/front_end_command.h"
+#include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "game/timed/bonus_event.h"
 #include "game/timed/timed_requests.h"
@@ -105,19 +107,12 @@ void BM_GameRenderOfABusyLevelOnOpenGL(benchmark::State& state) {
     setCurrentLevel(gBuiltInBanks[0]->levels[0], false);  // the busy level goes first
 }
 BENCHMARK(BM_GameRenderOfABusyLevelOnOpenGL)->Unit(benchmark::kMicrosecond);
-// A timed game at difficulty 2 on the first timed level, opened as the timed menu does.
+// A timed game at difficulty 2 on the first timed level, opened by the timed menu's command.
 void startTimedLevel(HeadlessGame& runner) {
     runner.runFor(2000);
-    Game& game = runner.game();
-    gTimedMode = true;
-    gPlayContext = PlayContext::Timed;
-    game.bank = gTimedModeBank;
-    game.levelIndex = 0;
-    gTimedLevelCounter = 0;
-    gPlaySession.reset();
-    gPlaySession.difficulty = 2;
-    game.resetPlacement();
-    gLevelStartRequested = true;
+    gTimedDifficulty = 2;
+    gTimedTutorialEnabled = 0;
+    runner.game().handleCommand(FrontEndCommand::StartTimedMode);
     runner.runFor(3000);
 }
 

@@ -35,6 +35,7 @@ class TextElement;
 class TransitionPlayer;
 struct Level;
 struct LevelBank;
+struct Level;
 
 class Game final : public AppState {
 public:
@@ -158,6 +159,7 @@ public:
 
     // The front end's screens and the bank-file workflow (game/front_end/).
     FrontEndWidgets frontEnd;
+    bool careerReselectPending = false;  // the level select shows the career's level on return
     void loadRememberedBanks();
     void startGridLevel(bool custom, bool edit);
     void startCareerLevel();
@@ -200,6 +202,9 @@ private:
     void drawLevel(Renderer& r);
     void drawCursor(Renderer& r);
     void drawCursorFrame();
+    void drawPlacementOverlay(Renderer& r);
+    bool sceneryToolOverlay() const;
+    void drawCarriedArrow(Renderer& r, const Level& level, int boardX, int boardY);
 
     // Puzzle play's own steps (game/play/).
     void winRun();

@@ -7,4 +7,3 @@ void Game::handleTutorialCue(int) {}
 void Game::updateTutorialTimer(int) {}
 void Game::updateTutorialButtons() {}
 void Game::updateOptionButtons() {}
-void Game::updateFrontEndWidgets(int) {}

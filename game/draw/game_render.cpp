@@ -6,6 +6,7 @@
 #include "game/core/game_globals.h"
 #include "game/core/game_platform.h"
 #include "game/draw/board_overlays.h"
+#include "game/editor/editor_tool.h"
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
 #include "game/gui_names.h"
@@ -76,6 +77,7 @@ void Game::render(Renderer* renderer) {
         elements.levelNameBanner->draw(r);
         if (gCurrentLevel && gCurrentLevel->subtitle.length() > 0) elements.subtitleBanner->draw(r);
     }
+    if (zoom >= 1.0f && !sceneryToolOverlay()) drawPlacementOverlay(r);
     r.setDepth(0.2f);
     if (!gPaused && gParticles) gParticles->render(&r);
     drawCursor(r);
@@ -103,6 +105,7 @@ void Game::drawLevel(Renderer& r) {
     r.deferQuads = true;
     drawLevelUpperScenery(r, boardArt, sceneryLists);
     drawCars(r, boardArt, countdownCars);
+    if (sceneryToolOverlay()) drawPlacementOverlay(r);
     r.deferQuads = deferred;
     r.flushDeferredQuads();
 
@@ -120,6 +123,9 @@ void Game::drawLevel(Renderer& r) {
     drawLevelLampGlows(r, boardArt, sceneryLists, gLampGlowPhase);
     r.translate(-ox, -oy);
 }
+
+// The scenery tool's ghost sorts with the decorations, so it is drawn in the level pass.
+bool Game::sceneryToolOverlay() const { return gEditorMode && zoom >= 1.0f && currentEditorTool() == &gSceneryTool; }
 
 void Game::drawCursor(Renderer& r) {
     r.setDepth(0.0f);

@@ -22,9 +22,6 @@
     X(TextElement, BonusBannerTitle, 2846) \
     X(TextElement, BonusBannerFirstLine, 2847) \
     X(TextElement, BonusBannerSecondLine, 2848) \
-    X(Transition, TimedLevelWon, 115) /* the meter reached +1 */ \
-    X(Transition, TimedGameLost, 117) /* the meter reached -1 */ \
-    X(Transition, TimedClockOut, 125) /* the clock reached 0 */ \
     X(ActionList, TimedResultsShown, 246) /* run when a timed level's results are shown */ \
     X(Element, TimedClockHoldA, 92) /* while attached the timed clock stands */ \
     X(Element, TimedClockHoldB, 93) \

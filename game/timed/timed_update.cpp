@@ -10,6 +10,7 @@
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
 #include "game/draw/play_drawing.h"
+#include "game/front_end/results_panel_element.h"
 #include "game/effects/particle_system.h"
 #include "game/gui_names.h"
 #include "game/play/play_songs.h"
@@ -94,7 +95,7 @@ void Game::updateTimedMode(int ms) {
             stopTimedBanners();
             transitionPlayer->stop(gGuiResources->transition(GuiName::TimedLevelIntro));
             detach(gGuiResources->findElement(GuiName::TimedBannerB));
-            endTimedLevel(-1, true, GuiName::TimedClockOut);
+            endTimedLevel(-1, true, GuiName::ResultsTimeUp);
         } else {
             shakeTimedBoard();
         }
@@ -114,14 +115,14 @@ void Game::updateTimedMode(int ms) {
             playSongOnce(PlaySong::LevelCompleted);
             gSongToResume = nullptr;
             celebrating = true;
-            endTimedLevel(1, false, GuiName::TimedLevelWon);
+            endTimedLevel(1, false, GuiName::ResultsWon);
             return;
         }
         if (meter <= -1.0f) {
             stopTimedBanners();
             playSongOnce(PlaySong::LevelFailed);
             gSongToResume = nullptr;
-            endTimedLevel(-1, true, GuiName::TimedGameLost);
+            endTimedLevel(-1, true, GuiName::ResultsLost);
             return;
         }
     }
@@ -220,7 +221,10 @@ GaugeNeedleElement* Game::gaugeNeedle() const {
     return nullptr;
 }
 
-void Game::showTimedResults(bool) { gPlaySession.stopLevelClock(gFrameTime); }
+void Game::showTimedResults(bool finalResults) {
+    if (frontEnd.resultsPanel) frontEnd.resultsPanel->show(&gPlaySession, finalResults, gInTimedTutorial, gFrameTime);
+    else gPlaySession.stopLevelClock(gFrameTime);
+}
 
 void Game::bindBonusBanner() {
     auto text = [](int id) { return dynamic_cast<TextElement*>(gGuiResources->findElement(static_cast<int16_t>(id))); };

@@ -6,8 +6,11 @@
 #include <memory>
 
 #include "app/host/headless_game.h"
+#include "app/memory_registry_store.h"
+#include "app/registry_store.h"
 #include "core/crt_random.h"
 #include "game/core/game.h"
+#include "game/front_end/front_end_command.h"
 #include "game/core/game_globals.h"
 #include "game/data/game_constants.h"
 #include "game/data/game_data.h"
@@ -17,7 +20,9 @@
 #include "game/timed/arrow_queue.h"
 #include "game/timed/bonus_event.h"
 #include "game/timed/colour_panel.h"
+#include "game/timed/spotlight.h"
 #include "game/timed/timed_state.h"
+#include "gui/gui_element.h"
 #include "gui/input_state.h"
 #include "gui/resource_set.h"
 #include "gui/transition_player.h"
@@ -43,24 +48,19 @@ struct Outcome {
     int32_t score = 0;
     bool transitionPlaying = false;
     int32_t playedMs = 0;
+    bool boardTakesInput = true;
+    bool resultsShown = false;
 };
 
-// Starts a timed game as the timed menu does and waits until the level has opened.
-void startTimedGame(HeadlessGame& runner, unsigned seed, int difficulty, int32_t budgetMs, int level = 0) {
+// Starts a timed game from the timed menu's command and waits until its level has opened.
+void startTimedGame(HeadlessGame& runner, unsigned seed, int difficulty, int32_t budgetMs) {
     runner.runFor(2000);
-    Game& game = runner.game();
     crtSrand(seed);
-    gTimedMode = true;
-    gPlayContext = PlayContext::Timed;
-    gInTimedTutorial = false;
-    gTimedLevelCounter = level;
-    game.bank = gTimedModeBank;
-    game.levelIndex = level;
-    gPlaySession.reset();
-    gPlaySession.difficulty = difficulty;
-    gPlaySession.timeBudgetMs = budgetMs;
-    game.resetPlacement();
-    gLevelStartRequested = true;
+    gTimedDifficulty = difficulty;
+    gTimedTutorialEnabled = 0;
+    runner.game().handleCommand(FrontEndCommand::StartTimedMode);
+    gPlaySession.timeBudgetMs = budgetMs;  // read when the level starts, once the menu has closed
+    Game& game = runner.game();
     for (int i = 0; i < 400 && !(gGameState == GameState::Planning && game.zoom >= 1.0f); ++i) runner.step();
 }
 
@@ -115,11 +115,14 @@ Outcome playTimedGame(unsigned seed, Player player, int32_t budgetMs) {
     }
     out.runResult = game.runResult;
     out.playedMs = budgetMs - gLevelClockMs;
+    out.boardTakesInput = game.elements.boardPanel->hasFlags(ElementFlag::Enabled);
     out.clockMs = gLevelClockMs;
     out.meter = gPlaySession.meter;
     out.score = gPlaySession.levelStats.score + gPlaySession.totals.score;
-    for (int t : {GuiName::TimedLevelWon, GuiName::TimedGameLost, GuiName::TimedClockOut})
+    for (int t : {GuiName::ResultsWon, GuiName::ResultsLost, GuiName::ResultsTimeUp})
         out.transitionPlaying = out.transitionPlaying || game.transitionPlayer->isPlaying(gGuiResources->transition(t));
+    runner.runFor(1000);
+    out.resultsShown = runner.isAttached(GuiName::ResultsSheet);
     return out;
 }
 
@@ -129,6 +132,8 @@ TEST(TimedGame, AnIdlePlayerLosesByTheMeter) {
     EXPECT_LE(out.meter, -1.0f);
     EXPECT_GT(out.clockMs, 0);
     EXPECT_TRUE(out.transitionPlaying);
+    EXPECT_FALSE(out.boardTakesInput);
+    EXPECT_TRUE(out.resultsShown);
     std::printf("idle game: %d ms played, meter %.2f\n", out.playedMs, out.meter);
 }
 
@@ -139,15 +144,22 @@ TEST(TimedGame, ARouterPlaysToTheClockAndItsScoreIsKeptAndRepeatable) {
     EXPECT_GT(first.meter, -1.0f);
     EXPECT_GT(first.score, 0);
     EXPECT_TRUE(first.transitionPlaying);
+    EXPECT_TRUE(first.resultsShown);
 
     const Outcome second = playTimedGame(11, Player::Router, 150000);
     std::printf("router scores %d %d\n", first.score, second.score);
     EXPECT_EQ(second.score, first.score);
     EXPECT_EQ(second.meter, first.meter);
 
-    // The score goes into the difficulty's table, is saved, and reads back.
+    // The score goes into the difficulty's table, is saved, and reads back; in a store of the
+    // test's own, so that test programs running beside it see nothing of it.
+    MemoryRegistryStore store;
+    struct Restore {
+        ~Restore() { setRegistryStore(nullptr); }
+    } restore;
     HeadlessGame runner{CORVANEL_GAME_FOLDER};
     ASSERT_TRUE(runner.start()) << runner.startError();
+    setRegistryStore(&store);
     HighScoreTable& table = gHighScoreTables[2 - 1];
     table.reset(2);  // the defaults, whatever earlier runs left in the registry
     const int rank = table.insert(static_cast<unsigned>(first.score), "ROUTER");
@@ -195,6 +207,26 @@ TEST(TimedGame, BonusEventsActOnTheLevelBeingPlayed) {
     }
     runner.runFor(1000);  // and the level plays on
     EXPECT_EQ(game.runResult, 0);
+}
+
+TEST(TimedGame, TheSpotlightShadesARingOnlyWhenItHasACarPort) {
+    HeadlessGame runner{CORVANEL_GAME_FOLDER};
+    ASSERT_TRUE(runner.start()) << runner.startError();
+    startTimedGame(runner, 5, 2, 300000);
+    auto shadeTriangles = [&] {
+        runner.renderer().clearCalls();
+        runner.step();
+        int n = 0;
+        for (const RecordedCall& call : runner.renderer().callsOf("drawTriangle3D")) n += call.colours[0] == 0x80000000u;
+        return n;
+    };
+    gSpotlightPort = nullptr;
+    startSpotlight();  // no wrong delivery yet: nowhere to go, so no spotlight
+    EXPECT_EQ(shadeTriangles(), 0);
+    gSpotlightPort = gCarPorts[0];
+    startSpotlight();
+    EXPECT_EQ(shadeTriangles(), 64);
+    clearSpotlight();
 }
 
 TEST(TimedGame, TheFourArrowsFollowThePointer) {
