@@ -7,7 +7,6 @@
 #include "game/core/game_particles.h"
 #include "game/data/game_data.h"
 #include "game/editor/editor_tool.h"
-#include "game/front_end/level_select_element.h"
 #include "game/effects/particle_system.h"
 #include "game/front_end/results_panel_element.h"
 #include "game/game_settings.h"
@@ -227,7 +226,4 @@ void Game::leaveResults() {
     gGameState = GameState::FrontEnd;
     gQuitPending = gLevelStartRequested = false;
     restoreGuiRoot();
-    // The level select comes back on the level last played, with what the run unlocked.
-    if (gPlayContext == PlayContext::CareerLevel && frontEnd.levelSelect)
-        frontEnd.levelSelect->select(levelSelectBank, levelSelectLevel);
 }

@@ -40,7 +40,7 @@ const int kWaysBack[] = {GuiName::MessageNo,      GuiName::MessageOk,  GuiName::
 
 // Trees whose buttons leave the front end.
 const int kLeavingTrees[] = {GuiName::PlayButton, GuiName::UseSlotButton};
-const int kLeavingButtons[] = {GuiName::MenuQuitButton, GuiName::TimedStart};
+const int kLeavingButtons[] = {GuiName::MenuQuitButton, GuiName::TimedStart, GuiName::BankEdit};
 
 // Buttons that carry no command because a front-end widget reads the mouse on them itself.
 const int kWidgetButtons[] = {GuiName::LevelSelectPreviousBank, GuiName::LevelSelectNextBank,
@@ -113,7 +113,7 @@ protected:
         if (!e->hasFlags(ElementFlag::Visible | ElementFlag::Enabled)) return;
         for (const GuiElement* c = e->firstChild; c; c = c->nextSibling) collect(c, screen, found);
         if (!dynamic_cast<const ButtonElement*>(e)) return;
-        if (underAny(e, kLeavingTrees, 2) || underAny(e, kLeavingButtons, 2)) return;
+        if (underAny(e, kLeavingTrees, std::size(kLeavingTrees)) || underAny(e, kLeavingButtons, std::size(kLeavingButtons))) return;
         const int x = int(e->absoluteX + e->rect.w / 2), y = int(e->absoluteY + e->rect.h / 2);
         const bool hasCommand = commanded(e);
         EXPECT_TRUE(hasCommand || underAny(e, kWidgetButtons, std::size(kWidgetButtons)))

@@ -111,7 +111,7 @@ TEST_P(PlayerLoops, EditorBankLoadedALevelEditedAndKeptThenBackToTheMenu) {
     ASSERT_STREQ(gUserBank1->name.text(), gBuiltInBanks[0]->name.text());
     const std::set<int> bankScreen = shownTrees();
 
-    ASSERT_TRUE(click(GuiName::UseSlotButton, 0));
+    ASSERT_TRUE(click(GuiName::BankEdit, 0));
     ASSERT_TRUE(runUntil([this] { return gEditorMode && gGameState == GameState::Planning && game().zoom >= 1.0f; }, 5000));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(runner->isAttached(GuiName::ToolPanel));
