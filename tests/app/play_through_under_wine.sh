@@ -57,16 +57,17 @@ click_step() { # step
   xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
 }
 
-# The toolbar's first arrow carried onto a tile, in small moves as a hand would.
+# The toolbar's first arrow carried onto a tile, in small moves as a hand would, slowly
+# enough that a game drawing few frames on a busy machine sees the press, the way and the drop.
 drag_arrow_to() { # tile step
   local fx fy tx ty; read -r fx fy <<<"$(point toolbar_arrow)"; read -r tx ty <<<"$(point "$1")"
-  move_to toolbar_arrow; sleep 0.3
-  xdotool mousedown 1
-  for i in 1 2 3 4 5 6; do
-    xdotool mousemove "$((CLIENT_X + fx + (tx - fx) * i / 6))" "$((CLIENT_Y + fy + (ty - fy) * i / 6))"
-    sleep 0.1
+  move_to toolbar_arrow; sleep 0.5
+  xdotool mousedown 1; sleep 0.5
+  for i in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove "$((CLIENT_X + fx + (tx - fx) * i / 8))" "$((CLIENT_Y + fy + (ty - fy) * i / 8))"
+    sleep 0.15
   done
-  sleep 0.2; xdotool mouseup 1
+  sleep 0.5; xdotool mouseup 1
 }
 
 # The arrow is dragged until it has left its toolbar slot (the board takes it only once the

@@ -8,15 +8,15 @@
 #include "game/data/game_data.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
-#include "gui/gui_element.h"
 #include "gui/button_element.h"
+#include "gui/gui_element.h"
 #include "gui/gui_globals.h"
-#include "gui/text_element.h"
-#include "model/level_bank.h"
-#include "model/level_bank_storage.h"
 #include "gui/resource_set.h"
+#include "gui/text_element.h"
 #include "gui/transition_player.h"
 #include "model/board.h"
+#include "model/level_bank.h"
+#include "model/level_bank_storage.h"
 
 namespace fs = std::filesystem;
 
