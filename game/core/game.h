@@ -217,6 +217,9 @@ private:
     void hideTimedBanners();
     void clearGridlock();
     void leaveResults();
+    void checkHighScore();      // a ranking score opens the name entry; otherwise back to the menu
+    void focusHighScoreName();
+    void storeHighScore();      // the score under the typed name, saved; back to the menu
     void showCarPortTooltip();
     void applyArrowPalette();
     void applyHintPanel();

@@ -85,6 +85,9 @@
     X(ButtonElement, OptionsBack, 3040) \
     X(Tree, ResultsSheet, 23) /* the results panel's host */ \
     X(Element, HighScoreNameHost, 434) \
+    X(ButtonElement, ResultsContinue, 3120) \
+    X(Tree, NameEntry, 156) \
+    X(ButtonElement, NameEntryOk, 3121) \
     X(Transition, ResultsWon, 115) \
     X(Transition, ResultsLost, 117) \
     X(Transition, ResultsTimeUp, 125) \
