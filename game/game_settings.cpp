@@ -59,7 +59,6 @@ void saveCompletedLevels(RegistryKey& key) {
 }  // namespace
 
 int gHintsEnabled = kDefaultHintsEnabled;
-int gDriveOnLeftSetting = kDefaultDriveOnLeft;
 String gCustomLevelsFile("");
 int gCustomLevelIndex = kDefaultLevelIndex;
 String gUserBank1File("");

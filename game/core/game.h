@@ -1,0 +1,124 @@
+// The game: the one application state. It runs the front end, the play of a level and the
+// editor, and keeps the game-state globals (game_globals.h) that the rest of the game reads.
+#pragma once
+
+#include <string>
+
+#include "app/app_state.h"
+#include "game/core/game_elements.h"
+#include "game/core/game_particles.h"
+#include "game/draw/board_art.h"
+#include "game/draw/level_drawing.h"
+#include "game/draw/play_drawing.h"
+
+class ActionRunner;
+class Application;
+class CounterElement;
+class EditorTool;
+class GuiElement;
+class LevelPreviewElement;
+class TextElement;
+class TransitionPlayer;
+struct LevelBank;
+
+class Game final : public AppState {
+public:
+    explicit Game(Application* owner);
+    ~Game() override;
+
+    void handleCommand(int code) override;
+    bool init() override;
+    void update(int stepMs, bool firstStepOfFrame) override;
+    void render(Renderer* r) override;
+    void postRender(Renderer*) override {}
+    void stop() override;
+    void shutdown() override;
+    void pausedFrame() override;
+    bool canClose() override { return true; }
+
+    // The front end's tick; true when the update is complete.
+    bool updateFrontEnd(int ms);
+
+    // Small shared operations of the game screen.
+    void updateLevelCaption();
+    void showToolPanel();
+    void hideToolPanel();
+
+    // Why init failed; empty when it did not.
+    const std::string& startError() const { return startError_; }
+
+    // What each screen group does with its commands and on its updates.
+    void handleFrontEndCommand(int code);
+    void handlePlayCommand(int code);
+    void updatePlanning(int ms);
+    void updateRun(int ms);
+    void updateTimedMode(int ms);
+    void loadNextLevel();
+    void startLevel(bool resetClock, bool showIntro);
+    void restartLevel(bool withMusic);
+    void startTutorial();
+    void updateTutorialTimer(int ms);
+    void updateOptionButtons();
+    void updateTutorialButtons();
+    void putBackCarriedArrow();
+    void updateFrontEndWidgets(int ms);
+    bool clipboardHoldsLevel() const;
+    bool selectedSlotIsValid() const;
+    int currentToolCapabilities() const;
+    bool carryingArrow() const;  // the drag tool is the one an arrow is carried with
+    void clearArrowDragSticky();
+
+    Application* owner;
+    TransitionPlayer* transitionPlayer = nullptr;
+    ActionRunner* actionRunner = nullptr;
+    CounterElement* attemptsCounter = nullptr;
+    TextElement* bankLabel = nullptr;
+    TextElement* levelNameText = nullptr;
+    TextElement* levelSubtitleText = nullptr;
+    CounterElement* clockCounter = nullptr;
+    bool celebrating = false;
+    int sparkleTimer = 0;
+    float pulseMs = 0.0f;
+    EditorTool* dragTool = nullptr;
+    float zoom = 0.0f;
+    int runResult = 0;
+    int attempts = 0;
+    bool fastForward = false;
+    int levelIndex = 0;
+    LevelBank* bank = nullptr;
+
+    CounterElement* timedScoreCounter = nullptr;
+    GameElements elements;
+    BoardArt boardArt;               // what the board is drawn from
+    SceneryFrameLists sceneryLists;  // one frame's decorations left to the later passes
+    CountdownCars countdownCars;     // one frame's emergency cars with a running countdown
+    GuiElement* carPortTooltip = nullptr;  // owned; attached to the live root
+    GuiElement* colourCycler = nullptr;    // the timed mode's, beside its colour buttons
+    LevelPreviewElement* bankPreview = nullptr;       // the bank screen's selected level
+    LevelPreviewElement* clipboardPreview = nullptr;  // and the clipboard's
+
+private:
+    bool lookUpElements();
+    void createGameElements();
+    void createWidgets();
+    void installWidgetHooks();
+    void setUpAudio();
+    void followWindowFocus();
+    void dispatchClick(bool frontEnd);
+    void updateZoom(int ms);
+    void updateTitleBanner(int ms);
+    void updatePulse(int ms);
+    void updateBlink(int ms);
+    void updateLevelClock(int ms);
+    void updateHintButton();
+    void takeEditorKey();
+    void emitHintSparkle();
+    void startLevelFromFrontEnd();
+    void drawFrontEnd(Renderer& r);
+    void drawLetterbox(Renderer& r);
+    void drawLevel(Renderer& r);
+    void drawCursor(Renderer& r);
+    void drawCursorFrame();
+
+    std::string startError_;
+};
