@@ -9,7 +9,7 @@
     X(Tree, ResetButton, 8) /* HUD: loses Enabled when a run resumes */ \
     X(Tree, LevelNameBanner, 12) /* the level's name, also the title banner */ \
     X(Tree, SubtitleBanner, 13) /* the level's second text */ \
-    X(Tree, ArrowToolbar, 14) /* the arrows to place */ \
+    X(AttachedTree, ArrowToolbar, 14) /* the arrows to place */ \
     X(Tree, ToolPanel, 16) /* editor tools; its first colour box shows the tool */ \
     X(Tree, PauseButton, 21) /* opens the pause menu; Space follows its Enabled flag */ \
     X(Tree, HudButtonA, 33) /* hidden on the first bank's sixth level */ \

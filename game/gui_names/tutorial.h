@@ -3,6 +3,6 @@
 #pragma once
 
 #define CORVANEL_GUI_NAMES_TUTORIAL(X) \
-    X(Tree, BankCompletedBubble, 140) /* a bank has been completed */ \
-    X(Tree, TutorialBubble142, 142) /* lets clicks through */ \
-    X(Tree, AllBanksCompletedBubble, 143) /* every built-in bank completed */
+    X(AttachedTree, BankCompletedBubble, 140) /* a bank has been completed */ \
+    X(AttachedTree, TutorialBubble142, 142) /* lets clicks through */ \
+    X(AttachedTree, AllBanksCompletedBubble, 143) /* every built-in bank completed */
