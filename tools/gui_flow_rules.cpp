@@ -127,10 +127,7 @@ private:
     void checkClosedLetterboxSends() {
         std::set<int> opened;
         for (const GuiRequirement& r : declared_[GuiNeed::OpenedTransition]) opened.insert(r.number);
-        std::vector<bool> startedByKey(doc_.transitions.size());
-        for (const GuiTransitionDef& t : doc_.transitions)
-            for (const GuiTrackDef& track : t.tracks)
-                for (const GuiKeyDef& key : track.keys) markStarted(key.action, &startedByKey);
+        const std::vector<bool> startedByKey = transitionsStartedByKeys();
         for (size_t i = 0; i < doc_.transitions.size(); ++i) {
             if (startedByKey[i] || opened.count(int(i))) continue;
             for (const GuiTrackDef& track : doc_.transitions[i].tracks)
@@ -147,25 +144,30 @@ private:
         }
     }
 
-    // Marks the transitions a list starts, itself or through the lists it runs.
-    void markStarted(int list, std::vector<bool>* started) {
-        std::vector<bool> seen(doc_.actionLists.size());
+    // The transitions that some key starts, through its list or the lists that runs.
+    std::vector<bool> transitionsStartedByKeys() const {
+        std::vector<bool> started(doc_.transitions.size()), seen(doc_.actionLists.size());
         std::vector<int> pending;
-        if (isList(list)) pending.push_back(list), seen[size_t(list)] = true;
+        for (const GuiTransitionDef& t : doc_.transitions)
+            for (const GuiTrackDef& track : t.tracks)
+                for (const GuiKeyDef& key : track.keys)
+                    if (isList(key.action) && !seen[size_t(key.action)])
+                        seen[size_t(key.action)] = true, pending.push_back(key.action);
         while (!pending.empty()) {
-            const GuiActionListDef& l = doc_.actionLists[size_t(pending.back())];
+            const GuiActionListDef& list = doc_.actionLists[size_t(pending.back())];
             pending.pop_back();
-            for (const GuiActionDef& a : l.actions) {
-                if (a.kind == GuiActionKind::StartTransition && isTransition(a.value)) (*started)[size_t(a.value)] = true;
+            for (const GuiActionDef& a : list.actions) {
+                if (a.kind == GuiActionKind::StartTransition && isTransition(a.value)) started[size_t(a.value)] = true;
                 if (a.kind == GuiActionKind::RunActionList && isList(a.value) && !seen[size_t(a.value)])
                     seen[size_t(a.value)] = true, pending.push_back(a.value);
             }
         }
+        return started;
     }
 
     // ---- widgets that read the mouse themselves
 
-    // The first action that gives each element a click command.
+    // Every action that gives an element a click command, by element.
     void collectCommandCarriers() {
         for (const GuiActionListDef& list : doc_.actionLists)
             for (const GuiActionDef& a : list.actions) {
