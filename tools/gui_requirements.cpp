@@ -81,9 +81,7 @@ bool checkGuiRequirements(const GuiDocument& doc, const GuiRequirement* requirem
         if (need.empty()) continue;
         // An element of the wrong kind is named where it is written.
         const GuiElementDef* written = isElementNeed(r.need) ? findElement(doc, r.number) : nullptr;
-        const std::string where =
-            written && written->place.line > 0 ? written->place.file + ":" + std::to_string(written->place.line) + ": " : "";
-        errors->push_back(where + std::string(r.name) + " (" + std::to_string(r.number) + ") must name " + need +
+        errors->push_back((written ? placePrefix(written->place) : "") + std::string(r.name) + " (" + std::to_string(r.number) + ") must name " + need +
                           " in the interface data");
         ok = false;
     }
