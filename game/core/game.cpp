@@ -12,6 +12,7 @@ Game::~Game() = default;
 
 void Game::handleCommand(int code) {
     if (code < kFirstGameCommand || code > kLastGameCommand) return;
+    if (handleOptionCommand(code)) return;
     if (gGameState == GameState::FrontEnd) {
         handleFrontEndCommand(code);
         return;
@@ -21,6 +22,7 @@ void Game::handleCommand(int code) {
         gCurrentBackdrop = nullptr;
         return;
     }
+    if (handleEditorCommand(code)) return;
     handlePlayCommand(code);
 }
 

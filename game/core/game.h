@@ -12,6 +12,14 @@
 #include "game/draw/play_drawing.h"
 
 class ActionRunner;
+class ArrowPaletteElement;
+class CarPortPanelElement;
+class EditBoxElement;
+class HintPanelElement;
+class RatingSelectorElement;
+class SprayShopPanelElement;
+class Backdrop;
+struct ArrowPiece;
 class Application;
 class CounterElement;
 class EditorTool;
@@ -54,8 +62,27 @@ public:
     void updateRun(int ms);
     void updateTimedMode(int ms);
     void loadNextLevel();
-    void startLevel(bool resetClock, bool showIntro);
-    void restartLevel(bool withMusic);
+    void startLevel(bool returnArrows, bool playMusic);
+    void restartLevel(bool returnArrows);
+    void handleTutorialCue(int code);
+
+    // Puzzle play: the run, its outcome and the next level (game/play/).
+    void startRun();
+    void stopRun();
+    void toggleFastForward();
+    void updateHintTimers();
+    void recordLevelCompleted();
+    void gotoNextLevel();
+    // The board under the pointer: presses, drags and drops, in play and in the editor.
+    void onBoardPress();
+    void onBoardRightPress();
+    void openItemPanel();
+    void onBoardRelease();
+    // The option codes, acted on in every state; false for any other code.
+    bool handleOptionCommand(int code);
+    bool handleEditorCommand(int code);
+    void showTutorialBubble(int tree);  // detaches the one shown before
+    void hideTutorialBubble();
     void startTutorial();
     void updateTutorialTimer(int ms);
     void updateOptionButtons();
@@ -86,6 +113,9 @@ public:
     bool fastForward = false;
     int levelIndex = 0;
     LevelBank* bank = nullptr;
+    // The level select's bank (index into the built-in banks) and level; the career runs by it.
+    int levelSelectBank = 0;
+    int levelSelectLevel = 0;
 
     CounterElement* timedScoreCounter = nullptr;
     GameElements elements;
@@ -96,6 +126,13 @@ public:
     GuiElement* colourCycler = nullptr;    // the timed mode's, beside its colour buttons
     LevelPreviewElement* bankPreview = nullptr;       // the bank screen's selected level
     LevelPreviewElement* clipboardPreview = nullptr;  // and the clipboard's
+    // The editor's panels and boxes, which its commands fill and read back.
+    ArrowPaletteElement* arrowPalette = nullptr;
+    CarPortPanelElement* carPortPanel = nullptr;
+    SprayShopPanelElement* sprayShopPanel = nullptr;
+    HintPanelElement* hintPanel = nullptr;
+    EditBoxElement* levelTextBoxes[3] = {};  // name, subtitle, note
+    RatingSelectorElement* ratingSelector = nullptr;
 
 private:
     bool lookUpElements();
@@ -119,6 +156,26 @@ private:
     void drawLevel(Renderer& r);
     void drawCursor(Renderer& r);
     void drawCursorFrame();
+
+    // Puzzle play's own steps (game/play/).
+    void winRun();
+    void pickUpArrow(ArrowPiece& arrow);
+    bool pickUpArrowAt(int screenX, int screenY);
+    void pressWithEditorTool(int boardX, int boardY);
+    void showToolPanelButtons();
+    void dropCarriedArrow(int boardX, int boardY);
+    void rememberUserBankLevel();
+    void hideTimedBanners();
+    void clearGridlock();
+    void leaveResults();
+    void showCarPortTooltip();
+    void applyArrowPalette();
+    void applyHintPanel();
+    bool handlePanelCommand(int code);
+
+    int editedHint = -1;              // the hint the hint panel edits
+    bool editedHintIsNew = false;     // added for the panel, so cancelling removes it
+    Backdrop* backdropBeforePause = nullptr;
 
     std::string startError_;
 };

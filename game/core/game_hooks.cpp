@@ -1,25 +1,16 @@
-// The work the play, front-end, timed-mode, tutorial and editor groups do for the game's
-// update and commands; each group replaces its part here with its own. Until then that part
-// does nothing: no command is acted on, no level runs, nothing is held on the clipboard or in
-// the slot grid, the editor's tools neither vary nor turn, and no arrow is carried.
+// The work the front-end, timed-mode, tutorial and effects groups do for the game's update and
+// commands. Until a group brings its own, its part here does nothing: no front-end command or
+// tutorial cue is acted on, no timed level runs, and nothing is held on the clipboard or in the
+// slot grid.
 #include "game/core/game.h"
 
 void Game::handleFrontEndCommand(int) {}
-void Game::handlePlayCommand(int) {}
-void Game::updatePlanning(int) {}
-void Game::updateRun(int) {}
 void Game::updateTimedMode(int) {}
-void Game::loadNextLevel() {}
-void Game::startLevel(bool, bool) {}
-void Game::restartLevel(bool) {}
-void Game::putBackCarriedArrow() {}
 void Game::startTutorial() {}
+void Game::handleTutorialCue(int) {}
 void Game::updateTutorialTimer(int) {}
 void Game::updateTutorialButtons() {}
 void Game::updateOptionButtons() {}
 void Game::updateFrontEndWidgets(int) {}
 bool Game::clipboardHoldsLevel() const { return false; }
 bool Game::selectedSlotIsValid() const { return false; }
-int Game::currentToolCapabilities() const { return 0; }
-bool Game::carryingArrow() const { return false; }
-void Game::clearArrowDragSticky() {}

@@ -18,6 +18,7 @@
 #include "game/effects/particle_system.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
+#include "game/play/play_simulation_hooks.h"
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
@@ -92,6 +93,7 @@ bool Game::init() {
     if (!lookUpGameElements(*gGuiResources, &elements, &startError_)) return false;
 
     if (!initBoardResources(*gGuiResources, gShapeLibrary, &startError_)) return false;
+    setSimulationHooks(&gPlaySimulationHooks);
     boardArt = loadedBoardArt();
     gDigitGlyphTexture = gGameTextures[GameTexture::DigitGlyphs];
     markCompletedLevels();

@@ -6,6 +6,8 @@
 #include "game/draw/board_resources.h"
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
+#include "game/play/play_simulation_hooks.h"
+#include "game/play/puzzle_globals.h"
 #include "game/widgets/widget_hooks.h"
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
@@ -25,7 +27,9 @@ void Game::shutdown() {
     if (transitionPlayer) transitionPlayer->clear();
     freeCarPool();
     freeBoard();
+    setSimulationHooks(nullptr);
     freeLevelBackdrops();
+    resetPuzzleGlobals();
     freeGameData();
     gDigitGlyphTexture = nullptr;
     delete transitionPlayer;
@@ -45,6 +49,12 @@ void Game::shutdown() {
     gWidgetHooks = WidgetHooks{};  // they draw from this game's art
     colourCycler = nullptr;
     bankPreview = clipboardPreview = nullptr;
+    arrowPalette = nullptr;
+    carPortPanel = nullptr;
+    sprayShopPanel = nullptr;
+    hintPanel = nullptr;
+    for (EditBoxElement*& box : levelTextBoxes) box = nullptr;
+    ratingSelector = nullptr;
     resetGameGlobals();
     attemptsCounter = clockCounter = timedScoreCounter = nullptr;
     bankLabel = levelNameText = levelSubtitleText = nullptr;

@@ -9,4 +9,8 @@
     X(TextElement, TimedDifficultyCaption, 2855) /* "Easy" to "Fiendish" */ \
     X(TextElement, TimedLevelCaption, 2856) /* "Level n" */ \
     X(Transition, TimedHudIn, 51) /* a timed level starts */ \
-    X(Transition, TimedLevelIntro, 126) /* the timed level has zoomed in */
+    X(Transition, TimedLevelIntro, 126) /* the timed level has zoomed in */ \
+    X(AttachedTree, TimedBannerA, 153) /* detached when the banners are hidden */ \
+    X(AttachedTree, TimedBannerB, 159) /* as above */ \
+    X(Transition, TimedBannerIn, 121) /* stopped when the banners are hidden */ \
+    X(Transition, TimedExitOut, 56) /* the timed mode is left; sends the return to the front end */

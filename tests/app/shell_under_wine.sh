@@ -57,6 +57,7 @@ expect_window() { # class maximisebox [client size]
 
 # The client area on screen is 640 x 480 (or what the screen holds) and shows the front end:
 # many colours, once the game's own opening and resuming animations have settled.
+SHOTS=0
 expect_drawn() {
   local wid; wid="$(xdotool search --onlyvisible --name '^Corvanel Ostrel$' | head -n1)"
   [ -n "$wid" ] || { fail "no visible window on the X screen"; return; }
@@ -67,7 +68,11 @@ expect_drawn() {
     sleep 1
     import -window root "$WORK/shot.png"
     colours="$($CONVERT "$WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -format '%k' info:)"
-    [ "$colours" -gt 200 ] && return
+    if [ "$colours" -gt 200 ]; then
+      SHOTS=$((SHOTS + 1))
+      cp "$WORK/shot.png" "$ROOT/build/win64/shell_under_wine_$SHOTS.png"  # kept for review
+      return
+    fi
   done
   cp "$WORK/shot.png" "$ROOT/build/win64/shell_under_wine_failed.png"
   fail "the client area shows $colours colours (screen kept in build/win64/shell_under_wine_failed.png)"
