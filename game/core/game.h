@@ -10,6 +10,7 @@
 #include "game/draw/board_art.h"
 #include "game/draw/level_drawing.h"
 #include "game/draw/play_drawing.h"
+#include "game/front_end/front_end_widgets.h"
 
 class ActionRunner;
 class ArrowPaletteElement;
@@ -27,6 +28,7 @@ class GuiElement;
 class LevelPreviewElement;
 class TextElement;
 class TransitionPlayer;
+struct Level;
 struct LevelBank;
 
 class Game final : public AppState {
@@ -133,6 +135,29 @@ public:
     HintPanelElement* hintPanel = nullptr;
     EditBoxElement* levelTextBoxes[3] = {};  // name, subtitle, note
     RatingSelectorElement* ratingSelector = nullptr;
+
+    // The front end's screens and the bank-file workflow (game/front_end/).
+    FrontEndWidgets frontEnd;
+    bool careerReselectPending = false;  // the level select shows the career's level on return
+    void loadRememberedBanks();
+    void startGridLevel(bool custom, bool edit);
+    void startCareerLevel();
+    void startTimedGame(bool restart);
+    bool handleBankScreenCommand(int code);
+    bool handleBankFileCommand(int code);
+    bool handleCustomLevelsCommand(int code);
+    void continueBankFlow();
+    void confirmBankDialog();
+    void setBankDialogCaption(bool customLevels);
+    Level* selectedGridLevel() const;
+    void refreshBankGrid();
+    std::string typedBankName() const;
+    int bankInQuestion() const;
+    bool saveTabBank(int tab);
+    void showSaveFailed();
+    void showLoadFailed(const char* what);
+    void askToSave(int tab, const char* why);
+    void showCustomBank(LevelBank* custom, int selection);
 
 private:
     bool lookUpElements();
