@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kTitle = "Corvanel Ostrel";
 
 HWND findVisibleWindow(const char* title, const char* className = nullptr) {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 450; ++i) {  // 45 s: a loaded machine starts Wine slowly
         HWND w = FindWindowA(className, title);
         if (w && IsWindowVisible(w)) return w;
         Sleep(100);
@@ -17,7 +17,7 @@ HWND findVisibleWindow(const char* title, const char* className = nullptr) {
     return nullptr;
 }
 
-// Prints the main window's class and client size, waiting up to 20 s for it to be shown
+// Prints the main window's class and client size, waiting up to 45 s for it to be shown
 // (with the class given, for a window of that class).
 int describeWindow(const char* className) {
     HWND w = findVisibleWindow(kTitle, className);

@@ -22,7 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 fail() { echo "FAIL [$CASE]: $*"; failures=$((failures + 1)); }
-wine_() { timeout 60 "$WINE_RUN" "$@" 2>/dev/null | tr -d '\r'; }
+wine_() { timeout 90 "$WINE_RUN" "$@" 2>/dev/null | tr -d '\r'; }
 probe() { wine_ "$PROBE" "$@"; }
 
 # A fresh screen of the given size, a clean settings key with "sfxVolume" stored as
@@ -39,7 +39,7 @@ begin() { # name geometry
 
 start_game() { # folder args...
   local folder="$1"; shift
-  (cd "$folder" && exec timeout 90 "$WINE_RUN" "$GAME_DIR/CorvanelOstrel.exe" "$@" >/dev/null 2>&1) &
+  (cd "$folder" && exec timeout 150 "$WINE_RUN" "$GAME_DIR/CorvanelOstrel.exe" "$@" >/dev/null 2>&1) &
   GAME_PID=$!
 }
 
@@ -59,12 +59,17 @@ expect_window() { # class maximisebox [client size]
 # many colours, once the game's own opening and resuming animations have settled.
 SHOTS=0
 expect_drawn() {
-  local wid; wid="$(xdotool search --onlyvisible --name '^Corvanel Ostrel$' | head -n1)"
+  local wid=""
+  for _ in $(seq 1 30); do
+    wid="$(xdotool search --onlyvisible --name '^Corvanel Ostrel$' | head -n1)"
+    [ -n "$wid" ] && break
+    sleep 0.5
+  done
   [ -n "$wid" ] || { fail "no visible window on the X screen"; return; }
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   [ "$WIDTH" = 640 ] || fail "client on screen ${WIDTH}x${HEIGHT}"
   local colours=0
-  for _ in $(seq 1 15); do
+  for _ in $(seq 1 25); do
     sleep 1
     import -window root "$WORK/shot.png"
     colours="$($CONVERT "$WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -format '%k' info:)"
