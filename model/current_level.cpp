@@ -24,9 +24,10 @@ void centreLevel(Level& level, int extraY) {
         for (int i = 0; i < group.count; ++i) {
             const int x = std::abs(static_cast<int>(group.points[i].x));
             const int y = group.points[i].y;
-            minX = std::min(minX, x - type.w / 2);
-            maxX = std::max(maxX, x + type.w / 2);
-            minY = std::min(minY, y - type.h);
+            const int halfW = static_cast<int>(type.w) / 2;
+            minX = std::min(minX, x - halfW);
+            maxX = std::max(maxX, x + halfW);
+            minY = std::min(minY, y - static_cast<int>(type.h));
             maxY = std::max(maxY, y);
         }
     }

@@ -98,6 +98,8 @@ struct Level {
     void shiftDown();
     void centreOnTiles();
     void mirror();
+    // The backdrop themes its decorations call for, one bit per theme; 0x01 when none does.
+    int backdropThemes() const;
 
 private:
     bool readBody(ByteStream& stream);

@@ -142,8 +142,9 @@ void Level::sceneryAt(int x, int y, int* type, int* pointX, int* pointY) const {
         const SceneryType& sprite = gSceneryTypes[group.type];
         for (int i = 0; i < group.count; ++i) {
             const SceneryPoint& p = group.points[i];
-            const int left = std::abs(p.x) - sprite.w / 2;
-            if (queryX < left || queryX >= left + sprite.w || y <= p.y - sprite.h || y > p.y) continue;
+            const int left = sceneryLeft(sprite, p.x);
+            const int w = static_cast<int>(sprite.w), h = static_cast<int>(sprite.h);
+            if (queryX < left || queryX >= left + w || y <= p.y - h || y > p.y) continue;
             const bool none = found < 0 || foundY == 0;
             const bool currentGround = !none && !gSceneryTypes[found].upperLayer;
             if ((none || p.y > foundY || currentGround) && (sprite.upperLayer || none || currentGround)) {

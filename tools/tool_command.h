@@ -15,5 +15,7 @@ extern const ToolCommand kBankCommand;   // bank_command.cpp
 extern const ToolCommand kPakCommand;    // pak_command.cpp
 extern const ToolCommand kFontCommand;   // font_command.cpp
 extern const ToolCommand kGuiCommand;    // gui_command.cpp
+extern const ToolCommand kConstantsCommand;  // constants_command.cpp
 extern const ToolCommand kShapesCommand;  // shapes_command.cpp
 extern const ToolCommand kLevelCommand;  // level_command.cpp
+extern const ToolCommand kArtCommand;    // art_command.cpp

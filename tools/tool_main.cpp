@@ -17,8 +17,10 @@ const ToolCommand kCommands[] = {
     kPakCommand,
     kFontCommand,
     kGuiCommand,
+    kConstantsCommand,
     kShapesCommand,
     kLevelCommand,
+    kArtCommand,
 };
 
 int runHelp(int, char**) {

@@ -107,8 +107,8 @@ TEST(LevelEditing, SceneryGroupsAppearAndDisappearInOrder) {
 
 TEST(LevelEditing, HitTestPrefersUpperLayerDecorations) {
     Saved<SceneryType> ground(gSceneryTypes[1]), upper(gSceneryTypes[2]);
-    gSceneryTypes[1] = {40, 40, 0};
-    gSceneryTypes[2] = {40, 40, 1};
+    gSceneryTypes[1] = {.w = 40, .h = 40, .upperLayer = 0};
+    gSceneryTypes[2] = {.w = 40, .h = 40, .upperLayer = 1};
     Level level;
     level.addSceneryPoint(2, 100, 200);
     level.addSceneryPoint(1, -110, 220);  // ground layer, lower on the screen, mirrored

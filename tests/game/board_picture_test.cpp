@@ -1,0 +1,210 @@
+// A sample level drawn with the game's own art by the OpenGL renderer on an offscreen context,
+// in both drive sides, compared at half size with the stored pictures; and, with flat test
+// art whose colours are known, the bridge deck that covers a car.
+// CORVANEL_UPDATE_PICTURES=1 writes the pictures afresh into tests/data/board.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board_art_fixture.h"
+#include "board_scene.h"
+#include "core/archive_cipher.h"
+#include "core/archive_directory.h"
+#include "core/archive_entry_id.h"
+#include "core/crt_random.h"
+#include "core/memory_stream.h"
+#include "game/data/game_data.h"
+#include "game/draw/scenery_catalogue_fill.h"
+#include "model/board.h"
+#include "render/opengl/gl_api.h"
+#include "render/opengl/host/osmesa_context.h"
+#include "render/opengl/opengl_renderer.h"
+#include "gui/resource_set.h"
+#include "render/png_image.h"
+#include "render/texture.h"
+
+namespace {
+constexpr int kWidth = 640, kHeight = 480;
+constexpr int kHalfW = kWidth / 2, kHalfH = kHeight / 2;
+constexpr int kChannelTolerance = 12;
+constexpr double kMaxDifferingShare = 0.005;
+
+using Picture = std::vector<RgbaPixel>;
+
+Picture readTarget() {
+    std::vector<RgbaPixel> bottomUp(size_t(kWidth) * kHeight);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    Picture out(bottomUp.size());
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) out[size_t(y) * kWidth + x] = bottomUp[size_t(kHeight - 1 - y) * kWidth + x];
+    return out;
+}
+
+// Averages of 2 x 2 pixels: small to store and blind to single-pixel rounding.
+Picture halfSize(const Picture& p) {
+    Picture out(size_t(kHalfW) * kHalfH);
+    for (int y = 0; y < kHalfH; ++y)
+        for (int x = 0; x < kHalfW; ++x) {
+            int sum[3] = {};
+            for (int j = 0; j < 2; ++j)
+                for (int i = 0; i < 2; ++i) {
+                    const RgbaPixel& q = p[size_t(2 * y + j) * kWidth + 2 * x + i];
+                    sum[0] += q.r, sum[1] += q.g, sum[2] += q.b;
+                }
+            out[size_t(y) * kHalfW + x] = {uint8_t(sum[0] / 4), uint8_t(sum[1] / 4), uint8_t(sum[2] / 4), 255};
+        }
+    return out;
+}
+
+bool writePng(const std::string& path, const Picture& p, int w, int h) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) png_write_row(png, reinterpret_cast<png_const_bytep>(&p[size_t(y) * w]));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+bool readPng(const std::string& path, Picture* out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    PngImage image;
+    const bool ok = image.loadFromFile(f) && image.width == kHalfW && image.height == kHalfH;
+    std::fclose(f);
+    if (ok) out->assign(image.pixels, image.pixels + size_t(kHalfW) * kHalfH);
+    return ok;
+}
+
+std::string picturePath(const char* name) {
+    const char* root = std::getenv("CORVANEL_TEST_DATA");
+    return std::string(root ? root : "tests/data") + "/board/" + name;
+}
+
+class BoardPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gBlendModeState = 0;
+        r = std::make_unique<OpenGLRenderer>(kWidth, kHeight, std::make_unique<OsMesaContext>(kWidth, kHeight));
+        ASSERT_TRUE(r->createDevice());
+        r->makeCurrent();
+        allocateBoard();
+    }
+    void TearDown() override {
+        fx.reset();
+        freeGameData();
+        freeBoard();
+        gBoardOffsetX = gBoardOffsetY = 0;
+        gDriveOnLeft = 1;
+        r->releaseDevice();
+    }
+    // The art of the built archive into the game's holders: the interface with its images, and
+    // the sheets stored as entries of their own.
+    bool loadGameArt(BoardArt* art) {
+        FILE* f = std::fopen(CORVANEL_GAME_ARCHIVE, "rb");
+        if (!f) return false;
+        std::vector<char> bytes;
+        char chunk[65536];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+        std::fclose(f);
+        if (!decipherArchive(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size())) return false;
+        MemoryStream archive(bytes.data(), 0, int(bytes.size()));
+        ArchiveDirectory directory;
+        directory.clear();
+        if (!directory.read(&archive)) return false;
+        gTileShadowTexture = directory.loadTexture(int(ArchiveEntryId::TileShadow));
+        gGameTextures[GameTexture::SprayShopSprites] = directory.loadTexture(int(ArchiveEntryId::SprayShopSprites));
+        gGameTextures[GameTexture::Cursor] = directory.loadTexture(int(ArchiveEntryId::CursorSprites));
+        archive.seek(directory.offsetOf(int(ArchiveEntryId::GuiResources)));
+        gGuiResources = new GuiResourceSet();
+        if (!gGuiResources->load(archive)) return false;
+        const GuiResourceList<Texture>& images = gGuiResources->images;
+        gTileSheet = images.at(24);
+        gGameTextures[GameTexture::CarPortSprites] = images.at(23);
+        constexpr int kCarSheetImages[] = {14, 15, 16, 13, 17, 18, 19, 20, 32};
+        for (int c = 0; c < 9; ++c) gGameTextures[c] = images.at(kCarSheetImages[c]);
+        for (int i = 0; i < kSceneryImageCount; ++i) gSceneryImages[i] = images.at(i);
+        for (Texture* t : {gTileSheet, gGameTextures[GameTexture::CarPortSprites], gGameTextures[GameTexture::SprayShopSprites]})
+            if (t) t->linearFilter = 0;
+        if (fillSceneryCatalogue(*gGuiResources) >= 0) return false;
+        *art = loadedBoardArt();
+        return gTileSheet && gTileShadowTexture;
+    }
+    Picture draw(bool driveOnLeft, const BoardArt& art) {
+        gDriveOnLeft = 1;
+        BoardScene scene;
+        buildSampleBoard(scene);
+        if (!driveOnLeft) mirrorBoard(scene);
+        gDriveOnLeft = driveOnLeft;
+        scene.makeCurrent();
+        gBoardOffsetX = 0;
+        gBoardOffsetY = 5;
+        crtSrand(1);
+        r->beginFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
+        r->clearFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
+        r->resetViewport();
+        r->resetState(kWidth, kHeight);
+        drawBoardFrame(*r, scene, art, nullptr);
+        Picture p = readTarget();
+        r->endFrame();
+        return p;
+    }
+    std::unique_ptr<OpenGLRenderer> r;
+    std::unique_ptr<BoardArtFixture> fx;
+};
+}  // namespace
+
+TEST_F(BoardPictureTest, SampleLevelMatchesItsPictureInBothDriveSides) {
+    const bool update = std::getenv("CORVANEL_UPDATE_PICTURES") != nullptr;
+    BoardArt art;
+    ASSERT_TRUE(loadGameArt(&art)) << CORVANEL_GAME_ARCHIVE;
+    for (bool left : {true, false}) {
+        const char* name = left ? "sample_left.png" : "sample_right.png";
+        const Picture small = halfSize(draw(left, art));
+        if (update) {
+            ASSERT_TRUE(writePng(picturePath(name), small, kHalfW, kHalfH)) << picturePath(name);
+            continue;
+        }
+        Picture expected;
+        ASSERT_TRUE(readPng(picturePath(name), &expected)) << picturePath(name);
+        int differing = 0;
+        for (size_t i = 0; i < small.size(); ++i) {
+            const RgbaPixel a = small[i], b = expected[i];
+            if (std::abs(a.r - b.r) > kChannelTolerance || std::abs(a.g - b.g) > kChannelTolerance ||
+                std::abs(a.b - b.b) > kChannelTolerance)
+                ++differing;
+        }
+        const std::string actual = ::testing::TempDir() + name;
+        if (double(differing) > kMaxDifferingShare * double(small.size())) writePng(actual, small, kHalfW, kHalfH);
+        EXPECT_LE(double(differing), kMaxDifferingShare * double(small.size()))
+            << name << ": " << differing << " pixels differ; this run's picture is " << actual;
+    }
+}
+
+TEST_F(BoardPictureTest, BridgeDeckCoversTheCarDrivingUnderIt) {
+    fx = std::make_unique<BoardArtFixture>();
+    for (bool left : {true, false}) {
+        const Picture p = draw(left, fx->art);
+        const int x = left ? 224 : 512 - 224;
+        const RgbaPixel deck = p[size_t(5 + 215) * kWidth + x];  // board y 215: the deck over the car
+        EXPECT_EQ(deck.r, 0x8D) << left;
+        EXPECT_EQ(deck.g, 0x6E) << left;
+        EXPECT_EQ(deck.b, 0x63) << left;
+    }
+}
