@@ -5,6 +5,9 @@ the banks as level text. Every proposal is run headless by `corvanel-tool level 
 levels that pass are kept. The build never runs this: the committed text files are the levels.
 
     tools/level_designer.py TOOL LANES OUTDIR [--seed N]
+
+TOOL is corvanel-tool, LANES the built lane table. BANKS=1,2 designs only those banks;
+TIMED=1 designs the timed bank instead, keeping OUTDIR/timed.toml's level 10 as it is.
 """
 import os
 import random
@@ -301,7 +304,6 @@ def colour_in(rng, d, spec, ends, senders, receivers, feeds):
         sequence_of[r] = (first, second)
     # every car's path; the arrows the junctions need
     flows = {}
-    final = {}
     for s in senders:
         for r in feeds[s]:
             colours = sequence_of.get(r, (sent[(s, r)],))
@@ -310,7 +312,6 @@ def colour_in(rng, d, spec, ends, senders, receivers, feeds):
                 want = colour if r in sequence_of else colour_of[r]
                 if got != want:
                     return False
-                final[(s, r, colour)] = got
                 for tile, entry, c, out in visits:
                     flows.setdefault(tile, set()).add((entry, c, out))
     # also the cars that pass a spray-shop they were not meant for
@@ -521,7 +522,6 @@ def level_text(d, name, subtitle, rating, requirement, groups, hint_after):
 
 def subtitle_for(d):
     m = d.measure
-    parts = []
     if m["shops"]:
         s = d.shops[0]["paint"]
         return "The paint shop turns %s to %s" % (COLOUR_NAME[s[0]], COLOUR_NAME[s[1]])
@@ -532,8 +532,7 @@ def subtitle_for(d):
     words = {1: "One", 2: "Two", 3: "Three", 4: "Four", 5: "Five", 6: "Six", 7: "Seven", 8: "Eight",
              9: "Nine", 10: "Ten", 11: "Eleven", 12: "Twelve"}
     a = m["arrows"]
-    parts.append("%s arrow%s, %s colours" % (words.get(a, str(a)), "" if a == 1 else "s", words[m["colours"]].lower()))
-    return parts[0]
+    return "%s arrow%s, %s colours" % (words.get(a, str(a)), "" if a == 1 else "s", words[m["colours"]].lower())
 
 
 def check(tool, lanes, path):
@@ -546,25 +545,6 @@ def check(tool, lanes, path):
     if r.returncode != 0 and not bad:
         raise SystemExit(r.stderr)
     return bad
-
-
-def verified(tool, lanes, rng, spec, count, theme, sizes):
-    """count designs of spec that pass the headless check."""
-    keep = []
-    while len(keep) < count:
-        batch = []
-        while len(batch) < 12:
-            d = propose(rng, spec)
-            if d:
-                batch.append(d)
-        text = 'name = "Trial Road"\n\n' + "\n".join(
-            level_text(d, "Trial %d" % i, "", 1, 0, {}, None) for i, d in enumerate(batch))
-        with tempfile.NamedTemporaryFile("w", suffix=".toml", delete=False) as f:
-            f.write(text)
-        bad = check(tool, lanes, f.name)
-        os.unlink(f.name)
-        keep += [d for i, d in enumerate(batch) if i not in bad]
-    return keep[:count]
 
 
 # ---- the banks ------------------------------------------------------------------------------
