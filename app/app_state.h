@@ -1,11 +1,12 @@
 // The interface through which the frame loop drives the application's state (the game).
 #pragma once
 
+#include "gui/command_sink.h"
+
 class Renderer;
 
-class AppState {
+class AppState : public CommandSink {
 public:
-    virtual void handleCommand(int code) = 0;
     virtual ~AppState() = default;
     virtual bool init() = 0;
     virtual void update(int stepMs, bool firstStepOfFrame) = 0;

@@ -9,14 +9,9 @@
 #include "gui/pointer_state.h"
 #include "render/renderer.h"
 
-int gFrameTime = 0;
-int gPreviousFrameTime = 0;
-int gFrameDelta = 0;
-float gSmoothedFrameDelta = 0.0f;
 int gUpdateAccumulator = 0;
 int gApplicationPaused = 0;
 Semaphore* gPauseSemaphore = nullptr;
-WindowHandle gMainWindow = nullptr;
 
 void resetFrameClock() {
     gFrameDelta = 0;
@@ -31,7 +26,7 @@ void Application::setState(AppState* s, int updatesPerSecond) {
 }
 
 bool Application::start() {
-    initGuiSystem(*this);
+    initGuiSystem(width, height);
     if (!state_->init()) return false;
     gUpdateAccumulator = stepMs_;  // the first tick updates at once
     resetFrameClock();

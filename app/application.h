@@ -2,22 +2,17 @@
 // frame loop (updates at a fixed step, then one render, then a sleep for the rest).
 #pragma once
 
-#include "core/window_handle.h"
+#include "core/frame_clock.h"
 #include "render/render_types.h"
 
 class AppState;
 class Renderer;
 class Semaphore;
 
-// Frame-loop state, module-wide.
-extern int gFrameTime;              // millisecondClockNow at the start of the current frame
-extern int gPreviousFrameTime;      // gFrameTime of the previous frame
-extern int gFrameDelta;             // gFrameTime - gPreviousFrameTime, capped at 250
-extern float gSmoothedFrameDelta;   // smoothed frame delta in milliseconds
+// Frame-loop state, module-wide (the clock readings are in core/frame_clock.h).
 extern int gUpdateAccumulator;      // update time not yet consumed, at most 250 ms
 extern int gApplicationPaused;      // while set, a tick only keeps the paused state alive
 extern Semaphore* gPauseSemaphore;  // guards gApplicationPaused when it is set (owned by the shell)
-extern WindowHandle gMainWindow;    // the window frames are begun on
 
 inline constexpr int kFrameDeltaCap = 250;
 

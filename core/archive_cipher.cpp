@@ -66,40 +66,53 @@ const uint8_t* archiveSbox(int index) { return kTables.s[index & 3]; }
 void decipherArchiveBlock(unsigned char* block) { decipherBlockWithKey(block, kArchiveKey); }
 
 namespace {
+// The four state words, kept in locals so that they stay in registers.
 struct CipherState {
     uint32_t a0, a1, a2, a3;
 };
 
-CipherState loadState(const unsigned char* block, const uint32_t* key) {
+inline CipherState loadState(const unsigned char* block, const uint32_t* key) {
     return {loadWord(block) ^ key[0], loadWord(block + 4) ^ key[1], loadWord(block + 8) ^ key[2],
             loadWord(block + 12) ^ key[3]};
 }
 
 // Round r: b_j = K[4r + j] ^ T_((i + j + e) mod 4)[byte j of a_i] over i, e = 0 odd, 2 even.
-inline CipherState decipherRound(const CipherState& a, const uint32_t* k, int e) {
-    const uint32_t* t0 = kTables.t[e];
-    const uint32_t* t1 = kTables.t[(1 + e) & 3];
-    const uint32_t* t2 = kTables.t[(2 + e) & 3];
-    const uint32_t* t3 = kTables.t[(3 + e) & 3];
-    return {k[0] ^ t0[a.a0 & 0xFF] ^ t1[a.a1 & 0xFF] ^ t2[a.a2 & 0xFF] ^ t3[a.a3 & 0xFF],
-            k[1] ^ t1[(a.a0 >> 8) & 0xFF] ^ t2[(a.a1 >> 8) & 0xFF] ^ t3[(a.a2 >> 8) & 0xFF] ^ t0[(a.a3 >> 8) & 0xFF],
-            k[2] ^ t2[(a.a0 >> 16) & 0xFF] ^ t3[(a.a1 >> 16) & 0xFF] ^ t0[(a.a2 >> 16) & 0xFF] ^ t1[(a.a3 >> 16) & 0xFF],
-            k[3] ^ t3[a.a0 >> 24] ^ t0[a.a1 >> 24] ^ t1[a.a2 >> 24] ^ t2[a.a3 >> 24]};
+// The tables are one array, so every lookup is one base register and a constant offset.
+template <int E>
+inline void decipherRound(uint32_t& a0, uint32_t& a1, uint32_t& a2, uint32_t& a3, const uint32_t* k) {
+    const uint32_t(&t)[4][256] = kTables.t;
+    constexpr int t0 = E, t1 = (1 + E) & 3, t2 = (2 + E) & 3, t3 = (3 + E) & 3;
+    const uint32_t b0 = k[0] ^ t[t0][a0 & 0xFF] ^ t[t1][a1 & 0xFF] ^ t[t2][a2 & 0xFF] ^ t[t3][a3 & 0xFF];
+    const uint32_t b1 = k[1] ^ t[t1][(a0 >> 8) & 0xFF] ^ t[t2][(a1 >> 8) & 0xFF] ^ t[t3][(a2 >> 8) & 0xFF] ^ t[t0][(a3 >> 8) & 0xFF];
+    const uint32_t b2 = k[2] ^ t[t2][(a0 >> 16) & 0xFF] ^ t[t3][(a1 >> 16) & 0xFF] ^ t[t0][(a2 >> 16) & 0xFF] ^ t[t1][(a3 >> 16) & 0xFF];
+    const uint32_t b3 = k[3] ^ t[t3][a0 >> 24] ^ t[t0][a1 >> 24] ^ t[t1][a2 >> 24] ^ t[t2][a3 >> 24];
+    a0 = b0, a1 = b1, a2 = b2, a3 = b3;
 }
 
-void storeLastRound(unsigned char* block, const CipherState& state, const uint32_t* key) {
+// Rounds R to 11, written out.
+template <int R>
+inline void decipherRounds(CipherState& a, const uint32_t* key) {
+    if constexpr (R <= 11) {
+        decipherRound<(R & 1) ? 0 : 2>(a.a0, a.a1, a.a2, a.a3, key + 4 * R);
+        decipherRounds<R + 1>(a, key);
+    }
+}
+
+inline void storeLastRound(unsigned char* block, const CipherState& state, const uint32_t* key) {
     const uint32_t a[4] = {state.a0, state.a1, state.a2, state.a3};
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
-            block[4 * i + j] = kTables.s[(i + j + 2) & 3][byteOf(a[j], i)] ^ byteOf(key[48 + i], j);
+            block[4 * i + j] = kTables.s[(i + j + 2) & 3][(a[j] >> (8 * i)) & 0xFFu] ^ byteOf(key[48 + i], j);
+}
+
+inline void decipherOneBlock(unsigned char* block, const uint32_t* key) {
+    CipherState a = loadState(block, key);
+    decipherRounds<1>(a, key);
+    storeLastRound(block, a, key);
 }
 }  // namespace
 
-void decipherBlockWithKey(unsigned char* block, const uint32_t* key) {
-    CipherState a = loadState(block, key);
-    for (int r = 1; r <= 11; ++r) a = decipherRound(a, key + 4 * r, (r & 1) ? 0 : 2);
-    storeLastRound(block, a, key);
-}
+void decipherBlockWithKey(unsigned char* block, const uint32_t* key) { decipherOneBlock(block, key); }
 
 void encipherBlockWithKey(unsigned char* block, const uint32_t* key) {
     uint32_t a[4] = {0, 0, 0, 0};
@@ -127,26 +140,11 @@ void encipherBlockWithKey(unsigned char* block, const uint32_t* key) {
 
 void encipherArchiveBlock(unsigned char* block) { encipherBlockWithKey(block, kArchiveKey); }
 
-namespace {
-// Two blocks in step: their rounds do not depend on each other, so the table reads overlap.
-void decipherTwoBlocks(unsigned char* block, const uint32_t* key) {
-    CipherState a = loadState(block, key);
-    CipherState b = loadState(block + kArchiveBlockSize, key);
-    for (int r = 1; r <= 11; ++r) {
-        const int e = (r & 1) ? 0 : 2;
-        a = decipherRound(a, key + 4 * r, e);
-        b = decipherRound(b, key + 4 * r, e);
-    }
-    storeLastRound(block, a, key);
-    storeLastRound(block + kArchiveBlockSize, b, key);
-}
-}  // namespace
-
+// One block at a time with every round written out for the build's own key, whose words
+// become constants: two blocks in step need more registers than there are, and spill.
 bool decipherArchive(unsigned char* data, size_t length) {
     if (length % kArchiveBlockSize != 0) return false;
-    size_t at = 0;
-    for (; at + 2 * kArchiveBlockSize <= length; at += 2 * kArchiveBlockSize) decipherTwoBlocks(data + at, kArchiveKey);
-    if (at < length) decipherArchiveBlock(data + at);
+    for (size_t at = 0; at < length; at += kArchiveBlockSize) decipherOneBlock(data + at, kArchiveKey);
     return true;
 }
 

@@ -39,7 +39,7 @@ foreach(line IN LISTS family_lines)
   if(NOT matched)
     message(FATAL_ERROR "data/art/families.txt: cannot read '${line}'")
   endif()
-  set(css ${CORVANEL_ART_RENDER_DIR}/${CMAKE_MATCH_1}.css)
+  set(css ${CMAKE_CURRENT_BINARY_DIR}/art_styles/${CMAKE_MATCH_1}.css)  # written when configuring
   file(CONFIGURE OUTPUT ${css} CONTENT "${CMAKE_MATCH_3}\n" @ONLY)
   corvanel_render_svg(${CMAKE_MATCH_1} ${CORVANEL_ART_SOURCE_DIR}/${CMAKE_MATCH_2}.svg ${css})
 endforeach()

@@ -1,5 +1,5 @@
 // Fuzz target for the text sources of the data build: the first byte picks the reader (level
-// bank, lane table, sound patch, song score), the rest is the text. Each is parsed or refused
+// bank, lane table, sound patch, song score; 'C' the game constants), the rest is the text. Each is parsed or refused
 // with a message, never a crash or a hang; a level bank that parses prints back to a text
 // that parses to the same bank, and its compiled bytes read back through the game's reader.
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "tools/lane_table_command.h"
 #include "tools/level_bank_image.h"
+#include "tools/game_constants_source.h"
 #include "tools/level_text.h"
 #include "tools/song_score.h"
 #include "tools/sound_patch.h"
@@ -53,11 +54,23 @@ void songScore(const std::string& text) {
     requireReason(compileSongScoreText(text, &midi, &error), error);
 }
 
+void gameConstants(const std::string& text) {
+    std::vector<uint8_t> words;
+    std::string error;
+    const bool ok = compileGameConstants(text, "fuzz.toml", &words, &error);
+    requireReason(ok, error);
+    if (ok && words.size() != 228) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (data[0] == 'C') {
+        gameConstants(text);
+        return 0;
+    }
     switch (data[0] % 4) {
         case 0: levelBank(text); break;
         case 1: laneTable(text); break;

@@ -4,9 +4,9 @@
 
 #include "core/string.h"
 #include "game/int_list.h"
+#include "model/board.h"  // gDriveOnLeftSetting, the drive-side option ("driveOnLeft")
 
 extern int gHintsEnabled;          // "enableHints": hints are shown
-extern int gDriveOnLeftSetting;    // "driveOnLeft": the drive-side option
 extern String gCustomLevelsFile;   // "cpb": bank file of the custom-play mode (no folder, no extension)
 extern int gCustomLevelIndex;      // "cpl": level last played in that bank
 extern String gUserBank1File;      // "e1b": file of the editor's user bank 1

@@ -2,7 +2,7 @@
 // starts transitions.
 #include "gui/action_runner.h"
 
-#include "app/app_state.h"
+#include "gui/command_sink.h"
 #include "gui/gui_action_list.h"
 #include "gui/gui_lookup.h"
 #include "gui/transition_player.h"

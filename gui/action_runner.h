@@ -2,7 +2,7 @@
 // indexes to the resource set's lists, transitions to the transition player.
 #pragma once
 
-class AppState;
+class CommandSink;
 class GuiLookup;
 class Transition;
 class TransitionPlayer;
@@ -17,7 +17,7 @@ class ActionRunner {
 public:
     explicit ActionRunner(GuiLookup* resources = nullptr) : resources(resources) {}
 
-    void sendCommand(int code);  // AppState::handleCommand; nothing without a state
+    void sendCommand(int code);  // the sink's handleCommand; nothing without one
     // Runs action list index; the number of actions run (0 without such a list, or when
     // lists are already nested kMaxActionListNesting deep).
     int runAction(int index);
@@ -25,7 +25,7 @@ public:
     // player or a transition.
     void startTransition(Transition* t, bool delayed);
 
-    AppState* state = nullptr;          // receives command codes; set by the game
+    CommandSink* state = nullptr;       // receives command codes; set by the game
     TransitionPlayer* player = nullptr; // set by the game
     GuiLookup* resources = nullptr;     // the action lists and transitions
 

@@ -12,15 +12,42 @@
 
 // ---- construction and child lists
 
+namespace {
+// The sibling each running update pass will visit next. Taking an element out of its list
+// moves every cursor that points at it on to its successor, so an update may detach (and
+// then delete) any later sibling without the pass reaching it.
+struct SiblingCursor {
+    GuiElement* next;
+    SiblingCursor* outer;
+};
+SiblingCursor* gSiblingCursors = nullptr;
+
+void stepCursorsPast(const GuiElement* e) {
+    for (SiblingCursor* c = gSiblingCursors; c; c = c->outer)
+        if (c->next == e) c->next = e->nextSibling;
+}
+}  // namespace
+
 GuiElement::GuiElement(const Rect& r) : rect(r) {}
 
 int GuiElement::typeCode() const { return GuiElementType::Plain; }
 
 GuiElement::~GuiElement() {
+    // An element deleted while still in a list takes itself out first (without the detach
+    // notice: it is going), so that neither the list nor a running pass keeps a dangling link.
+    if (parent) {
+        stepCursorsPast(this);
+        for (GuiElement** link = &parent->firstChild; *link; link = &(*link)->nextSibling)
+            if (*link == this) {
+                *link = nextSibling;
+                break;
+            }
+    }
     delete clipRect;
     GuiElement* child = firstChild;
     while (child) {
         GuiElement* next = child->nextSibling;
+        child->parent = nullptr;
         delete child;
         child = next;
     }
@@ -69,6 +96,7 @@ bool GuiElement::appendChild(GuiElement* child) {
 bool GuiElement::removeChild(GuiElement* child) {
     for (GuiElement** link = &firstChild; *link; link = &(*link)->nextSibling) {
         if (*link != child) continue;
+        stepCursorsPast(child);
         *link = child->nextSibling;
         child->parent = nullptr;
         child->nextSibling = nullptr;
@@ -98,9 +126,10 @@ void GuiElement::update(int ms) {
         absoluteY = rect.y;
     }
 
-    GuiElement* child = firstChild;
-    while (child) {
-        GuiElement* next = child->nextSibling;  // a child may take itself out of the list
+    SiblingCursor cursor{firstChild, gSiblingCursors};
+    gSiblingCursors = &cursor;
+    while (GuiElement* child = cursor.next) {
+        cursor.next = child->nextSibling;
         if (gMouseCaptureElement && child != gMouseCaptureElement) {
             // Only the element holding the capture sees presses and releases.
             const int pressed = gInput->pressedButtons;
@@ -116,8 +145,8 @@ void GuiElement::update(int ms) {
         } else {
             child->update(ms);
         }
-        child = next;
     }
+    gSiblingCursors = cursor.outer;
 }
 
 // ---- drawing

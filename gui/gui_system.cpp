@@ -1,8 +1,8 @@
 // GUI start-up and shutdown, stash and restore.
 #include "gui/gui_system.h"
 
-#include "app/application.h"
 #include "core/crt_random.h"
+#include "core/frame_clock.h"
 #include "core/millisecond_clock.h"
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
@@ -17,7 +17,12 @@ GuiElement* newRoot(const Rect& screen) {
 
 void deleteRoot(GuiElement*& root) {
     if (!root) return;
-    root->firstChild = nullptr;  // the elements belong to the resource set or to their makers
+    // The elements belong to the resource set or to their makers: they are let go, not deleted.
+    while (GuiElement* child = root->firstChild) {
+        root->firstChild = child->nextSibling;
+        child->parent = nullptr;
+        child->nextSibling = nullptr;
+    }
     delete root;
     root = nullptr;
 }
@@ -34,7 +39,7 @@ void moveAllChildren(GuiElement* from, GuiElement* to) {
 }
 }  // namespace
 
-void initGuiSystem(const Application& app) {
+void initGuiSystem(int screenWidth, int screenHeight) {
     // rand() is never seeded; a run of draws by the counter's low byte makes the sequence
     // differ between runs.
     initMillisecondClock();
@@ -43,7 +48,7 @@ void initGuiSystem(const Application& app) {
     for (unsigned i = 0; i < extraDraws; ++i) crtRand();
 
     initGuiGlobals();
-    const Rect screen{0.0f, 0.0f, static_cast<float>(app.width), static_cast<float>(app.height)};
+    const Rect screen{0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     gInput = new InputState();
     gFrameTime = gPreviousFrameTime = gFrameDelta = 0;
     gGuiRoot = newRoot(screen);

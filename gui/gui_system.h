@@ -2,9 +2,8 @@
 // the moving of the front end's elements between the live root and the stash.
 #pragma once
 
-class Application;
-
-void initGuiSystem(const Application& app);
+// Both roots cover the screen of the given size.
+void initGuiSystem(int screenWidth, int screenHeight);
 void shutdownGuiSystem();
 void stashGuiRoot();    // the live root's elements move to the stash
 void restoreGuiRoot();  // and back

@@ -1,7 +1,7 @@
 // Input state: window messages in, polled button edges, held keys and the key queue out.
 #include "gui/input_state.h"
 
-#include "app/application.h"
+#include "core/frame_clock.h"
 #include "gui/cursor_source.h"
 #include "gui/window_messages.h"
 

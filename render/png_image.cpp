@@ -12,6 +12,7 @@
 
 namespace {
 constexpr unsigned kOpaqueAlpha = 240;  // alphas at or above it count as opaque
+constexpr png_alloc_size_t kMaxPngChunkBuffer = 64 * 1024;
 
 // libpng read callback of the memory form: never reads past the data.
 void pngReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
@@ -62,6 +63,12 @@ bool decodePng(PngImage* image, FILE* file) {
         return false;
     }
     png_set_user_limits(png, kMaxTextureSide, kMaxTextureSide);
+    // The game reads no text, profile or other ancillary data: such chunks are skipped
+    // unread, and no chunk may ask for a buffer beyond what a palette or tRNS needs, so a
+    // declared length cannot make the decoder allocate and clear memory for nothing.
+    static const png_byte kSkipped[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf\0tIME\0pCAL\0sCAL\0hIST\0";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkipped, int(sizeof kSkipped / 5));
+    png_set_chunk_malloc_max(png, kMaxPngChunkBuffer);
     if (file)
         png_init_io(png, file);
     else

@@ -1,12 +1,13 @@
 // Archive assembly: manifest parsing, directory layout, check word and encipherment.
 #include "tools/archive_builder.h"
 
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <sstream>
 
 #include "core/archive_cipher.h"
 #include "core/archive_directory.h"
+#include "core/archive_entry_id.h"
+#include "tools/file_bytes.h"
 #include "render/image_header.h"
 
 namespace {
@@ -25,11 +26,13 @@ std::string folderOf(const std::string& path) {
 
 bool readManifest(const std::string& manifestPath, const std::string& buildDir, std::vector<ManifestEntry>* out,
                   std::string* error) {
-    std::ifstream in(manifestPath);
-    if (!in) {
+    std::vector<uint8_t> text;
+    if (!readFileBytes(manifestPath, &text)) {
         *error = manifestPath + ": cannot be read";
         return false;
     }
+    std::istringstream in(std::string(text.begin(), text.end()));
+    std::map<int, int> lineOfId;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.empty() || line[0] == '#') continue;
@@ -38,6 +41,11 @@ bool readManifest(const std::string& manifestPath, const std::string& buildDir, 
         std::string from, path;
         if (!(fields >> entry.id >> from >> path) || entry.id <= 0 || entry.id > 0x7FFF) {
             *error = manifestPath + ":" + std::to_string(number) + ": expected 'ID FROM PATH [HEADER]'";
+            return false;
+        }
+        if (!lineOfId.emplace(entry.id, number).second) {
+            *error = manifestPath + ":" + std::to_string(number) + ": entry " + std::to_string(entry.id) +
+                     " is already given on line " + std::to_string(lineOfId[entry.id]);
             return false;
         }
         fields >> entry.imageHeader;
@@ -55,21 +63,35 @@ bool readManifest(const std::string& manifestPath, const std::string& buildDir, 
         }
         out->push_back(entry);
     }
+    if (out->empty()) {
+        *error = manifestPath + ": no entries";
+        return false;
+    }
+    // What the game's load cannot do without is a build error here, never a failed start.
+    for (const ArchiveEntrySpec& spec : kArchiveEntrySpecs) {
+        if (!spec.needed) continue;
+        for (int id = spec.firstId; id < spec.firstId + spec.count; ++id)
+            if (!lineOfId.count(id)) {
+                *error = manifestPath + ": entry " + std::to_string(id) + " (" +
+                         archiveEntryName(id) + ") is missing; the game cannot start without it";
+                return false;
+            }
+    }
     return true;
 }
 
 bool loadManifestParts(const std::vector<ManifestEntry>& entries, std::vector<ArchivePart>* out,
                        std::string* error) {
     for (const ManifestEntry& e : entries) {
-        std::ifstream in(e.path, std::ios::binary);
-        if (!in) {
-            *error = e.path + ": missing (entry " + std::to_string(e.id) + ")";
+        std::vector<uint8_t> bytes;
+        if (!readFileBytes(e.path, &bytes)) {
+            *error = e.path + ": missing or not a file (entry " + std::to_string(e.id) + ")";
             return false;
         }
         ArchivePart part{e.id, {}};
         if (!e.imageHeader.empty())
             part.bytes = {'I', 'M', 'G', uint8_t(e.imageHeader == "jpeg" ? kImageTypeJpeg : kImageTypePng)};
-        part.bytes.insert(part.bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        part.bytes.insert(part.bytes.end(), bytes.begin(), bytes.end());
         out->push_back(std::move(part));
     }
     return true;

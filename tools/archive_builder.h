@@ -11,7 +11,8 @@ struct ManifestEntry {
 };
 
 // Reads a manifest; "source" paths are relative to the manifest's folder, "build" paths
-// to buildDir. False with a message naming the line on a malformed manifest.
+// to buildDir. False with a message naming the line on a malformed manifest, a repeated id,
+// no entries, or a missing entry that the game's load needs (core/archive_entry_id.h).
 bool readManifest(const std::string& manifestPath, const std::string& buildDir, std::vector<ManifestEntry>* out,
                   std::string* error);
 

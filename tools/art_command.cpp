@@ -54,6 +54,20 @@ int contact(const std::string& listPath, const std::string& guiPath, const std::
     std::vector<ArtPixels> pictures(sheets.size());
     for (size_t i = 0; i < sheets.size(); ++i)
         if (!readArtPng(sheetDir + "/" + sheets[i].file, &pictures[i], &error)) return fail(error);
+    // The interface's colour-matrix copies of a sheet (the button looks) are shown beside it.
+    const size_t sheetCount = sheets.size();
+    for (size_t n = 0; n < doc.images.size(); ++n) {
+        const GuiImageDef& image = doc.images[n];
+        for (size_t i = 0; i < sheetCount && image.recolourOf >= 0; ++i)
+            if (sheets[i].role == "image" && sheets[i].number == image.recolourOf) {
+                ArtSheet copy = sheets[i];
+                copy.number = int(n);
+                copy.file = sheets[i].file.substr(0, sheets[i].file.rfind('.')) + " recoloured.png";
+                copy.cells.clear();
+                sheets.push_back(copy);
+                pictures.push_back(recolourArt(pictures[i], image.matrix.data()));
+            }
+    }
     if (!writeArtPng(outPath, makeContactSheet(sheets, pictures, rects), &error)) return fail(error);
     return 0;
 }

@@ -2,7 +2,7 @@
 #include "tools/art_contact_sheet.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -18,8 +18,14 @@ struct Glyph {
 constexpr Glyph kGlyphs[] = {
     {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}}, {'3', {7, 1, 3, 1, 7}},
     {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 7, 1, 7}}, {'6', {7, 4, 7, 5, 7}}, {'7', {7, 1, 1, 2, 2}},
-    {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 7}}, {'I', {7, 2, 2, 2, 7}}, {'E', {7, 4, 6, 4, 7}},
-    {'R', {6, 5, 6, 5, 5}}, {'C', {7, 4, 4, 4, 7}}, {' ', {0, 0, 0, 0, 0}},
+    {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 7}}, {'A', {2, 5, 7, 5, 5}}, {'B', {6, 5, 6, 5, 6}},
+    {'C', {7, 4, 4, 4, 7}}, {'D', {6, 5, 5, 5, 6}}, {'E', {7, 4, 6, 4, 7}}, {'F', {7, 4, 6, 4, 4}},
+    {'G', {7, 4, 5, 5, 7}}, {'H', {5, 5, 7, 5, 5}}, {'I', {7, 2, 2, 2, 7}}, {'J', {1, 1, 1, 5, 7}},
+    {'K', {5, 5, 6, 5, 5}}, {'L', {4, 4, 4, 4, 7}}, {'M', {5, 7, 7, 5, 5}}, {'N', {6, 5, 5, 5, 5}},
+    {'O', {7, 5, 5, 5, 7}}, {'P', {7, 5, 7, 4, 4}}, {'Q', {7, 5, 5, 7, 1}}, {'R', {6, 5, 6, 5, 5}},
+    {'S', {7, 4, 7, 1, 7}}, {'T', {7, 2, 2, 2, 2}}, {'U', {5, 5, 5, 5, 7}}, {'V', {5, 5, 5, 5, 2}},
+    {'W', {5, 5, 7, 7, 5}}, {'X', {5, 5, 2, 5, 5}}, {'Y', {5, 5, 2, 2, 2}}, {'Z', {7, 1, 2, 4, 7}},
+    {' ', {0, 0, 0, 0, 0}}, {'_', {0, 0, 0, 0, 7}}, {'-', {0, 0, 7, 0, 0}}, {'.', {0, 0, 0, 0, 2}},
 };
 
 void fill(ArtPixels* p, int x0, int y0, int w, int h, uint32_t argb) {
@@ -75,8 +81,10 @@ ArtPixels makeContactSheet(const std::vector<ArtSheet>& sheets, const std::vecto
                 fill(&out, sx + cx, sy + cy, std::min(8, s.width - cx), std::min(8, s.height - cy),
                      ((cx + cy) / 8) % 2 ? 0xFF9AA0A6 : 0xFF7E848A);
         drawArtOver(&out, pictures[i], sx, sy);
-        label(&out, sx, sy - kLabelHeight, (s.role == "image" ? "I" : "E") + std::to_string(s.number),
-              0xFFFFFF60);
+        std::string title = (s.role == "image" ? "IMAGE " : "ENTRY ") + std::to_string(s.number) + " " +
+                            s.file.substr(0, s.file.rfind('.'));
+        for (char& ch : title) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        label(&out, sx, sy - kLabelHeight, title, 0xFFFFFF60);
         for (const ArtCells& c : s.cells)
             for (int k = 0; k < c.count; ++k) {
                 const int cx = sx + c.x + (k % c.columns) * c.w, cy = sy + c.y + (k / c.columns) * c.h;

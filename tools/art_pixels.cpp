@@ -98,3 +98,13 @@ ArtPixels shadowOfArt(const ArtPixels& source, int alpha, int radius) {
         }
     return out;
 }
+
+ArtPixels recolourArt(const ArtPixels& source, const float* m) {
+    ArtPixels out = source;
+    for (size_t i = 0; i < out.rgba.size(); i += 4) {
+        const float r = source.rgba[i], g = source.rgba[i + 1], b = source.rgba[i + 2];
+        for (int c = 0; c < 3; ++c)
+            out.rgba[i + size_t(c)] = uint8_t(std::clamp(m[3 * c] * r + m[3 * c + 1] * g + m[3 * c + 2] * b, 0.0f, 255.0f));
+    }
+    return out;
+}

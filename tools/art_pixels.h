@@ -23,5 +23,7 @@ bool writeArtPng(const std::string& path, const ArtPixels& pixels, std::string* 
 void drawArtOver(ArtPixels* target, const ArtPixels& source, int x, int y);
 // The picture at half size, each pixel the alpha-weighted mean of a 2 x 2 block.
 ArtPixels halveArt(const ArtPixels& source);
+// The picture with R, G, B recoloured by a row-major 3 x 3 matrix, clamped; alpha kept.
+ArtPixels recolourArt(const ArtPixels& source, const float* matrix);
 // A shadow of the picture: black, its coverage times alpha / 255, box-blurred by radius.
 ArtPixels shadowOfArt(const ArtPixels& source, int alpha, int radius);

@@ -17,6 +17,26 @@ struct RenderedGlyph {
 
 bool fitsSignedByte(int v) { return v >= -128 && v <= 127; }
 
+// The bitmap's coverage, 0..255 per texel. Bitmap fonts give rows of 1 bit per texel (pitch
+// about width / 8), outlines rows of bytes; rows are pitch bytes apart either way.
+bool readCoverage(const FT_Bitmap& bm, std::vector<uint8_t>* coverage) {
+    const int width = int(bm.width), rows = int(bm.rows), pitch = bm.pitch < 0 ? -bm.pitch : bm.pitch;
+    coverage->assign(size_t(width) * size_t(rows), 0);
+    for (int y = 0; y < rows; ++y) {
+        const unsigned char* row = bm.buffer + size_t(y) * size_t(pitch);
+        for (int x = 0; x < width; ++x) {
+            uint8_t& out = (*coverage)[size_t(y) * size_t(width) + size_t(x)];
+            if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
+                out = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
+            else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY)
+                out = bm.num_grays == 256 ? row[x] : uint8_t(row[x] * 255 / (bm.num_grays > 1 ? bm.num_grays - 1 : 1));
+            else
+                return false;
+        }
+    }
+    return true;
+}
+
 class FreeTypeFace {
 public:
     ~FreeTypeFace() {
@@ -58,9 +78,10 @@ bool buildFontAtlas(const std::string& ttfPath, int pixelSize, const std::vector
         const FT_Bitmap& bm = slot->bitmap;
         RenderedGlyph g{code, slot->bitmap_left, ascender - slot->bitmap_top, int((slot->advance.x + 32) >> 6),
                         int(bm.width), int(bm.rows), {}};
-        g.coverage.resize(size_t(g.width) * size_t(g.height));
-        for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x) g.coverage[size_t(y) * g.width + x] = bm.buffer[y * bm.pitch + x];
+        if (!readCoverage(bm, &g.coverage)) {
+            *error = "glyph " + std::to_string(code) + " has a pixel format other than 1-bit or 8-bit grey";
+            return false;
+        }
         if (!fitsSignedByte(g.left) || !fitsSignedByte(g.top) || g.advance < 0 || g.advance > 255 ||
             g.width > kFontPageSize || g.height > kFontPageSize) {
             *error = "glyph " + std::to_string(code) + " does not fit the font record at this size";

@@ -5,24 +5,24 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/file_bytes.h"
 #include "tools/font_atlas.h"
 #include "tools/tool_command.h"
 
 namespace {
-bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && written;
-}
-
+// The page encoded in memory first, so that a failed write leaves no partial file.
 bool writePng(const std::string& path, const std::vector<uint8_t>& rgba) {
     png_image image = {};
     image.version = PNG_IMAGE_VERSION;
     image.width = kFontPageSize;
     image.height = kFontPageSize;
     image.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) return false;
+    std::vector<uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) return false;
+    bytes.resize(size);
+    return writeFileBytes(path, bytes);
 }
 }  // namespace
 
@@ -40,7 +40,7 @@ int runFontCommand(int argc, char** argv) {
         std::fprintf(stderr, "corvanel-tool font: %s\n", error.c_str());
         return 1;
     }
-    if (!writeFile(recordPath, encodeFontRecord(atlas))) {
+    if (!writeFileBytes(recordPath, encodeFontRecord(atlas))) {
         std::fprintf(stderr, "corvanel-tool font: cannot write %s\n", recordPath.c_str());
         return 1;
     }

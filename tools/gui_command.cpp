@@ -93,17 +93,28 @@ int dump(int argc, char** argv) {
     const std::filesystem::path dir = argv[3];
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
+    std::vector<std::pair<std::string, const std::vector<uint8_t>*>> files;
     for (const GuiImageDef& image : doc.images)
-        if (image.recolourOf < 0 && !writeFileBytes((dir / image.file).string(), image.data)) {
-            std::fprintf(stderr, "gui dump: %s: cannot be written\n", (dir / image.file).c_str());
-            return 1;
+        if (image.recolourOf < 0) files.emplace_back((dir / image.file).string(), &image.data);
+    for (const GuiFontDef& font : doc.fonts) files.emplace_back((dir / font.file).string(), &font.record);
+    // A failed write takes back the files this run added (files that were there are only
+    // ever replaced whole).
+    std::vector<std::string> added;
+    for (const auto& [path, bytes] : files) {
+        const bool existed = std::filesystem::exists(path, ec);
+        if (writeFileBytes(path, *bytes)) {
+            if (!existed) added.push_back(path);
+            continue;
         }
-    for (const GuiFontDef& font : doc.fonts)
-        if (!writeFileBytes((dir / font.file).string(), font.record)) {
-            std::fprintf(stderr, "gui dump: %s: cannot be written\n", (dir / font.file).c_str());
-            return 1;
-        }
-    std::fputs(printGuiSource(doc).c_str(), stdout);
+        std::fprintf(stderr, "gui dump: %s: cannot be written\n", path.c_str());
+        for (const std::string& a : added) std::remove(a.c_str());
+        return 1;
+    }
+    const std::string source = printGuiSource(doc);
+    if (std::fputs(source.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "gui dump: the source cannot be written\n");
+        return 1;
+    }
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/file_bytes.h"
 #include "tools/tool_command.h"
 
 namespace {
@@ -73,9 +74,7 @@ int runLanes(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
         return 1;
     }
-    std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(table), kLaneTableBytes);
-    if (!out.flush()) {
+    if (!writeFileBytes(argv[3], table, kLaneTableBytes)) {
         std::fprintf(stderr, "corvanel-tool lanes: cannot write %s\n", argv[3]);
         return 1;
     }

@@ -66,8 +66,14 @@ int extract(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return kBadArchive;
     }
+    char* end = nullptr;
+    const long id = std::strtol(argv[3], &end, 10);
+    if (end == argv[3] || *end != '\0' || id < 0 || id > 0x7FFF) {
+        std::fprintf(stderr, "pak extract: '%s' is not an entry id\n", argv[3]);
+        return 2;
+    }
     size_t size = 0;
-    const uint8_t* entry = archive.entry(std::atoi(argv[3]), &size);
+    const uint8_t* entry = archive.entry(int(id), &size);
     if (!entry) {
         std::fprintf(stderr, "%s: no entry %s\n", argv[2], argv[3]);
         return 1;

@@ -21,6 +21,7 @@
 #include "audio/midi_reader.h"
 #include "audio/midi_song.h"
 #include "core/memory_stream.h"
+#include "tools/file_bytes.h"
 #include "tools/tool_command.h"
 #include "tools/song_score.h"
 
@@ -207,9 +208,7 @@ int runSong(int argc, char** argv) {
         return 1;
     }
     delete loaded;
-    std::ofstream out(argv[2], std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    if (!out) {
+    if (!writeFileBytes(argv[2], file)) {
         std::fprintf(stderr, "song: cannot write %s\n", argv[2]);
         return 1;
     }

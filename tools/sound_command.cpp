@@ -18,6 +18,7 @@
 #include "audio/wave_format.h"
 #include "audio/wave_loader.h"
 #include "core/memory_stream.h"
+#include "tools/file_bytes.h"
 #include "tools/tool_command.h"
 #include "tools/sound_patch.h"
 #include "tools/wave_writer.h"
@@ -130,9 +131,7 @@ int runSound(int argc, char** argv) {
         return 1;
     }
     delete loaded;
-    std::ofstream out(argv[2], std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    if (!out) {
+    if (!writeFileBytes(argv[2], file)) {
         std::fprintf(stderr, "sound: cannot write %s\n", argv[2]);
         return 1;
     }

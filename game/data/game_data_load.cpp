@@ -1,8 +1,6 @@
 // loadGameData: every resource of the game from the archive, in a fixed order of steps.
 #include "game/data/game_data.h"
 
-#include <cstring>
-
 #include "audio/midi_reader.h"
 #include "audio/wave_loader.h"
 #include "core/archive_cipher.h"

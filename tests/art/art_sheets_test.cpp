@@ -181,6 +181,16 @@ TEST(BuiltArt, RoadTilesJoinWhereTheirRoadsMeet) {
             }
         }
     EXPECT_GT(pairs, 100);
+    // With right-hand traffic the tiles are drawn mirrored left to right: a road's north and
+    // south edges must then read the same, so that mirrored tiles join as well.
+    for (int code = 1; code <= 23; ++code)
+        for (int y : {0, 47})
+            if (y == 0 ? hasNorth(code) : hasSouth(code))
+                for (int x = 0; x < 32; ++x)
+                    if (differ(pixel(code, x, y), pixel(code, 63 - x, y))) {
+                        ADD_FAILURE() << "tile " << code << " edge row " << y << " is not symmetric at x " << x;
+                        break;
+                    }
 }
 
 TEST(BuiltArt, CarColoursStayApartInEveryVision) {

@@ -9,28 +9,21 @@
 #include <memory>
 #include <vector>
 
-#include "app/app_state.h"
 #include "core/memory_stream.h"
 #include "gui/action_runner.h"
+#include "gui/command_sink.h"
 #include "gui/gui_action_list.h"
 #include "gui/gui_lookup.h"
 #include "gui/transition.h"
 #include "gui/transition_player.h"
 #include "gui_fixture.h"
 
-class CommandRecorder final : public AppState {
+class CommandRecorder final : public CommandSink {
 public:
     void handleCommand(int code) override {
         codes.push_back(code);
         if (onCommand) onCommand(code);
     }
-    bool init() override { return true; }
-    void update(int, bool) override {}
-    void render(Renderer*) override {}
-    void postRender(Renderer*) override {}
-    void stop() override {}
-    void shutdown() override {}
-    void pausedFrame() override {}
     std::vector<int> codes;
     std::function<void(int)> onCommand;  // what the game would do with the code
 };

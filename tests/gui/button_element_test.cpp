@@ -1,6 +1,5 @@
 // Button states: what the images inside a button draw while it is normal, under the
 // pointer, disabled and pressed.
-#include "app/app_state.h"
 #include "gui/action_runner.h"
 #include "gui/image_element.h"
 #include "gui_fixture.h"

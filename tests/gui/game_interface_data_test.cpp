@@ -62,8 +62,11 @@ TEST(GameInterfaceData, DumpCompilesBackToTheSameBytes) {
 
     const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "game_interface_dump";
     std::filesystem::create_directories(dir);
-    for (const GuiImageDef& image : doc.images)
-        if (image.recolourOf < 0) ASSERT_TRUE(writeFileBytes((dir / image.file).string(), image.data));
+    for (const GuiImageDef& image : doc.images) {
+        if (image.recolourOf < 0) {
+            ASSERT_TRUE(writeFileBytes((dir / image.file).string(), image.data));
+        }
+    }
     for (const GuiFontDef& font : doc.fonts) ASSERT_TRUE(writeFileBytes((dir / font.file).string(), font.record));
 
     GuiDocument again;

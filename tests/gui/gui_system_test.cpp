@@ -1,6 +1,6 @@
 // GUI start-up and shutdown, and stashing the front end while a level is played.
-#include "app/application.h"
 #include "core/crt_random.h"
+#include "core/frame_clock.h"
 #include "core/millisecond_clock.h"
 #include "fake_time_source.h"
 #include "gui/gui_system.h"
@@ -9,20 +9,18 @@
 namespace {
 class GuiSystem : public ::testing::Test {
 protected:
-    GuiSystem() : scope(time), app(&renderer) {}
+    GuiSystem() : scope(time) {}
     ~GuiSystem() override { shutdownGuiSystem(); }
 
     FakeTimeSource time;
     ScopedFakeTime scope;
-    RecordingRenderer renderer{800, 600};
-    Application app;
 };
 }  // namespace
 
 TEST_F(GuiSystem, StartUpMakesScreenSizedClippedRootsAnEmptyInputStateAndResetsFrameTimes) {
     gFrameTime = gPreviousFrameTime = gFrameDelta = 9;
     gGuiAlpha = 3;
-    initGuiSystem(app);
+    initGuiSystem(800, 600);
     for (GuiElement* root : {gGuiRoot, gGuiStashRoot}) {
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->rect.w, 800.0f);
@@ -46,7 +44,7 @@ TEST_F(GuiSystem, StartUpDrawsOnceAndThenAsOftenAsTheCountersLowByteSays) {
         time.advanceCounts((0x100 - static_cast<int64_t>(performanceCounterLow() & 0xFF) + lowByte) & 0xFF);
         ASSERT_EQ(performanceCounterLow() & 0xFF, static_cast<unsigned>(lowByte));
         crtSrand(1);
-        initGuiSystem(app);
+        initGuiSystem(800, 600);
         const int next = crtRand();
         crtSrand(1);
         for (int i = 0; i < lowByte + 1; ++i) crtRand();
@@ -56,7 +54,7 @@ TEST_F(GuiSystem, StartUpDrawsOnceAndThenAsOftenAsTheCountersLowByteSays) {
 }
 
 TEST_F(GuiSystem, ShutdownLeavesTheAttachedElementsToTheirOwners) {
-    initGuiSystem(app);
+    initGuiSystem(800, 600);
     GuiElement owned(Rect{0, 0, 1, 1});
     gGuiRoot->appendChild(&owned);
     shutdownGuiSystem();
@@ -66,7 +64,7 @@ TEST_F(GuiSystem, ShutdownLeavesTheAttachedElementsToTheirOwners) {
 }
 
 TEST_F(GuiSystem, StashAndRestoreMoveTheFrontEndInOrder) {
-    initGuiSystem(app);
+    initGuiSystem(800, 600);
     GuiElement a(Rect{}), b(Rect{}), leftover(Rect{});
     gGuiRoot->appendChild(&a);
     gGuiRoot->appendChild(&b);

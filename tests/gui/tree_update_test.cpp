@@ -1,5 +1,8 @@
 // The update pass: absolute positions, press timers, the pointer-over flag and the
 // hiding of presses from everything but the element holding the capture.
+#include <functional>
+#include <vector>
+
 #include "gui/mouse_capture_request.h"
 #include "gui_fixture.h"
 
@@ -18,9 +21,65 @@ public:
     int sawReleased = -1;
     bool releaseOnUpdate = false;
 };
+// Logs its name when updated and then does whatever its test asks of it.
+class Actor final : public GuiElement {
+public:
+    Actor(char name, std::vector<char>* log) : GuiElement(Rect{0, 0, 1, 1}), name(name), log(log) {}
+    void update(int ms) override {
+        log->push_back(name);
+        if (onUpdate) onUpdate();
+        GuiElement::update(ms);
+    }
+    char name;
+    std::vector<char>* log;
+    std::function<void()> onUpdate;
+};
 }  // namespace
 
 using TreeUpdate = GuiFixture;
+
+TEST_F(TreeUpdate, AnUpdateMayTakeItselfOrALaterSiblingOutOrDeleteIt) {
+    struct Case {
+        const char* name;
+        void (*act)(Actor* self, Actor* later);
+        const char* updated;
+        bool deletesLater;
+        const char* left;  // the root's children afterwards
+    };
+    const Case cases[] = {
+        {"takes itself out", [](Actor* self, Actor*) { gGuiRoot->removeChild(self); }, "abc", false, "bc"},
+        {"takes the next sibling out", [](Actor*, Actor* later) { gGuiRoot->removeChild(later); }, "ac", false, "ac"},
+        {"takes it out and deletes it", [](Actor*, Actor* later) { gGuiRoot->removeChild(later); delete later; }, "ac", true, "ac"},
+        {"deletes it in place", [](Actor*, Actor* later) { delete later; }, "ac", true, "ac"},
+        {"moves it to another parent",
+         [](Actor*, Actor* later) {
+             gGuiRoot->removeChild(later);
+             gGuiStashRoot->appendChild(later);
+         },
+         "ac", false, "ac"},
+    };
+    for (const Case& c : cases) {
+        std::vector<char> log;
+        gGuiStashRoot = new GuiElement(Rect{});
+        auto* a = add<Actor>(nullptr, 'a', &log);
+        auto* b = add<Actor>(nullptr, 'b', &log);
+        auto* last = add<Actor>(nullptr, 'c', &log);
+        a->onUpdate = [&c, a, b] {
+            c.act(a, b);
+            a->onUpdate = nullptr;
+        };
+        gGuiRoot->update(16);
+        EXPECT_EQ(std::string(log.begin(), log.end()), c.updated) << c.name;
+        std::string left;
+        for (GuiElement* e = gGuiRoot->firstChild; e; e = e->nextSibling) left += static_cast<Actor*>(e)->name;
+        EXPECT_EQ(left, c.left) << c.name;
+        for (Actor* e : {a, b, last})
+            if (!(c.deletesLater && e == b) && !e->parent) delete e;
+        delete gGuiStashRoot;
+        gGuiStashRoot = nullptr;
+        while (GuiElement* e = gGuiRoot->firstChild) delete e;
+    }
+}
 
 TEST_F(TreeUpdate, AbsolutePositionsFlowDownTheTree) {
     gGuiRoot->rect.x = 3;

@@ -1,9 +1,18 @@
 // Image decoding: the header forms from memory and files, the PNG layouts, grey and
-// colour JPEGs, and broken data that must fail without reading outside it.
+// colour JPEGs, broken data that must fail without reading outside it, and ancillary
+// chunks that are skipped.
 #include <gtest/gtest.h>
+
+#include <zlib.h>
 
 #include <cstdio>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime calls these on every allocation and free.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+#endif
 
 #include "core/file_stream.h"
 #include "core/memory_stream.h"
@@ -202,4 +211,57 @@ TEST(ImageDecoding, TruncatedJpegInMemoryFailsInsteadOfLooping) {
   0x26, 0x27, 0x1a, 0x0a, 0x00, 0x28, 0x29, 0x2a, 0x35, 0x36, 0x00};
     PixelTexture texture;
     EXPECT_FALSE(texture.loadFromMemory(reinterpret_cast<const char*>(truncated), sizeof truncated));
+}
+
+namespace {
+// The PNG with a chunk of the given type, declared length and data inserted after its header.
+Bytes withChunkAfterHeader(const Bytes& png, const char* type, uint32_t declared, const Bytes& data, bool crc) {
+    constexpr long kAfterHeader = 8 + 25;
+    Bytes chunk;
+    for (int k = 3; k >= 0; --k) chunk.push_back(uint8_t(declared >> (8 * k)));
+    chunk.insert(chunk.end(), type, type + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    if (crc) {
+        const uint32_t sum = uint32_t(crc32(0, chunk.data() + 4, uInt(chunk.size() - 4)));
+        for (int k = 3; k >= 0; --k) chunk.push_back(uint8_t(sum >> (8 * k)));
+    }
+    Bytes out(png.begin(), png.begin() + kAfterHeader);
+    out.insert(out.end(), chunk.begin(), chunk.end());
+    if (crc) out.insert(out.end(), png.begin() + kAfterHeader, png.end());
+    return out;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+size_t gLargestAllocation = 0;
+void noteAllocation(const volatile void*, size_t size) {
+    if (size > gLargestAllocation) gLargestAllocation = size;
+}
+void ignoreFree(const volatile void*) {}
+const bool kHooked = __sanitizer_install_malloc_and_free_hooks(noteAllocation, ignoreFree) != 0;
+#endif
+}  // namespace
+
+// Text and other ancillary chunks are skipped unbuffered, whatever length they declare.
+TEST(ImageDecoding, AncillaryChunksAreNeitherBufferedNorFatal) {
+    const Bytes png = makePng(16, 16, 6, 8, rgbaSample);
+    const Bytes declaresAGigabyte = withChunkAfterHeader(png, "tEXt", 0x3FFFFFFF, Bytes(16, 'a'), false);
+    ASSERT_EQ(declaresAGigabyte.size(), 57u);
+    const Bytes longText = withChunkAfterHeader(png, "tEXt", 2 << 20, Bytes(2 << 20, 'a'), true);
+    const Bytes longProfile = withChunkAfterHeader(png, "iCCP", 2 << 20, Bytes(2 << 20, 'b'), true);
+    for (bool viaFile : {false, true}) {
+        PixelTexture refused, withText, withProfile;
+        EXPECT_FALSE(viaFile ? loadThroughFile(refused, declaresAGigabyte) : loadExact(refused, declaresAGigabyte));
+        EXPECT_TRUE(viaFile ? loadThroughFile(withText, longText) : loadExact(withText, longText)) << viaFile;
+        EXPECT_TRUE(viaFile ? loadThroughFile(withProfile, longProfile) : loadExact(withProfile, longProfile)) << viaFile;
+        EXPECT_EQ(withText.width, 16);
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    ASSERT_TRUE(kHooked);
+    for (const Bytes* data : {&declaresAGigabyte, &longText, &longProfile}) {
+        PixelTexture t;
+        gLargestAllocation = 0;
+        t.loadFromMemory(reinterpret_cast<const char*>(data->data()), unsigned(data->size()));
+        EXPECT_LT(gLargestAllocation, size_t(1) << 20) << "the decoder buffered a chunk of " << data->size() << " bytes";
+    }
+#endif
 }

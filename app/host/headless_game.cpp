@@ -1,0 +1,154 @@
+// The headless game: the frame loop ticked by hand on a clock of its own.
+#include "app/host/headless_game.h"
+
+#include <filesystem>
+
+#include "app/application.h"
+#include "core/frame_clock.h"
+#include "game/core/create_application.h"
+#include "game/core/game.h"
+#include "game/data/game_data.h"
+#include "gui/action_runner.h"
+#include "gui/gui_element.h"
+#include "gui/gui_globals.h"
+#include "gui/gui_system.h"
+#include "gui/input_state.h"
+#include "gui/resource_set.h"
+#include "gui/window_messages.h"
+#include "render/renderer.h"
+
+namespace {
+constexpr int kFrameMs = 16;
+}  // namespace
+
+HeadlessGame::HeadlessGame(const std::string& folder, Renderer* video)
+    : previousFolder_(std::filesystem::current_path().string()) {
+    std::filesystem::current_path(folder);
+    Renderer* renderer = video ? video : &recorder_;
+    renderer->makeCurrent();  // the textures are made for the renderer that draws
+    setTimeSource(this);
+    setCursorSource(this);
+    setGamePlatform(this);
+    application_.reset(createApplication(renderer));
+}
+
+HeadlessGame::~HeadlessGame() {
+    application_.reset();  // shuts the game down
+    shutdownGuiSystem();
+    setGamePlatform(nullptr);
+    setCursorSource(nullptr);
+    setTimeSource(nullptr);
+    std::filesystem::current_path(previousFolder_);
+}
+
+bool HeadlessGame::start() {
+    if (!application_->start()) return false;
+    // As if the game had been running at a steady 60 frames a second: one update a frame.
+    gSmoothedFrameDelta = static_cast<float>(kFrameMs);
+    gUpdateAccumulator = 0;
+    game().actionRunner->state = this;
+    started_ = true;
+    return true;
+}
+
+std::string HeadlessGame::startError() const { return game().startError(); }
+
+Game& HeadlessGame::game() const { return *static_cast<Game*>(application_->state()); }
+
+void HeadlessGame::step() {
+    counter_ += kFrameMs * kCountsPerMs;
+    application_->tick();
+}
+
+void HeadlessGame::runFor(int ms) {
+    for (int t = 0; t < ms; t += kFrameMs) step();
+}
+
+GuiElement* HeadlessGame::element(int number) const {
+    return gGuiResources ? gGuiResources->findElement(static_cast<int16_t>(number)) : nullptr;
+}
+
+bool HeadlessGame::isAttached(int number) const {
+    const GuiElement* e = element(number);
+    return e && gGuiRoot && e != gGuiRoot && e->isWithin(gGuiRoot);
+}
+
+bool HeadlessGame::pointAt(int number) {
+    const GuiElement* e = element(number);
+    if (!isAttached(number)) return false;
+    mouseX_ = static_cast<int>(e->absoluteX + e->rect.w / 2);
+    mouseY_ = static_cast<int>(e->absoluteY + e->rect.h / 2);
+    return true;
+}
+
+bool HeadlessGame::press(int number) {
+    if (!pointAt(number)) return false;
+    gInput->onMouseMessage(kWmLButtonDown, 0, 0);
+    step();
+    return true;
+}
+
+bool HeadlessGame::release(int number) {
+    if (!pointAt(number)) return false;
+    gInput->onMouseMessage(kWmLButtonUp, 0, 0);
+    step();
+    return true;
+}
+
+bool HeadlessGame::click(int number) { return press(number) && release(number); }
+
+void HeadlessGame::moveTo(int x, int y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    step();
+}
+
+void HeadlessGame::pressAt(int x, int y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    gInput->onMouseMessage(kWmLButtonDown, 0, 0);
+    step();
+}
+
+void HeadlessGame::releaseAt(int x, int y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    gInput->onMouseMessage(kWmLButtonUp, 0, 0);
+    step();
+}
+
+void HeadlessGame::rightPressAt(int x, int y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    gInput->onMouseMessage(kWmRButtonDown, 0, 0);
+    step();
+    gInput->onMouseMessage(kWmRButtonUp, 0, 0);
+    step();
+}
+
+void HeadlessGame::typeKey(unsigned virtualKey) {
+    gInput->onKeyMessage(kWmKeyDown, virtualKey, 0);
+    gInput->onKeyMessage(kWmKeyUp, virtualKey, 0);
+    step();
+}
+
+void HeadlessGame::typeChar(char c) {
+    gInput->onKeyMessage(kWmChar, static_cast<unsigned char>(c), 0);
+    step();
+}
+
+bool HeadlessGame::frequency(int64_t* countsPerSecond) {
+    *countsPerSecond = kCountsPerMs * 1000;
+    return true;
+}
+
+bool HeadlessGame::clientPosition(WindowHandle, int* x, int* y) {
+    *x = mouseX_;
+    *y = mouseY_;
+    return true;
+}
+
+void HeadlessGame::handleCommand(int code) {
+    commands_.push_back(code);
+    game().handleCommand(code);
+}

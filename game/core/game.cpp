@@ -1,0 +1,34 @@
+// The game's construction, command routing, stop and the paused frame.
+#include "game/core/game.h"
+
+#include "audio/music_player.h"
+#include "audio/sound_mixer.h"
+#include "game/core/game_command.h"
+#include "game/core/game_globals.h"
+
+Game::Game(Application* owner) : owner(owner) { gRandomCarColours = true; }
+
+Game::~Game() = default;
+
+void Game::handleCommand(int code) {
+    if (code < kFirstGameCommand || code > kLastGameCommand) return;
+    if (handleOptionCommand(code)) return;
+    if (gGameState == GameState::FrontEnd) {
+        handleFrontEndCommand(code);
+        return;
+    }
+    // Without a backdrop the level's zoom-in does not advance: the picture holds still.
+    if (code == static_cast<int>(GameCommand::HideBackdrop)) {
+        gCurrentBackdrop = nullptr;
+        return;
+    }
+    if (handleEditorCommand(code)) return;
+    handlePlayCommand(code);
+}
+
+void Game::stop() {
+    shutdownSound();
+    closeMusicDevice();
+}
+
+void Game::pausedFrame() { gAudioSuspended = true; }

@@ -1,0 +1,210 @@
+// The game: the one application state. It runs the front end, the play of a level and the
+// editor, and keeps the game-state globals (game_globals.h) that the rest of the game reads.
+#pragma once
+
+#include <string>
+
+#include "app/app_state.h"
+#include "game/core/game_elements.h"
+#include "game/core/game_particles.h"
+#include "game/draw/board_art.h"
+#include "game/draw/level_drawing.h"
+#include "game/draw/play_drawing.h"
+#include "game/front_end/front_end_widgets.h"
+
+class ActionRunner;
+class ArrowPaletteElement;
+class CarPortPanelElement;
+class EditBoxElement;
+class HintPanelElement;
+class RatingSelectorElement;
+class SprayShopPanelElement;
+class Backdrop;
+struct ArrowPiece;
+class Application;
+class CounterElement;
+class EditorTool;
+class GuiElement;
+class LevelPreviewElement;
+class TextElement;
+class TransitionPlayer;
+struct Level;
+struct LevelBank;
+struct Level;
+
+class Game final : public AppState {
+public:
+    explicit Game(Application* owner);
+    ~Game() override;
+
+    void handleCommand(int code) override;
+    bool init() override;
+    void update(int stepMs, bool firstStepOfFrame) override;
+    void render(Renderer* r) override;
+    void postRender(Renderer*) override {}
+    void stop() override;
+    void shutdown() override;
+    void pausedFrame() override;
+    bool canClose() override { return true; }
+
+    // The front end's tick; true when the update is complete.
+    bool updateFrontEnd(int ms);
+
+    // Small shared operations of the game screen.
+    void updateLevelCaption();
+    void showToolPanel();
+    void hideToolPanel();
+
+    // Why init failed; empty when it did not.
+    const std::string& startError() const { return startError_; }
+
+    // What each screen group does with its commands and on its updates.
+    void handleFrontEndCommand(int code);
+    void handlePlayCommand(int code);
+    void updatePlanning(int ms);
+    void updateRun(int ms);
+    void updateTimedMode(int ms);
+    void loadNextLevel();
+    void startLevel(bool returnArrows, bool playMusic);
+    void restartLevel(bool returnArrows);
+    void handleTutorialCue(int code);
+
+    // Puzzle play: the run, its outcome and the next level (game/play/).
+    void startRun();
+    void stopRun();
+    void toggleFastForward();
+    void updateHintTimers();
+    void recordLevelCompleted();
+    void gotoNextLevel();
+    // The board under the pointer: presses, drags and drops, in play and in the editor.
+    void onBoardPress();
+    void onBoardRightPress();
+    void openItemPanel();
+    void onBoardRelease();
+    // The option codes, acted on in every state; false for any other code.
+    bool handleOptionCommand(int code);
+    bool handleEditorCommand(int code);
+    void showTutorialBubble(int tree);  // detaches the one shown before
+    void hideTutorialBubble();
+    void startTutorial();
+    void updateTutorialTimer(int ms);
+    void updateOptionButtons();
+    void updateTutorialButtons();
+    void putBackCarriedArrow();
+    void updateFrontEndWidgets(int ms);
+    bool clipboardHoldsLevel() const;
+    bool selectedSlotIsValid() const;
+    int currentToolCapabilities() const;
+    bool carryingArrow() const;  // the drag tool is the one an arrow is carried with
+    void clearArrowDragSticky();
+
+    Application* owner;
+    TransitionPlayer* transitionPlayer = nullptr;
+    ActionRunner* actionRunner = nullptr;
+    CounterElement* attemptsCounter = nullptr;
+    TextElement* bankLabel = nullptr;
+    TextElement* levelNameText = nullptr;
+    TextElement* levelSubtitleText = nullptr;
+    CounterElement* clockCounter = nullptr;
+    bool celebrating = false;
+    int sparkleTimer = 0;
+    float pulseMs = 0.0f;
+    EditorTool* dragTool = nullptr;
+    float zoom = 0.0f;
+    int runResult = 0;
+    int attempts = 0;
+    bool fastForward = false;
+    int levelIndex = 0;
+    LevelBank* bank = nullptr;
+    // The level select's bank (index into the built-in banks) and level; the career runs by it.
+    int levelSelectBank = 0;
+    int levelSelectLevel = 0;
+
+    CounterElement* timedScoreCounter = nullptr;
+    GameElements elements;
+    BoardArt boardArt;               // what the board is drawn from
+    SceneryFrameLists sceneryLists;  // one frame's decorations left to the later passes
+    CountdownCars countdownCars;     // one frame's emergency cars with a running countdown
+    GuiElement* carPortTooltip = nullptr;  // owned; attached to the live root
+    GuiElement* colourCycler = nullptr;    // the timed mode's, beside its colour buttons
+    LevelPreviewElement* bankPreview = nullptr;       // the bank screen's selected level
+    LevelPreviewElement* clipboardPreview = nullptr;  // and the clipboard's
+    // The editor's panels and boxes, which its commands fill and read back.
+    ArrowPaletteElement* arrowPalette = nullptr;
+    CarPortPanelElement* carPortPanel = nullptr;
+    SprayShopPanelElement* sprayShopPanel = nullptr;
+    HintPanelElement* hintPanel = nullptr;
+    EditBoxElement* levelTextBoxes[3] = {};  // name, subtitle, note
+    RatingSelectorElement* ratingSelector = nullptr;
+
+    // The front end's screens and the bank-file workflow (game/front_end/).
+    FrontEndWidgets frontEnd;
+    bool careerReselectPending = false;  // the level select shows the career's level on return
+    void loadRememberedBanks();
+    void startGridLevel(bool custom, bool edit);
+    void startCareerLevel();
+    void startTimedGame(bool restart);
+    bool handleBankScreenCommand(int code);
+    bool handleBankFileCommand(int code);
+    bool handleCustomLevelsCommand(int code);
+    void continueBankFlow();
+    void confirmBankDialog();
+    void setBankDialogCaption(bool customLevels);
+    Level* selectedGridLevel() const;
+    void refreshBankGrid();
+    std::string typedBankName() const;
+    int bankInQuestion() const;
+    bool saveTabBank(int tab);
+    void showSaveFailed();
+    void showLoadFailed(const char* what);
+    void askToSave(int tab, const char* why);
+    void showCustomBank(LevelBank* custom, int selection);
+
+private:
+    bool lookUpElements();
+    void createGameElements();
+    void createWidgets();
+    void installWidgetHooks();
+    void setUpAudio();
+    void followWindowFocus();
+    void dispatchClick(bool frontEnd);
+    void updateZoom(int ms);
+    void updateTitleBanner(int ms);
+    void updatePulse(int ms);
+    void updateBlink(int ms);
+    void updateLevelClock(int ms);
+    void updateHintButton();
+    void takeEditorKey();
+    void emitHintSparkle();
+    void startLevelFromFrontEnd();
+    void drawFrontEnd(Renderer& r);
+    void drawLetterbox(Renderer& r);
+    void drawLevel(Renderer& r);
+    void drawCursor(Renderer& r);
+    void drawCursorFrame();
+    void drawPlacementOverlay(Renderer& r);
+    bool sceneryToolOverlay() const;
+    void drawCarriedArrow(Renderer& r, const Level& level, int boardX, int boardY);
+
+    // Puzzle play's own steps (game/play/).
+    void winRun();
+    void pickUpArrow(ArrowPiece& arrow);
+    bool pickUpArrowAt(int screenX, int screenY);
+    void pressWithEditorTool(int boardX, int boardY);
+    void showToolPanelButtons();
+    void dropCarriedArrow(int boardX, int boardY);
+    void rememberUserBankLevel();
+    void hideTimedBanners();
+    void clearGridlock();
+    void leaveResults();
+    void showCarPortTooltip();
+    void applyArrowPalette();
+    void applyHintPanel();
+    bool handlePanelCommand(int code);
+
+    int editedHint = -1;              // the hint the hint panel edits
+    bool editedHintIsNew = false;     // added for the panel, so cancelling removes it
+    Backdrop* backdropBeforePause = nullptr;
+
+    std::string startError_;
+};

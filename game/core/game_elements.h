@@ -1,0 +1,72 @@
+// The numbered interface elements the game's own code works on, looked up once at start-up.
+#pragma once
+
+#include <string>
+
+class CounterElement;
+class GuiElement;
+class GuiLookup;
+class ScalingGroupElement;
+class TextElement;
+
+inline constexpr int kTimedColourButtons = 8;
+inline constexpr int kHudRatingPips = 10;
+
+// The hosts of the game's own widgets.
+struct WidgetHosts {
+    GuiElement* arrowPalette = nullptr;
+    GuiElement* carPortPanel = nullptr;
+    GuiElement* sprayShopPanel = nullptr;
+    GuiElement* hintPanel = nullptr;
+    GuiElement* levelTextBoxes[3] = {};  // name, subtitle, note
+    GuiElement* ratingSelector = nullptr;
+    GuiElement* ticker = nullptr;
+    GuiElement* gaugeNeedle = nullptr;
+    GuiElement* bankPreview = nullptr;
+    GuiElement* clipboardPreview = nullptr;
+};
+
+struct GameElements {
+    GuiElement* boardPanel = nullptr;        // its Enabled flag says the board takes input
+    GuiElement* frontEndOverlay = nullptr;   // shown in the front end only
+    GuiElement* firstShowHolds[3] = {};      // while one is attached the first menu waits
+    TextElement* versionLabel = nullptr;
+    ScalingGroupElement* pulseLeader = nullptr;    // its scale is driven by the pulse tween
+    ScalingGroupElement* pulseFollower = nullptr;  // and copied to this one
+    GuiElement* clockPanel = nullptr;
+    GuiElement* attemptsPanel = nullptr;
+    GuiElement* testButton = nullptr;
+    GuiElement* levelNameBanner = nullptr;
+    GuiElement* subtitleBanner = nullptr;
+    GuiElement* arrowToolbar = nullptr;
+    GuiElement* toolPanel = nullptr;
+    GuiElement* toolPreviewBox = nullptr;    // the tool panel's first colour box
+    GuiElement* toolPanelButtons[2] = {};
+    GuiElement* pauseButton = nullptr;
+    ScalingGroupElement* hintButton = nullptr;
+    GuiElement* tutorialHidden[4] = {};      // hidden in the first bank; the last three on its sixth level
+    TextElement* bankLabel = nullptr;
+    TextElement* levelNumber = nullptr;
+    GuiElement* ratingPips[kHudRatingPips] = {};
+    GuiElement* timedScorePanel = nullptr;
+    GuiElement* timedColourButtons[kTimedColourButtons] = {};
+    TextElement* timedLevelCaption = nullptr;
+    TextElement* timedDifficultyCaption = nullptr;
+    GuiElement* bankInfoPanel = nullptr;
+    GuiElement* timedTutorialTick = nullptr;
+    GuiElement* noHitBubbles[3] = {};
+    GuiElement* bankButtons = nullptr;       // gates the three below
+    GuiElement* pasteButton = nullptr;
+    GuiElement* swapButton = nullptr;
+    GuiElement* useSlotButton = nullptr;
+    TextElement* messageTitle = nullptr;
+    TextElement* messageLines[2] = {};
+    GuiElement* messageButtons[3] = {};      // yes, no, ok/cancel
+    TextElement* messageOkLabel = nullptr;
+    WidgetHosts widgetHosts;
+};
+
+// Looks every element up in resources and sets the titles that always wobble wobbling;
+// false with a message naming the first number that is missing or is not of the kind the
+// code needs.
+bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* error);

@@ -1,0 +1,314 @@
+// One update of the game, in its fixed order, and the pieces of it shared with the front end.
+#include "app/display_settings.h"
+#include "audio/music_player.h"
+#include "audio/sound_group.h"
+#include "audio/sound_mixer.h"
+#include "core/crt_random.h"
+#include "core/frame_clock.h"
+#include "game/core/game.h"
+#include "game/core/game_command.h"
+#include "game/core/game_globals.h"
+#include "game/core/game_platform.h"
+#include "game/core/game_sound.h"
+#include "game/effects/backdrop.h"
+#include "game/effects/particle_system.h"
+#include "game/data/game_data.h"
+#include "game/gui_names.h"
+#include "game/timed/timed_state.h"
+#include "gui/action_runner.h"
+#include "gui/counter_element.h"
+#include "gui/gui_element.h"
+#include "gui/gui_globals.h"
+#include "gui/input_state.h"
+#include "gui/resource_set.h"
+#include "gui/scaling_group_element.h"
+#include "gui/transition_player.h"
+#include "model/board.h"
+#include "model/board_types.h"
+#include "model/level.h"
+#include "model/play_session.h"
+
+namespace {
+constexpr float kLampGlowPhases = 7.0f;
+constexpr float kLampGlowStepMs = 3000.0f;
+constexpr float kLevelZoomPerMs = 0.0008f;  // a level opens in 1250 ms
+constexpr float kLeaveZoomPerMs = 0.001f;   // every screen closes in 1000 ms
+constexpr int kTitleBannerMs = 5000;
+constexpr int kBlinkStepMs = 125;
+constexpr int kBlinkPhases = 4;
+constexpr int kPulsePeriodMs = 1000;
+constexpr int kLastTimedLevel = 3;          // the timed levels rotate 0 to 3
+constexpr int kTutorialBoardStep = 31;      // the tutorial step that works the hint button
+constexpr int kTutorialTimerStep = 43;
+constexpr int kShortTutorialLevel = 5;      // the first bank's level without some HUD buttons
+
+void show(GuiElement* e, bool visible) {
+    if (visible) e->flags |= ElementFlag::Visible;
+    else e->flags &= ~ElementFlag::Visible;
+}
+
+bool enabled(const GuiElement* e) { return e->hasFlags(ElementFlag::Enabled); }
+
+bool inPlay() { return gGameState == GameState::Planning || gGameState == GameState::Running; }
+
+void setGroupVolumesFromSettings() {
+    setMusicVolume(static_cast<float>(gMusicVolume) / 255.0f);
+    setSoundGroupVolume(kEffectsGroup, static_cast<float>(gSfxVolume) / 255.0f);
+    setSoundGroupVolume(kStreamGroup, static_cast<float>(gStreamVolume) / 255.0f);
+    setSoundGroupVolume(kAmbientGroup, static_cast<float>(gAmbientVolume) / 255.0f);
+}
+}  // namespace
+
+void Game::update(int stepMs, bool firstStepOfFrame) {
+    const int ms = stepMs;
+    if (gGameStopped) return;
+    if (gamePlatform().isWindowActive() && !isMusicPlaying() && gSongToResume) playMusic(gSongToResume, true);
+    crtRand();  // the shared random sequence moves on once per update
+
+    if (!gEditorMode && gGameState != GameState::FrontEnd && gInput->peekKey() == ' ') {
+        if (gPaused) {
+            gInput->popKey();
+            actionRunner->runAction(GuiName::ClosePauseMenu);
+        } else if (enabled(elements.pauseButton)) {
+            gInput->popKey();
+            actionRunner->runAction(GuiName::OpenPauseMenu);
+        }
+    }
+
+    gLampGlowPhase += static_cast<float>(ms) / kLampGlowStepMs;
+    if (gLampGlowPhase >= kLampGlowPhases) gLampGlowPhase = 0.0f;
+    if (bank == gBuiltInBanks[0]) gBoardOffsetY = 0;
+    show(elements.frontEndOverlay, false);
+    if (gClickTimer > 0) {
+        gClickTimer -= ms;
+        gCursorFrame = 1;
+    }
+    followWindowFocus();
+    updateSound(static_cast<float>(ms) / 1000.0f);
+    updateMusic(static_cast<float>(ms) / 1000.0f);
+    if (firstStepOfFrame) gInput->poll();
+    if (gEditorMode) gBoardOffsetX = gBoardOffsetY = 0;
+
+    if (gGameState == GameState::FrontEnd && updateFrontEnd(ms)) return;
+
+    elements.hintButton->setEnabledRecursive(gTutorialStep == kTutorialBoardStep || enabled(elements.pauseButton));
+    if (gCurrentBackdrop) gCurrentBackdrop->update(ms);
+    updateZoom(ms);
+    dispatchClick(false);
+    transitionPlayer->advance(ms);
+    gGuiRoot->update(ms);
+
+    if (gTimedMode) {
+        if (GuiElement* parent = elements.arrowToolbar->parent) parent->removeChild(elements.arrowToolbar);
+        if (runResult == 0) {
+            if (enabled(elements.boardPanel)) gPlaySession.endPause(gFrameTime);
+            else if (!gPlaySession.isPaused()) gPlaySession.beginPause(gFrameTime);
+        }
+    }
+
+    if (gPaused) {
+        if (gTutorialBubble) show(gTutorialBubble, false);
+        updateOptionButtons();
+        return;
+    }
+    if (gTutorialBubble) show(gTutorialBubble, true);
+
+    updateTitleBanner(ms);
+    updatePulse(ms);
+
+    if (gTimedMode) {
+        if (gInTimedTutorial) gBoardOffsetY = 0;
+        if (zoom >= 1.0f) updateTimedMode(ms);
+        return;
+    }
+
+    if (bank == gBuiltInBanks[0]) {
+        show(elements.tutorialHidden[0], false);
+        if (levelIndex == kShortTutorialLevel)
+            for (int i = 1; i < 4; ++i) show(elements.tutorialHidden[i], false);
+    }
+
+    if (gGameState == GameState::Running) {
+        for (int i = fastForward ? 4 : 1; i > 0; --i) updateRun(ms);
+    } else {
+        updatePlanning(ms);
+        if (gEditorMode) takeEditorKey();
+    }
+
+    updateBlink(ms);
+    gPulseTween.target = &elements.pulseLeader->groupScale;
+    gPulseTween.advance(static_cast<float>(ms) / 1000.0f);
+    gPulseTween.target = &elements.pulseFollower->groupScale;
+    gPulseTween.apply();
+
+    updateLevelClock(ms);
+    if (celebrating && gParticles) emitAmbientSparkles(sparkleTimer, ms, *gParticles);
+    if (gParticles) gParticles->update(ms * 600);
+    updateOptionButtons();
+    updateHintButton();
+    updateTutorialButtons();
+    if (gHintDisplayTimer > 0) gHintDisplayTimer -= ms;
+}
+
+void Game::followWindowFocus() {
+    if (gamePlatform().isWindowActive()) {
+        if (gAudioSuspended) {
+            resumeMusicStream();
+            setGroupVolumesFromSettings();
+            for (int group : {kEffectsGroup, kStreamGroup, kAmbientGroup}) fadeSoundGroupTo(group, 1.0f);
+            gAudioSuspended = false;
+        }
+        return;
+    }
+    if (!gAudioSuspended) {
+        pauseMusicStream();
+        pausedFrame();
+        if (gGameState != GameState::FrontEnd && enabled(elements.pauseButton))
+            actionRunner->runAction(GuiName::OpenPauseMenu);
+    }
+    for (int group : {kEffectsGroup, kStreamGroup, kAmbientGroup}) {
+        setSoundGroupVolume(group, 0.0f);
+        setSoundGroupLevel(group, 0.0f);
+    }
+}
+
+void Game::dispatchClick(bool frontEnd) {
+    if (carryingArrow()) return;
+    if (!(gInput->pressedButtons & MouseButton::Left) || gMouseCaptureElement) return;
+    const int point[2] = {gInput->mouseX, gInput->mouseY};
+    const int command = gGuiRoot->dispatchClick(point, actionRunner);
+    if (command < 0) return;
+    gClickTimer = kClickTimerMs;
+    if (frontEnd && command == GuiName::NoHoverPanel) return;
+    playGameSound(gSounds[kClickSoundSlot], false);
+    gInput->pressedButtons &= ~MouseButton::Left;
+}
+
+void Game::updateZoom(int ms) {
+    if (inPlay()) {
+        if (!gCurrentBackdrop || zoom >= 1.0f) return;
+        zoom += static_cast<float>(ms) * kLevelZoomPerMs;
+        if (zoom < 1.0f) return;
+        zoom = 1.0f;
+        if (gEditorMode) return;
+        if (gTimedMode && !gInTimedTutorial)
+            transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedLevelIntro));
+        if (bank != gBuiltInBanks[0] && !gTimedMode) gTitleBannerTimer = kTitleBannerMs;
+        startTutorial();
+        return;
+    }
+    if (gGameState != GameState::LeavingLevel && gGameState != GameState::LeavingToNextLevel) return;
+    if (zoom <= 0.0f) return;
+    zoom -= static_cast<float>(ms) * kLeaveZoomPerMs;
+    if (zoom > 0.0f) return;
+    zoom = 0.0f;
+    // Anything past the last timed level (the tutorial's among them) starts the rotation again.
+    if (gTimedMode) levelIndex = levelIndex >= kLastTimedLevel ? 0 : levelIndex + 1;
+    if (gGameState == GameState::LeavingToNextLevel) loadNextLevel();
+}
+
+void Game::updateTitleBanner(int ms) {
+    if (gEditorMode || gTitleBannerTimer <= 0 || zoom < 1.0f) return;
+    gTitleBannerTimer -= ms;
+    const float t = static_cast<float>(gTitleBannerTimer) / static_cast<float>(kTitleBannerMs);
+    const float e = t > 0.8f ? (1.0f - t) * 5.0f : t < 0.2f ? t * 5.0f : 1.0f;
+    GuiElement* name = elements.levelNameBanner;
+    name->rect.x = (static_cast<float>(kPlayfieldWidth) - name->rect.w) * 0.5f;
+    name->rect.y = e * 96.0f - 64.0f;
+    name->update(0);
+    if (gCurrentLevel && gCurrentLevel->subtitle.length() > 0) {
+        GuiElement* subtitle = elements.subtitleBanner;
+        subtitle->rect.x = (static_cast<float>(kPlayfieldWidth) - subtitle->rect.w) * 0.5f;
+        subtitle->rect.y = 512.0f - e * 112.0f;
+        subtitle->update(0);
+    }
+}
+
+void Game::updatePulse(int ms) {
+    pulseMs -= static_cast<float>(ms);
+    while (pulseMs < 0.0f) pulseMs += static_cast<float>(kPulsePeriodMs);
+    const float half = pulseMs > kPulsePeriodMs / 2 ? kPulsePeriodMs - pulseMs : pulseMs;
+    gPulse = half * 0.002f;
+}
+
+void Game::updateBlink(int ms) {
+    gBlinkTimer -= ms;
+    if (gBlinkTimer >= 0) return;
+    const int steps = (-gBlinkTimer - 1) / kBlinkStepMs + 1;
+    gBlinkPhase = (gBlinkPhase + steps) % kBlinkPhases;
+    gBlinkTimer = kBlinkStepMs - 1 - ((-gBlinkTimer - 1) % kBlinkStepMs);
+}
+
+void Game::updateLevelClock(int ms) {
+    if (inPlay() && runResult < 1) {
+        clockCounter->rollUp = true;
+        gLevelClockMs += ms;
+        const int seconds = (gLevelClockMs > 0 ? gLevelClockMs : 0) / 1000;
+        clockCounter->value = seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60;
+    }
+    if (gTutorialStep == kTutorialTimerStep) updateTutorialTimer(ms);
+}
+
+void Game::updateHintButton() {
+    ScalingGroupElement* hint = elements.hintButton;
+    if (!enabled(elements.boardPanel) && gTutorialStep != kTutorialBoardStep) {
+        hint->groupScale = 1.0f;
+        return;
+    }
+    if (gEditorMode) {
+        if (gEditorLevelValid) elements.testButton->flags |= ElementFlag::Enabled;
+        else elements.testButton->flags &= ~ElementFlag::Enabled;
+    } else if (gTutorialStep == 0 && gCurrentLevel) {
+        const bool useful = gCurrentLevel->revealedHints != 0 || gCurrentLevel->subtitle.length() > 0;
+        for (GuiElement* e : {static_cast<GuiElement*>(hint), hint->firstChild}) {
+            if (!e) continue;
+            if (useful) e->flags |= ElementFlag::Enabled;
+            else e->flags &= ~ElementFlag::Enabled;
+        }
+    }
+    if (!(gHintsRevealed && zoom >= 1.0f && hint->hasFlags(ElementFlag::Visible))) {
+        hint->groupScale = 1.0f;
+        return;
+    }
+    hint->groupScale = 1.0f + gPulse * 0.5f;
+    for (int i = 0; i < 3; ++i)
+        if ((crtRand() & 31) == 0) emitHintSparkle();
+}
+
+void Game::emitHintSparkle() {
+    constexpr int kSparkleSize = 24;
+    constexpr int kSparkleOffset = -4;
+    const GuiElement* hint = elements.hintButton;
+    const int x = static_cast<int>(hint->absoluteX + randomFloat(hint->rect.w)) + kSparkleOffset;
+    const int y = static_cast<int>(hint->absoluteY + randomFloat(hint->rect.h * 0.5f)) + kSparkleOffset;
+    if (gParticles) gParticles->emitSparkle(x, y, kSparkleSize, 0, (crtRand() & 1) ? 7 : 3);
+}
+
+void Game::takeEditorKey() {
+    static constexpr struct {
+        uint8_t key;
+        GameCommand command;
+    } kToolKeys[] = {
+        {KeyCode::Up, GameCommand::ToolPreviousVariant}, {KeyCode::Down, GameCommand::ToolNextVariant},
+        {KeyCode::Left, GameCommand::RotateToolBack},    {KeyCode::Right, GameCommand::RotateToolForward},
+        {KeyCode::PageUp, GameCommand::PreviousTool},    {KeyCode::PageDown, GameCommand::NextTool},
+    };
+    const uint8_t key = gInput->popKey();
+    if (!key) return;
+    if (gInput->heldKeys & HeldKey::Shift) {
+        if (!gCurrentLevel) return;
+        if (key == KeyCode::Up) gCurrentLevel->shiftUp();
+        else if (key == KeyCode::Down) gCurrentLevel->shiftDown();
+        else if (key == KeyCode::Left) gCurrentLevel->shiftLeft();
+        else if (key == KeyCode::Right) gCurrentLevel->shiftRight();
+        else return;
+        restartLevel(false);
+        return;
+    }
+    for (const auto& k : kToolKeys)
+        if (k.key == key) {
+            putBackCarriedArrow();
+            actionRunner->sendCommand(static_cast<int>(k.command));
+            return;
+        }
+}

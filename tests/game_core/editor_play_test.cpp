@@ -1,0 +1,214 @@
+// The editor as a player meets it: a level built with the tools by scripted input validates,
+// test-runs and is kept in its bank slot; the tool commands walk the tools and the scenery
+// groups.
+#include <utility>
+
+#include "game/editor/editor_tool.h"
+#include "game/widgets/arrow_palette_element.h"
+#include "game/widgets/car_port_panel_element.h"
+#include "game/widgets/hint_panel_element.h"
+#include "gui/gui_globals.h"
+#include "gui/resource_set.h"
+#include "gui/transition_player.h"
+#include "gui/window_messages.h"
+#include "model/car_port.h"
+#include "play_fixture.h"
+
+namespace {
+class EditorPlay : public PlayFixture {
+protected:
+    // The tools keep their state from one editor session to the next: each test starts afresh.
+    void SetUp() override {
+        PlayFixture::SetUp();
+        gEditorToolIndex = 0;
+        gRoadTileTool.code = kTileStraightNorthSouth;
+        gObjectTool.carPortMode = true;
+        gObjectTool.direction = Direction::East;
+        gSceneryTool.selectGroup(0);
+    }
+
+    static int at(int column) { return column * kTileUnits + kTileUnits / 2; }
+    static int atRow(int row) { return row * kTileScreenHeight + kTileScreenHeight / 2; }
+
+    void stamp(int column, int row) {
+        runner.pressAt(at(column), atRow(row));
+        runner.releaseAt(at(column), atRow(row));
+    }
+    // Turns the object tool with the arrow keys until it faces the way wanted.
+    void faceObjectTool(int direction) {
+        for (int i = 0; i < 4 && gObjectTool.direction != direction; ++i) runner.typeKey(kVkRight);
+        ASSERT_EQ(gObjectTool.direction, direction);
+    }
+};
+}  // namespace
+
+TEST_F(EditorPlay, ALevelBuiltWithTheToolsValidatesTestRunsAndIsKeptInItsSlot) {
+    LevelBank* bank = gUserBank1;
+    startLevel(PlayContext::BankLevel, bank, 3, true);
+    EXPECT_EQ(gBoardOffsetX, 0);
+
+    // Road tool: the next item and back again makes the straight road the tool in hand.
+    ASSERT_TRUE(runner.click(GuiName::ToolVariantNextButton));
+    ASSERT_TRUE(runner.click(GuiName::ToolVariantBackButton));
+    ASSERT_EQ(game().dragTool, &gRoadTileTool);
+    ASSERT_EQ(gRoadTileTool.code, kTileStraightNorthSouth);
+    for (int row = 1; row <= 5; ++row) stamp(3, row);
+
+    runner.typeKey(kVkNext);  // the next tool: car-ports and spray-shops
+    ASSERT_EQ(game().dragTool, &gObjectTool);
+    faceObjectTool(Direction::South);
+    stamp(3, 0);
+    faceObjectTool(Direction::North);
+    stamp(3, 6);
+    Level& level = *bank->levels[3];
+    ASSERT_EQ(level.carPortCount, 2);
+
+    // The car-port panel's part: the top one sends two red cars, the bottom one takes them.
+    for (CarPort* port : {level.carPorts[0], level.carPorts[1]}) {
+        const bool top = port->tileY == 0;
+        (top ? port->sendColours : port->receiveColours) = CarColour::Red;
+        (top ? port->sendLength : port->receiveLength) = 1;
+        (top ? port->sendCount : port->receiveCount) = 2;
+    }
+    game().restartLevel(false);
+    runner.step();
+    EXPECT_TRUE(gEditorLevelValid);
+    EXPECT_TRUE(level.valid);
+
+    ASSERT_TRUE(runner.click(GuiName::TestButton));
+    ASSERT_EQ(gGameState, GameState::Running);
+    ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 30000));
+    EXPECT_EQ(game().runResult, 1);
+    ASSERT_TRUE(runUntil([this] { return runner.isAttached(GuiName::TestPassedBackButton); }, 1000));
+    runner.runFor(500);
+    ASSERT_TRUE(runner.click(GuiName::TestPassedBackButton));
+    EXPECT_EQ(gGameState, GameState::Planning);
+
+    ASSERT_TRUE(runner.click(GuiName::ToolPanelButtonsA));  // keep the edits
+    EXPECT_EQ(gGameState, GameState::LeavingLevel);
+    ASSERT_TRUE(runUntil([] { return gGameState == GameState::FrontEnd; }, 2000));
+    EXPECT_EQ(bank->modified, 1);
+    EXPECT_EQ(bank->levels[3], &level);
+    EXPECT_EQ(level.carPortCount, 2);
+    for (int row = 1; row <= 5; ++row) EXPECT_EQ(level.tiles[row * kBoardColumns + 3], kTileStraightNorthSouth) << row;
+}
+
+TEST_F(EditorPlay, NextToolWalksTheSceneryGroupsDownBeforeTheRoadToolComes) {
+    startLevel(PlayContext::BankLevel, gUserBank1, 0, true);
+    gEditorToolIndex = 1;
+    game().handleCommand(33);
+    EXPECT_EQ(gEditorToolIndex, 2);
+    EXPECT_EQ(gSceneryTool.group, 12);
+    for (int group = 11; group >= 0; --group) {
+        game().handleCommand(33);
+        ASSERT_EQ(gEditorToolIndex, 2);
+        EXPECT_EQ(gSceneryTool.group, group);
+    }
+    game().handleCommand(33);
+    EXPECT_EQ(gEditorToolIndex, 0);
+    game().handleCommand(32);  // back into the scenery tool, at its first group
+    EXPECT_EQ(gEditorToolIndex, 2);
+    EXPECT_EQ(gSceneryTool.group, 0);
+    EXPECT_EQ(game().dragTool, &gSceneryTool);
+}
+
+TEST_F(EditorPlay, ANewArrowSupplyKeepsPlacedArrowsAndTheirHintsByKind) {
+    // A built-in level with two arrows, edited in a user slot.
+    delete gUserBank1->levels[0];
+    gUserBank1->levels[0] = gBuiltInBanks[1]->levels[1]->clone();
+    startLevel(PlayContext::BankLevel, gUserBank1, 0, true);
+    Level& level = *gCurrentLevel;
+    ASSERT_EQ(level.arrowCount, 2);
+    const int red = level.arrows[0]->colourSet == CarColour::Red ? 0 : 1;
+    runner.pressAt(slotX(red), kSlotY);
+    runner.releaseAt(tileX(5), tileY(4));
+    ASSERT_TRUE(level.arrows[red]->isPlaced());
+    runner.rightPressAt(tileX(5), tileY(4));  // a hint for it
+    ASSERT_EQ(level.hintCount, 1);
+    game().hintPanel->minutes = 5;
+    game().handleCommand(68);
+    ASSERT_EQ(level.hintMinutes(0), 5);
+    const uint8_t tile[2] = {level.arrows[red]->tileX, level.arrows[red]->tileY};
+
+    game().handleCommand(53);  // the palette, with its two slots exchanged by the player
+    std::swap(game().arrowPalette->pieces[0], game().arrowPalette->pieces[1]);
+    game().handleCommand(54);
+    ASSERT_EQ(level.arrowCount, 2);
+    const int moved = 1 - red;
+    EXPECT_EQ(level.arrows[moved]->colourSet, CarColour::Red);
+    EXPECT_EQ(level.arrows[moved]->tileX, tile[0]);
+    EXPECT_EQ(level.arrows[moved]->tileY, tile[1]);
+    EXPECT_EQ(gObjectGrid[tile[1] * kBoardColumns + tile[0]], level.arrows[moved]);
+    EXPECT_FALSE(level.arrows[red]->isPlaced());
+    EXPECT_FALSE(level.arrows[moved]->spriteElement->hasFlags(ElementFlag::Visible));
+    ASSERT_EQ(level.hintCount, 1);
+    EXPECT_EQ(level.hintArrow(0), level.arrows[moved]);
+    EXPECT_EQ(level.hintMinutes(0), 5);
+}
+
+TEST_F(EditorPlay, ACarPortOpensItsPanelAndTakesTheEditedCopy) {
+    delete gUserBank1->levels[0];
+    gUserBank1->levels[0] = gBuiltInBanks[1]->levels[0]->clone();
+    startLevel(PlayContext::BankLevel, gUserBank1, 0, true);
+    CarPort* port = gCurrentLevel->carPorts[0];
+    runner.rightPressAt(port->tileX * kTileUnits + 32, port->tileY * kTileScreenHeight + 24);
+    ASSERT_EQ(game().carPortPanel->carPort, port);
+    game().carPortPanel->edited.sendCount = 9;
+    game().handleCommand(57);
+    EXPECT_EQ(port->sendCount, 9);
+    EXPECT_EQ(port->carsLeftToSend, 9) << "placed again";
+}
+
+TEST_F(EditorPlay, APressUnderAnOpenDialogLeavesTheBoardAloneUntilTheDialogCloses) {
+    startLevel(PlayContext::BankLevel, gUserBank1, 3, true);
+    Level& level = *gCurrentLevel;
+    gObjectTool.carPortMode = false;  // a spray-shop on the board, for its panel
+    gEditorToolIndex = 1;
+    game().dragTool = &gObjectTool;
+    stamp(6, 1);
+    ASSERT_EQ(level.sprayShopCount, 1);
+
+    // Points inside each dialog on none of its parts, and each dialog's Cancel button, as
+    // offsets from the dialog's corner.
+    struct Case {
+        const char* name;
+        int dialog;
+        int insideX, insideY, cancelX, cancelY;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"arrow toolbar", GuiName::ArrowPaletteDialog, 8, 282, 260, 263,
+         [this] { ASSERT_TRUE(runner.click(GuiName::EditorPaletteButton)); }},
+        {"spray-shop", GuiName::SprayShopDialog, 8, 212, 175, 197,
+         [this] {
+             game().dragTool = nullptr;
+             runner.rightPressAt(at(6), atRow(1));
+         }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        runner.runFor(400);
+        ASSERT_TRUE(runner.isAttached(c.dialog)) << c.name;
+        const GuiElement* dialog = runner.element(c.dialog);
+        const int x = dialog->absoluteX + c.insideX, y = dialog->absoluteY + c.insideY;
+        const int column = x / kTileUnits, row = y / kTileScreenHeight;
+        game().dragTool = &gRoadTileTool;  // a press on the board would lay a crossroads
+        gRoadTileTool.code = kTileCrossroads;
+        const TileCode before = level.tiles[row * kBoardColumns + column];
+        ASSERT_NE(before, kTileCrossroads) << c.name;
+        runner.pressAt(x, y);
+        runner.releaseAt(x, y);
+        EXPECT_EQ(level.tiles[row * kBoardColumns + column], before) << c.name;
+        EXPECT_EQ(level.sprayShopCount, 1) << c.name;
+
+        runner.pressAt(dialog->absoluteX + c.cancelX, dialog->absoluteY + c.cancelY);
+        runner.releaseAt(dialog->absoluteX + c.cancelX, dialog->absoluteY + c.cancelY);
+        runner.runFor(400);
+        ASSERT_FALSE(runner.isAttached(c.dialog)) << c.name;
+        runner.pressAt(x, y);  // the board takes presses again
+        runner.releaseAt(x, y);
+        EXPECT_EQ(level.tiles[row * kBoardColumns + column], kTileCrossroads) << c.name;
+        level.tiles[row * kBoardColumns + column] = before;
+        game().restartLevel(false);
+    }
+}
