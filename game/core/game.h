@@ -59,7 +59,17 @@ public:
     void startTutorial();
     void updateTutorialTimer(int ms);
     void updateOptionButtons();
-    void updateTutorialButtons();
+    void updateTutorialUi();  // the game screen's buttons as the tutorial step allows
+    // The tutorial (game/tutorial/): its bubble, its cues, and the steps that play moves on.
+    void handleTutorialCue(int code);
+    void showTutorialBubble(int tree);  // detaches the one shown before
+    void hideTutorialBubble();
+    void onTutorialRunStarted();
+    void onTutorialRunStopped();
+    void onTimedTutorialDelivery();
+    void onTimedTutorialBonusCar();
+    void showTutorialStep(int transition, int bubble, int step);
+    void showDriveSidePicture(int left, int right);  // the other of the pair is hidden
     void putBackCarriedArrow();
     void updateFrontEndWidgets(int ms);
     bool clipboardHoldsLevel() const;

@@ -13,10 +13,6 @@ void Game::loadNextLevel() {}
 void Game::startLevel(bool, bool) {}
 void Game::restartLevel(bool) {}
 void Game::putBackCarriedArrow() {}
-void Game::startTutorial() {}
-void Game::updateTutorialTimer(int) {}
-void Game::updateTutorialButtons() {}
-void Game::updateOptionButtons() {}
 void Game::updateFrontEndWidgets(int) {}
 bool Game::clipboardHoldsLevel() const { return false; }
 bool Game::selectedSlotIsValid() const { return false; }

@@ -10,6 +10,12 @@ public:
     virtual bool isMuted() = 0;      // the shell's mute state
     virtual void postQuit() = 0;     // ends the message loop
     virtual void sleep(int ms) = 0;
+    // The display and sound options as the shell has them; until it says otherwise, the
+    // display is windowed at 32 bits, full screen cannot be toggled and mute can.
+    virtual bool isFullScreen() { return false; }
+    virtual bool isBitDepth16() { return false; }
+    virtual bool canToggleFullScreen() { return false; }
+    virtual bool isMuteToggleEnabled() { return true; }
 
 protected:
     ~GamePlatform() = default;

@@ -5,4 +5,63 @@
 #define CORVANEL_GUI_NAMES_TUTORIAL(X) \
     X(Tree, BankCompletedBubble, 140) /* a bank has been completed */ \
     X(Tree, TutorialBubble142, 142) /* lets clicks through */ \
-    X(Tree, AllBanksCompletedBubble, 143) /* every built-in bank completed */
+    X(Tree, AllBanksCompletedBubble, 143) /* every built-in bank completed */ \
+    X(Tree, TutorialWelcomeBubble, 120) /* first level: what the game is about */ \
+    X(Tree, TutorialArrowsBubble, 121) /* junctions and arrows */ \
+    X(Tree, TutorialPlaceBubble, 122) /* place the arrow again after picking it up */ \
+    X(Tree, TutorialPickBubble, 123) /* the arrow is placed: now pick it up */ \
+    X(Tree, TutorialGoBubble, 124) /* second level: start the cars */ \
+    X(Tree, TutorialStopBubble, 125) /* the cars run: stop them */ \
+    X(Tree, TutorialStoppedBubble, 126) /* stopped: the board is as planned again */ \
+    X(Tree, TutorialHintBubble, 127) /* third level: the hint button */ \
+    X(Tree, TutorialCarPortBubble, 129) /* fourth level: car-ports */ \
+    X(Tree, TutorialColoursBubble, 130) /* colours of cars and arrows */ \
+    X(Tree, TutorialColourArrowsBubble, 131) /* solve it with coloured arrows */ \
+    X(Tree, TutorialFastForwardBubble, 132) /* detached when fast-forward is pressed */ \
+    X(Tree, TutorialMixedColoursBubble, 133) /* fifth level: mixed colours */ \
+    X(Tree, TutorialColourSetsBubble, 134) /* an arrow steers every colour it holds */ \
+    X(Tree, TutorialOneMoreTurnBubble, 135) /* a second arrow parts the colours */ \
+    X(Tree, TutorialOwnWayBubble, 136) /* over to the player */ \
+    X(Tree, TutorialPaintShopBubble, 137) /* sixth level: the paint shop */ \
+    X(Tree, TutorialFinaleBubble, 138) /* the first bank's last level won */ \
+    X(Tree, TutorialPaintShopGoBubble, 139) /* plan for the colour after the shop */ \
+    X(Tree, TutorialHintsShownBubble, 141) /* hints understood: play the level */ \
+    X(Tree, TimedTutorialWelcomeBubble, 144) /* the timed tutorial starts */ \
+    X(Tree, TimedTutorialRequestBubble, 145) /* a car-port asks for a colour */ \
+    X(Tree, TimedTutorialArrowsBubble, 146) /* arrows are placed by clicking junctions */ \
+    X(Tree, TimedTutorialWrongBubble, 147) /* the first wrong delivery */ \
+    X(Tree, TimedTutorialSecondColourBubble, 148) /* a second colour is asked for */ \
+    X(Tree, TimedTutorialDeliveredBubble, 149) /* three cars delivered: the requests start */ \
+    X(Tree, TimedTutorialWrongAgainBubble, 150) /* the second wrong delivery */ \
+    X(Tree, TimedTutorialEmergencyBubble, 151) /* an emergency request */ \
+    X(Tree, TimedTutorialBonusBubble, 152) /* the first bonus car */ \
+    X(Element, TutorialArrowsPictureLeft, 2017) /* bubble 121, cars keeping left */ \
+    X(Element, TutorialArrowsPictureRight, 2022) /* and keeping right */ \
+    X(Element, TutorialGoPictureLeft, 2105) /* bubble 124 */ \
+    X(Element, TutorialGoPictureRight, 2141) \
+    X(Element, TutorialColoursPictureLeft, 2317) /* bubble 130 */ \
+    X(Element, TutorialColoursPictureRight, 2352) \
+    X(Element, TimedTutorialRequestPictureLeft, 2652) /* bubble 145 */ \
+    X(Element, TimedTutorialRequestPictureRight, 2661) \
+    X(Transition, TutorialWelcomeIn, 76) /* level 0 zoomed in */ \
+    X(Transition, TutorialArrowPickedUp, 78) /* step 14 back to 13 */ \
+    X(Transition, TutorialArrowPlaced, 79) /* step 13 to 14 */ \
+    X(Transition, TutorialGoIn, 80) /* level 1 zoomed in */ \
+    X(Transition, TutorialStopIn, 81) /* step 21 to 22 */ \
+    X(Transition, TutorialStoppedIn, 82) /* step 22 to 23 */ \
+    X(Transition, TutorialHintIn, 83) /* level 2 zoomed in */ \
+    X(Transition, TutorialHintsShown, 84) /* step 31 to 32 */ \
+    X(Transition, TutorialCarPortIn, 85) /* level 3 zoomed in */ \
+    X(Transition, TutorialFastForwardIn, 88) /* step 43 to 44 */ \
+    X(Transition, TutorialMixedColoursIn, 89) /* level 4 zoomed in */ \
+    X(Transition, TutorialPaintShopIn, 93) /* level 5 zoomed in */ \
+    X(Transition, TutorialFinaleIn, 95) /* step 62 to 63 */ \
+    X(Transition, TimedTutorialWelcomeIn, 106) /* the timed tutorial zoomed in */ \
+    X(Transition, TimedTutorialDeliveredIn, 107) /* three cars delivered */ \
+    X(Transition, TimedTutorialWrongIn, 110) /* the first wrong delivery */ \
+    X(Transition, TimedTutorialWrongAgainIn, 111) /* the second wrong delivery */ \
+    X(Transition, TimedTutorialSecondColourIn, 112) /* the third request */ \
+    X(Transition, TimedTutorialEmergencyIn, 113) /* the sixth request */ \
+    X(Transition, TimedTutorialBonusIn, 114) /* the first bonus car */ \
+    X(ActionList, TutorialFastForwardOff, 23) /* the fifth level starts with fast-forward off */ \
+    X(ActionList, TimedTutorialBubbleClosed, 247) /* a timed tutorial bubble closed: play resumes */

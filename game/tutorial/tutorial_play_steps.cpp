@@ -1,0 +1,61 @@
+// The tutorial steps that play moves on: starting and stopping the cars, the coloured-arrow
+// timer, and the timed tutorial's deliveries and first bonus car.
+#include "game/core/game.h"
+#include "game/core/game_globals.h"
+#include "game/gui_names.h"
+#include "game/timed/timed_state.h"
+#include "game/tutorial/tutorial_steps.h"
+#include "gui/gui_element.h"
+#include "gui/resource_set.h"
+#include "model/level.h"
+#include "model/board.h"
+
+namespace {
+bool arrowOnBoard(int index) {
+    return gCurrentLevel && index < gCurrentLevel->arrowCount && gCurrentLevel->arrows[index]->isPlaced();
+}
+}  // namespace
+
+void Game::onTutorialRunStarted() {
+    switch (gTutorialStep) {
+    case TutorialStep::PickUpArrow: hideTutorialBubble(); break;
+    case TutorialStep::Go:
+        showTutorialStep(GuiName::TutorialStopIn, GuiName::TutorialStopBubble, TutorialStep::Stop);
+        break;
+    case TutorialStep::ColourArrows:
+        // A level without a first or third arrow gives the timer nothing to wait for.
+        if (arrowOnBoard(0) || arrowOnBoard(2)) gTutorialTimer = kColourArrowsTimerMs;
+        break;
+    default: break;
+    }
+}
+
+void Game::onTutorialRunStopped() {
+    if (gTutorialStep == TutorialStep::Stop)
+        showTutorialStep(GuiName::TutorialStoppedIn, GuiName::TutorialStoppedBubble, TutorialStep::Stopped);
+}
+
+void Game::updateTutorialTimer(int ms) {
+    if (gTutorialStep != TutorialStep::ColourArrows) return;
+    if (gGameState != GameState::Planning && gGameState != GameState::Running) return;
+    if (gTutorialTimer <= 0) return;
+    gTutorialTimer -= ms;
+    if (gTutorialTimer >= 1) return;
+    showTutorialStep(GuiName::TutorialFastForwardIn, GuiName::TutorialFastForwardBubble, TutorialStep::FastForward);
+}
+
+// The third delivery of the hand-primed request opens the bubble whose button starts the
+// tutorial's own requests. It has a transition, bubble and step of its own, so that the first
+// wrong delivery (which opens its own bubble at step 151) can never be taken for it.
+void Game::onTimedTutorialDelivery() {
+    if (!gInTimedTutorial || gTutorialDeliveriesLeft <= 0) return;
+    if (--gTutorialDeliveriesLeft > 0 || gTimedTutorialFlags[DeliveredStepShown]) return;
+    gTimedTutorialFlags[DeliveredStepShown] = true;
+    showTutorialStep(GuiName::TimedTutorialDeliveredIn, GuiName::TimedTutorialDeliveredBubble, TutorialStep::TimedDelivered);
+}
+
+void Game::onTimedTutorialBonusCar() {
+    if (!gInTimedTutorial || gTimedTutorialFlags[BonusCarSeen]) return;
+    gTimedTutorialFlags[BonusCarSeen] = true;
+    showTutorialStep(GuiName::TimedTutorialBonusIn, GuiName::TimedTutorialBonusBubble, TutorialStep::TimedBonus);
+}
