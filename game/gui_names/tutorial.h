@@ -1,4 +1,5 @@
-// The tutorial: its bubbles, cues and drive-side pictures.
+// The tutorial: its bubbles, cues and drive-side pictures; and the options whose ticks follow
+// the settings (an option's tick is the first child of its first child).
 // X(need, name, number) per number; collected by game/gui_names.h.
 #pragma once
 
@@ -64,4 +65,12 @@
     X(Transition, TimedTutorialEmergencyIn, 113) /* the sixth request */ \
     X(Transition, TimedTutorialBonusIn, 114) /* the first bonus car */ \
     X(ActionList, TutorialFastForwardOff, 23) /* the fifth level starts with fast-forward off */ \
-    X(ActionList, TimedTutorialBubbleClosed, 247) /* a timed tutorial bubble closed: play resumes */
+    X(ActionList, TimedTutorialBubbleClosed, 247) /* a timed tutorial bubble closed: play resumes */ \
+    X(Element, FullScreenOption, 759) \
+    X(Element, Colours32Option, 766) \
+    X(Element, MuteOption, 772) \
+    X(Element, HintsOption, 776) \
+    X(Element, DriveOnLeftOption, 788) \
+    X(Element, DriveOnRightOption, 792) \
+    X(Element, Colours16Option, 795) \
+    X(Element, MutedSign, 330) /* shown while the sound is off */

@@ -5,6 +5,7 @@
 #include "game/core/game_platform.h"
 #include "game/data/game_data.h"
 #include "game/game_settings.h"
+#include "game/gui_names.h"
 #include "game/tutorial/tutorial_elements.h"
 #include "gui/gui_element.h"
 #include "gui/resource_set.h"
@@ -30,31 +31,31 @@ void showTick(int option, bool shown) {
 
 void Game::updateOptionButtons() {
     GamePlatform& platform = gamePlatform();
-    if (!platform.canToggleFullScreen()) setFlag(find(OptionElement::FullScreen), ElementFlag::Enabled, false);
-    showTick(OptionElement::FullScreen, platform.isFullScreen());
+    if (!platform.canToggleFullScreen()) setFlag(find(GuiName::FullScreenOption), ElementFlag::Enabled, false);
+    showTick(GuiName::FullScreenOption, platform.isFullScreen());
     const bool depth16 = platform.isBitDepth16();
-    showTick(OptionElement::Colours16, depth16);
-    showTick(OptionElement::Colours32, !depth16);
+    showTick(GuiName::Colours16Option, depth16);
+    showTick(GuiName::Colours32Option, !depth16);
     if (!platform.isMuteToggleEnabled()) {
-        setFlag(find(OptionElement::Mute), ElementFlag::Enabled, false);
+        setFlag(find(GuiName::MuteOption), ElementFlag::Enabled, false);
         setFlag(find(TutorialElement::MuteButton), ElementFlag::Enabled, false);
     }
     const bool muted = platform.isMuted();
-    showTick(OptionElement::Mute, muted);
-    setFlag(find(OptionElement::MutedSign), ElementFlag::Visible, muted);
+    showTick(GuiName::MuteOption, muted);
+    setFlag(find(GuiName::MutedSign), ElementFlag::Visible, muted);
     const bool left = isDriveOnLeft();
-    showTick(OptionElement::DriveOnLeft, left);
-    showTick(OptionElement::DriveOnRight, !left);
+    showTick(GuiName::DriveOnLeftOption, left);
+    showTick(GuiName::DriveOnRightOption, !left);
 
     GuiElement* hint = elements.hintButton;
     if (!gHintsEnabled) {
         if (gTutorialStep == 0) setFlag(hint, ElementFlag::Visible, false);
-        showTick(OptionElement::Hints, false);
+        showTick(GuiName::HintsOption, false);
         return;
     }
     // The tick follows the option before the first bank's early return, so that the options
     // never show hints as off while they are on.
-    showTick(OptionElement::Hints, true);
+    showTick(GuiName::HintsOption, true);
     if (gGameState != GameState::FrontEnd) {
         if (gBuiltInBanks && bank == gBuiltInBanks[0]) {
             if (!gCurrentLevel || gCurrentLevel->revealedHints == 0) {
