@@ -64,8 +64,6 @@ public:
     void handleTutorialCue(int code);
     void showTutorialBubble(int tree);  // detaches the one shown before
     void hideTutorialBubble();
-    void onTutorialRunStarted();
-    void onTutorialRunStopped();
     void onTimedTutorialDelivery();
     void onTimedTutorialBonusCar();
     void showTutorialStep(int transition, int bubble, int step);

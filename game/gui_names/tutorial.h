@@ -12,8 +12,8 @@
     X(Tree, TutorialPlaceBubble, 122) /* place the arrow again after picking it up */ \
     X(Tree, TutorialPickBubble, 123) /* the arrow is placed: now pick it up */ \
     X(Tree, TutorialGoBubble, 124) /* second level: start the cars */ \
-    X(Tree, TutorialStopBubble, 125) /* the cars run: stop them */ \
-    X(Tree, TutorialStoppedBubble, 126) /* stopped: the board is as planned again */ \
+    X(Tree, TutorialRunningBubble, 125) /* the cars run: step 22 */ \
+    X(Tree, TutorialStoppedBubble, 126) /* the run stopped: step 23 */ \
     X(Tree, TutorialHintBubble, 127) /* third level: the hint button */ \
     X(Tree, TutorialCarPortBubble, 129) /* fourth level: car-ports */ \
     X(Tree, TutorialColoursBubble, 130) /* colours of cars and arrows */ \
@@ -48,8 +48,8 @@
     X(Transition, TutorialArrowPickedUp, 78) /* step 14 back to 13 */ \
     X(Transition, TutorialArrowPlaced, 79) /* step 13 to 14 */ \
     X(Transition, TutorialGoIn, 80) /* level 1 zoomed in */ \
-    X(Transition, TutorialStopIn, 81) /* step 21 to 22 */ \
-    X(Transition, TutorialStoppedIn, 82) /* step 22 to 23 */ \
+    X(Transition, TutorialRunStarted, 81) /* step 21 to 22 */ \
+    X(Transition, TutorialRunStopped, 82) /* step 22 to 23 */ \
     X(Transition, TutorialHintIn, 83) /* level 2 zoomed in */ \
     X(Transition, TutorialHintsShown, 84) /* step 31 to 32 */ \
     X(Transition, TutorialCarPortIn, 85) /* level 3 zoomed in */ \

@@ -1,5 +1,5 @@
-// The tutorial steps that play moves on: starting and stopping the cars, the coloured-arrow
-// timer, and the timed tutorial's deliveries and first bonus car.
+// The tutorial steps that play moves on: the coloured-arrow timer, and the timed tutorial's
+// deliveries and first bonus car.
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
 #include "game/gui_names.h"
@@ -7,33 +7,6 @@
 #include "game/tutorial/tutorial_steps.h"
 #include "gui/gui_element.h"
 #include "gui/resource_set.h"
-#include "model/level.h"
-#include "model/board.h"
-
-namespace {
-bool arrowOnBoard(int index) {
-    return gCurrentLevel && index < gCurrentLevel->arrowCount && gCurrentLevel->arrows[index]->isPlaced();
-}
-}  // namespace
-
-void Game::onTutorialRunStarted() {
-    switch (gTutorialStep) {
-    case TutorialStep::PickUpArrow: hideTutorialBubble(); break;
-    case TutorialStep::Go:
-        showTutorialStep(GuiName::TutorialStopIn, GuiName::TutorialStopBubble, TutorialStep::Stop);
-        break;
-    case TutorialStep::ColourArrows:
-        // A level without a first or third arrow gives the timer nothing to wait for.
-        if (arrowOnBoard(0) || arrowOnBoard(2)) gTutorialTimer = kColourArrowsTimerMs;
-        break;
-    default: break;
-    }
-}
-
-void Game::onTutorialRunStopped() {
-    if (gTutorialStep == TutorialStep::Stop)
-        showTutorialStep(GuiName::TutorialStoppedIn, GuiName::TutorialStoppedBubble, TutorialStep::Stopped);
-}
 
 void Game::updateTutorialTimer(int ms) {
     if (gTutorialStep != TutorialStep::ColourArrows) return;

@@ -64,10 +64,3 @@ void Game::startTutorial() {
     }
     if (level == kMixedColoursLevel && fastForward) actionRunner->runAction(GuiName::TutorialFastForwardOff);
 }
-
-void Game::showDriveSidePicture(int left, int right) {
-    GuiElement* shown = gGuiResources->findElement(gDriveOnLeft ? left : right);
-    GuiElement* hidden = gGuiResources->findElement(gDriveOnLeft ? right : left);
-    if (shown) shown->flags |= ElementFlag::Visible;
-    if (hidden) hidden->flags &= ~ElementFlag::Visible;
-}

@@ -204,41 +204,10 @@ TEST_F(TutorialSteps, TheThirdDeliveryOpensTheBubbleThatStartsTheRequests) {
     EXPECT_EQ(gTutorialStep, 0);
 }
 
-TEST_F(TutorialSteps, StartingAndStoppingTheCarsMovesTheStepsOn) {
-    enterFirstBank(1);
-    game().startTutorial();
-    game().onTutorialRunStarted();
-    EXPECT_EQ(gTutorialStep, 22);
-    EXPECT_TRUE(playing(81));
-    expectBubble(125, "stop");
-    game().onTutorialRunStopped();
-    EXPECT_EQ(gTutorialStep, 23);
-    EXPECT_TRUE(playing(82));
-    expectBubble(126, "stopped");
-
-    enterFirstBank(0);
-    gTutorialStep = 14;
-    game().showTutorialBubble(123);
-    game().onTutorialRunStarted();
-    EXPECT_EQ(gTutorialBubble, nullptr);
-    EXPECT_FALSE(runner.isAttached(123));
-}
-
-TEST_F(TutorialSteps, TheFastForwardBubbleWaitsForTheColouredArrowsToRun) {
-    struct Case {
-        int placed;  // the arrow on the board, or -1
-        int timer;
-    };
-    for (const Case& c : {Case{-1, 0}, Case{1, 0}, Case{0, 5000}, Case{2, 5000}}) {
-        Level* level = enterFirstBank(3);
-        ASSERT_GE(level->arrowCount, 3);
-        if (c.placed >= 0) level->arrows[c.placed]->tileX = 1;
-        gTutorialStep = 43;
-        gTutorialTimer = 0;
-        game().onTutorialRunStarted();
-        EXPECT_EQ(gTutorialTimer, c.timer) << c.placed;
-        if (c.placed >= 0) level->arrows[c.placed]->tileX = kUnsetByte;
-    }
+TEST_F(TutorialSteps, TheFastForwardBubbleOpensWhenTheColouredArrowsHaveRun) {
+    enterFirstBank(3);
+    gTutorialStep = 43;
+    gTutorialTimer = 5000;
     gGameState = GameState::Running;
     game().updateTutorialTimer(4999);
     EXPECT_EQ(gTutorialStep, 43);
@@ -261,14 +230,6 @@ TEST_F(TutorialSteps, CuesFindNothingToActOnWhereTheLevelLacksIt) {
     EXPECT_EQ(level->carPorts[1]->sendRequestMs, before.sendRequestMs);
     EXPECT_FALSE(level->arrows[0]->isPlaced());
     EXPECT_EQ(gPlacedArrowCount, 0);
-
-    // A level with fewer than three arrows still starts the timer from its first.
-    level->arrows[0]->tileX = 3;
-    gTutorialStep = 43;
-    gTutorialTimer = 0;
-    game().onTutorialRunStarted();
-    EXPECT_EQ(gTutorialTimer, 5000);
-    level->arrows[0]->tileX = kUnsetByte;
 }
 
 TEST_F(TutorialSteps, ACueSentInTheFrontEndDoesNothing) {
