@@ -2,13 +2,13 @@
 // 8 car-ports, 256 cars): the update beside the 16 ms step, the frame through the OpenGL
 // renderer on an offscreen Mesa context at 640 x 480.
 #include <benchmark/benchmark.h>
-#include <png.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/host/headless_game.h"
+#include "tests/support/gl_frame.h"
 #include "core/crt_random.h"
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
@@ -56,18 +56,7 @@ void showBusyLevel(Game& game, Level& level) {
     game.zoom = 1.0f;
 }
 
-void keepFrame(const char* path) {
-    std::vector<uint32_t> bottomUp(size_t(kWidth) * kHeight), rows(bottomUp.size());
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    for (int y = 0; y < kHeight; ++y)
-        std::copy_n(&bottomUp[size_t(kHeight - 1 - y) * kWidth], kWidth, &rows[size_t(y) * kWidth]);
-    png_image image = {};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = kWidth;
-    image.height = kHeight;
-    image.format = PNG_FORMAT_RGBA;
-    png_image_write_to_file(&image, path, 0, rows.data(), 0, nullptr);
-}
+void keepFrame(const char* path) { writeRgbaPng(path, kWidth, kHeight, readGlFrame(kWidth, kHeight)); }
 
 void BM_GameUpdateOnABusyLevel(benchmark::State& state) {
     HeadlessGame runner(CORVANEL_GAME_FOLDER);

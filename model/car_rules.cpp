@@ -40,17 +40,19 @@ constexpr JunctionPair kJunctionPairs[4][2] = {
 
 }  // namespace
 
+// A car only ever gives up its own claims: after a re-plan the cell it left may already be
+// another car's.
 void Car::occupy(int cell) {
     if (cell < 0) return;
-    if (previousHeldCell >= 0) gCarGrid[previousHeldCell] = nullptr;
+    if (previousHeldCell >= 0 && gCarGrid[previousHeldCell] == this) gCarGrid[previousHeldCell] = nullptr;
     previousHeldCell = heldCell;
     heldCell = cell;
     gCarGrid[cell] = this;
 }
 
 void Car::vacate() {
-    if (heldCell >= 0) gCarGrid[heldCell] = nullptr;
-    if (previousHeldCell >= 0) gCarGrid[previousHeldCell] = nullptr;
+    if (heldCell >= 0 && gCarGrid[heldCell] == this) gCarGrid[heldCell] = nullptr;
+    if (previousHeldCell >= 0 && gCarGrid[previousHeldCell] == this) gCarGrid[previousHeldCell] = nullptr;
 }
 
 void Car::setHeading(int h) {

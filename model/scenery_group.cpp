@@ -50,7 +50,8 @@ SceneryGroup* SceneryGroup::clone() const {
 }
 
 void SceneryGroup::grow() {
-    const int newCapacity = points ? std::min(capacity * 2, kMaxSceneryPoints) : 16;
+    // A group stored without points starts at 16 like a new one.
+    const int newCapacity = capacity > 0 ? std::min(capacity * 2, kMaxSceneryPoints) : 16;
     if (newCapacity <= capacity) return;
     SceneryPoint* grown = new SceneryPoint[newCapacity];
     std::copy(points, points + count, grown);

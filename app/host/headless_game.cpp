@@ -97,6 +97,35 @@ bool HeadlessGame::release(int number) {
 
 bool HeadlessGame::click(int number) { return press(number) && release(number); }
 
+void HeadlessGame::moveTo(int x, int y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    step();
+}
+
+void HeadlessGame::pressAt(int x, int y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    gInput->onMouseMessage(kWmLButtonDown, 0, 0);
+    step();
+}
+
+void HeadlessGame::releaseAt(int x, int y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    gInput->onMouseMessage(kWmLButtonUp, 0, 0);
+    step();
+}
+
+void HeadlessGame::rightPressAt(int x, int y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    gInput->onMouseMessage(kWmRButtonDown, 0, 0);
+    step();
+    gInput->onMouseMessage(kWmRButtonUp, 0, 0);
+    step();
+}
+
 void HeadlessGame::typeKey(unsigned virtualKey) {
     gInput->onKeyMessage(kWmKeyDown, virtualKey, 0);
     gInput->onKeyMessage(kWmKeyUp, virtualKey, 0);

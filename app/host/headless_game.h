@@ -38,6 +38,11 @@ public:
     bool press(int number);
     bool release(int number);
     bool click(int number);     // press, then release
+    // The same at a screen point: the board has no elements to aim at.
+    void moveTo(int x, int y);  // one frame with the pointer at (x, y)
+    void pressAt(int x, int y);
+    void releaseAt(int x, int y);
+    void rightPressAt(int x, int y);  // down in one frame, up in the next
     void typeKey(unsigned virtualKey);  // a key going down and up, as its messages arrive
     void typeChar(char c);
 
@@ -64,6 +69,7 @@ private:
     bool isWindowMinimised() override { return windowMinimised; }
     bool isMuted() override { return muted; }
     void postQuit() override { quitPosted = true; }
+    void setMuted(bool on) override { muted = on; }
     void handleCommand(int code) override;
     bool pointAt(int number);
 

@@ -5,6 +5,7 @@
 #include "audio/sound_mixer.h"
 #include "game/core/game_command.h"
 #include "game/core/game_globals.h"
+#include "game/editor/editor_tool.h"
 
 Game::Game(Application* owner) : owner(owner) { gRandomCarColours = true; }
 
@@ -12,6 +13,7 @@ Game::~Game() = default;
 
 void Game::handleCommand(int code) {
     if (code < kFirstGameCommand || code > kLastGameCommand) return;
+    if (handleOptionCommand(code)) return;
     if (gGameState == GameState::FrontEnd) {
         handleFrontEndCommand(code);
         return;
@@ -21,6 +23,7 @@ void Game::handleCommand(int code) {
         gCurrentBackdrop = nullptr;
         return;
     }
+    if (handleEditorCommand(code)) return;
     handlePlayCommand(code);
 }
 

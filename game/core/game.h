@@ -12,6 +12,8 @@
 #include "game/draw/play_drawing.h"
 
 class ActionRunner;
+class Backdrop;
+struct ArrowPiece;
 class Application;
 class CounterElement;
 class EditorTool;
@@ -54,16 +56,32 @@ public:
     void updateRun(int ms);
     void updateTimedMode(int ms);
     void loadNextLevel();
-    void startLevel(bool resetClock, bool showIntro);
-    void restartLevel(bool withMusic);
+    void startLevel(bool returnArrows, bool playMusic);
+    void restartLevel(bool returnArrows);
+    void handleTutorialCue(int code);
+
+    // Puzzle play: the run, its outcome and the next level (game/play/).
+    void startRun();
+    void stopRun();
+    void toggleFastForward();
+    void updateHintTimers();
+    void recordLevelCompleted();
+    void gotoNextLevel();
+    // The board under the pointer: presses, drags and drops, in play and in the editor.
+    void onBoardPress();
+    void onBoardRightPress();
+    void openItemPanel();
+    void onBoardRelease();
+    // The option codes, acted on in every state; false for any other code.
+    bool handleOptionCommand(int code);
+    bool handleEditorCommand(int code);
+    void showTutorialBubble(int tree);  // detaches the one shown before
+    void hideTutorialBubble();
     void startTutorial();
     void updateTutorialTimer(int ms);
     void updateOptionButtons();
     void updateTutorialUi();  // the game screen's buttons as the tutorial step allows
-    // The tutorial (game/tutorial/): its bubble, its cues, and the steps that play moves on.
-    void handleTutorialCue(int code);
-    void showTutorialBubble(int tree);  // detaches the one shown before
-    void hideTutorialBubble();
+    // The tutorial (game/tutorial/): its steps shown, and the ones the timed mode moves on.
     void onTimedTutorialDelivery();
     void onTimedTutorialBonusCar();
     void showTutorialStep(int transition, int bubble, int step);
@@ -94,6 +112,9 @@ public:
     bool fastForward = false;
     int levelIndex = 0;
     LevelBank* bank = nullptr;
+    // The level select's bank (index into the built-in banks) and level; the career runs by it.
+    int levelSelectBank = 0;
+    int levelSelectLevel = 0;
 
     CounterElement* timedScoreCounter = nullptr;
     GameElements elements;
@@ -127,6 +148,22 @@ private:
     void drawLevel(Renderer& r);
     void drawCursor(Renderer& r);
     void drawCursorFrame();
+
+    // Puzzle play's own steps (game/play/).
+    void winRun();
+    void pickUpArrow(ArrowPiece& arrow);
+    void pressWithEditorTool(int boardX, int boardY);
+    void showToolPanelButtons();
+    void dropCarriedArrow(int boardX, int boardY);
+    void rememberUserBankLevel();
+    void hideTimedBanners();
+    void clearGridlock();
+    void leaveResults();
+
+    int editedHint = -1;              // the hint the hint panel edits
+    bool editedHintIsNew = false;     // added for the panel, so cancelling removes it
+    bool editedHintTileDiffers = false;
+    Backdrop* backdropBeforePause = nullptr;
 
     std::string startError_;
 };

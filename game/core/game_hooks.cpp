@@ -5,17 +5,7 @@
 #include "game/core/game.h"
 
 void Game::handleFrontEndCommand(int) {}
-void Game::handlePlayCommand(int) {}
-void Game::updatePlanning(int) {}
-void Game::updateRun(int) {}
 void Game::updateTimedMode(int) {}
-void Game::loadNextLevel() {}
-void Game::startLevel(bool, bool) {}
-void Game::restartLevel(bool) {}
-void Game::putBackCarriedArrow() {}
 void Game::updateFrontEndWidgets(int) {}
 bool Game::clipboardHoldsLevel() const { return false; }
 bool Game::selectedSlotIsValid() const { return false; }
-int Game::currentToolCapabilities() const { return 0; }
-bool Game::carryingArrow() const { return false; }
-void Game::clearArrowDragSticky() {}

@@ -18,6 +18,7 @@
 #include "game/effects/particle_system.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
+#include "game/play/play_simulation_hooks.h"
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
@@ -94,6 +95,7 @@ bool Game::init() {
     if (!initBoardResources(*gGuiResources, gShapeLibrary, &startError_)) return false;
     boardArt = loadedBoardArt();
     gDigitGlyphTexture = gGameTextures[GameTexture::DigitGlyphs];
+    setSimulationHooks(&gPlaySimulationHooks);
     markCompletedLevels();
     applyDriveSideSetting();
     initSound();

@@ -7,6 +7,9 @@
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
 #include "game/widgets/widget_hooks.h"
+#include "game/play/level_backdrops.h"
+#include "game/play/play_simulation_hooks.h"
+#include "game/play/puzzle_globals.h"
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
@@ -25,7 +28,9 @@ void Game::shutdown() {
     if (transitionPlayer) transitionPlayer->clear();
     freeCarPool();
     freeBoard();
+    setSimulationHooks(nullptr);
     freeLevelBackdrops();
+    resetPuzzleGlobals();
     freeGameData();
     gDigitGlyphTexture = nullptr;
     delete transitionPlayer;

@@ -38,7 +38,6 @@ constexpr int kBlinkStepMs = 125;
 constexpr int kBlinkPhases = 4;
 constexpr int kPulsePeriodMs = 1000;
 constexpr int kLastTimedLevel = 3;          // the timed levels rotate 0 to 3
-constexpr int kTimedTutorialLevel = 10;
 constexpr int kTutorialBoardStep = 31;      // the tutorial step that works the hint button
 constexpr int kTutorialTimerStep = 43;
 constexpr int kShortTutorialLevel = 5;      // the first bank's level without some HUD buttons
@@ -192,7 +191,7 @@ void Game::updateZoom(int ms) {
         if (zoom < 1.0f) return;
         zoom = 1.0f;
         if (gEditorMode) return;
-        if (gTimedMode && levelIndex != kTimedTutorialLevel)
+        if (gTimedMode && !gInTimedTutorial)
             transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedLevelIntro));
         if (bank != gBuiltInBanks[0] && !gTimedMode) gTitleBannerTimer = kTitleBannerMs;
         startTutorial();

@@ -8,7 +8,7 @@ class ArchiveDirectory;
 class ByteStream;
 class GuiResourceSet;
 class MidiSong;
-struct ShapeLibrary;
+class ShapeLibrary;
 class SoundSample;
 class Texture;
 struct LevelBank;

@@ -35,4 +35,40 @@
     X(ActionList, ToolVariantsOn, 49) /* the tool has variants */ \
     X(ActionList, ToolVariantsOff, 50) /* it has none */ \
     X(ActionList, ToolRotationOn, 51) /* the tool turns */ \
-    X(ActionList, ToolRotationOff, 52) /* it does not */
+    X(ActionList, ToolRotationOff, 52) /* it does not */ \
+    X(Tree, ArrowToolbarSlot, 10) /* an arrow in the toolbar: cloned into every slot */ \
+    X(TextElement, BankCompletedName, 2544) /* the completed bank's name, in its bubble */ \
+    X(TextElement, BankCompletedText, 2545) /* the bank's completion text */ \
+    X(Transition, LevelFailedIn, 36) /* a puzzle run is lost */ \
+    X(Transition, LevelCompleteIn, 38) /* a puzzle run is won */ \
+    X(Transition, EditorLevelIn, 44) /* the editor's level starts (a game constant names it) */ \
+    X(Transition, ExitLevelOut, 46) /* a puzzle level is left; sends the return to the front end */ \
+    X(Transition, NextLevelOut, 48) /* on to the next level: the popups go */ \
+    X(Transition, NextLevelIn, 49) /* the next level is loaded; sends the stop that zooms it in */ \
+    X(Transition, BankCompletedIn, 54) /* a bank completed for the first time */ \
+    X(Transition, EditorTestFailedIn, 62) /* an editor test run is lost */ \
+    X(Transition, EditorTestWonIn, 63) /* an editor test run is won (a game constant names it) */ \
+    X(Transition, BankCompletedClose, 96) /* the popup after a completed bank */ \
+    X(Transition, AllBanksCompletedIn, 99) /* the last built-in bank completed */ \
+    X(Transition, GridlockIn, 122) /* no car moved for three seconds */ \
+    X(ActionList, GoToFirstCareerBankList, 12) /* the level select is set to the second bank */ \
+    X(ActionList, PuzzleGridlockCleared, 21) /* the gridlock popup is answered in puzzle play */ \
+    X(ActionList, EditorRunStopped, 36) /* an editor test run stops */ \
+    X(ActionList, EditorRunStarted, 37) /* an editor test run starts */ \
+    X(ActionList, BackToBankScreen, 77) /* back from a bank level to the editor's bank screen */ \
+    X(ActionList, BackToLevelSelectA, 121) /* back from a career level: second list */ \
+    X(ActionList, BackToLevelSelectB, 123) /* back from a career level: first list */ \
+    X(ActionList, BackToCustomLevels, 129) /* back from a custom level */ \
+    X(ActionList, BackToTimedMenu, 142) /* back from the timed mode */ \
+    X(ButtonElement, CompleteNextButton, 3101) /* level complete: on to the next level */ \
+    X(ButtonElement, CompleteReplayButton, 3102) /* level complete: play it again */ \
+    X(ButtonElement, CompleteMenuButton, 3103) /* level complete: back to the menu */ \
+    X(ButtonElement, FailedRetryButton, 3104) /* level failed: try again */ \
+    X(ButtonElement, FailedMenuButton, 3105) /* level failed: back to the menu */ \
+    X(ButtonElement, GridlockClearButton, 3106) /* gridlock: clear the board */ \
+    X(ButtonElement, ToolVariantBackButton, 3107) /* editor: the tool's previous item */ \
+    X(ButtonElement, ToolVariantNextButton, 3108) /* editor: the tool's next item */ \
+    X(ButtonElement, ToolTurnBackButton, 3109) /* editor: turn the tool back */ \
+    X(ButtonElement, ToolTurnForwardButton, 3110) /* editor: turn the tool forward */ \
+    X(ButtonElement, TestFailedBackButton, 3111) /* editor test run lost: back to editing */ \
+    X(ButtonElement, TestPassedBackButton, 3112) /* editor test run won: back to editing */

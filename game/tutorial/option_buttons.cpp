@@ -33,7 +33,7 @@ void Game::updateOptionButtons() {
     GamePlatform& platform = gamePlatform();
     if (!platform.canToggleFullScreen()) setFlag(find(GuiName::FullScreenOption), ElementFlag::Enabled, false);
     showTick(GuiName::FullScreenOption, platform.isFullScreen());
-    const bool depth16 = platform.isBitDepth16();
+    const bool depth16 = platform.bitDepth() == 16;
     showTick(GuiName::Colours16Option, depth16);
     showTick(GuiName::Colours32Option, !depth16);
     if (!platform.isMuteToggleEnabled()) {

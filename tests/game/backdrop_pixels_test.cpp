@@ -2,7 +2,6 @@
 // game time give a picture that is not blank and that moves. The frames are kept as
 // art/backdrop-<name>.png of the build for a look.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <map>
 #include <memory>
@@ -14,27 +13,15 @@
 #include "render/opengl/gl_api.h"
 #include "render/opengl/host/osmesa_context.h"
 #include "render/opengl/opengl_renderer.h"
+#include "tests/support/gl_frame.h"
 
 namespace {
 constexpr int kWidth = 640, kHeight = 480;
 
-std::vector<uint32_t> readFrame() {
-    std::vector<uint32_t> bottomUp(size_t(kWidth) * kHeight), rows(bottomUp.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    for (int y = 0; y < kHeight; ++y)
-        std::copy_n(&bottomUp[size_t(kHeight - 1 - y) * kWidth], kWidth, &rows[size_t(y) * kWidth]);
-    return rows;
-}
+std::vector<uint32_t> readFrame() { return readGlFrame(kWidth, kHeight); }
 
 void keepFrame(const std::string& name, const std::vector<uint32_t>& rgba) {
-    png_image image = {};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = kWidth;
-    image.height = kHeight;
-    image.format = PNG_FORMAT_RGBA;
-    const std::string path = std::string(CORVANEL_ART_DIR) + "/backdrop-" + name + ".png";
-    png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr);
+    writeRgbaPng(std::string(CORVANEL_ART_DIR) + "/backdrop-" + name + ".png", kWidth, kHeight, rgba);
 }
 }  // namespace
 

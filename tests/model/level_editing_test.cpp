@@ -5,6 +5,7 @@
 
 #include "bank_images.h"
 #include "board_fixture.h"
+#include "core/memory_stream.h"
 #include "model/level_validation.h"
 #include "model/scenery_catalogue.h"
 #include "render/recording/recording_renderer.h"
@@ -103,6 +104,18 @@ TEST(LevelEditing, SceneryGroupsAppearAndDisappearInOrder) {
     EXPECT_EQ(groupTypes(full), expected);
     full.removeSceneryPoint(3, 99, 99);  // no such point
     EXPECT_EQ(full.sceneryGroupCount, kSceneryTypeCount - 1);
+}
+
+TEST(LevelEditing, AStoredGroupWithoutPointsTakesOne) {
+    char bytes[] = {7, 0, 0, 0};  // type 7, no points
+    MemoryStream stream(bytes, 0, sizeof bytes);
+    SceneryGroup* stored = SceneryGroup::read(stream);
+    ASSERT_NE(stored, nullptr);
+    Level level;
+    level.sceneryGroups[level.sceneryGroupCount++] = stored;
+    EXPECT_TRUE(level.addSceneryPoint(7, 64, 48));
+    EXPECT_EQ(stored->count, 1);
+    EXPECT_EQ(stored->capacity, 16);
 }
 
 TEST(LevelEditing, HitTestPrefersUpperLayerDecorations) {

@@ -235,6 +235,13 @@ TEST_F(BoardTest, OnlyTimedModeCarsReplanAfterLongWaits) {
             EXPECT_EQ(firstMove, 499);  // its wait count passes 500
             EXPECT_EQ(car->speed, 2);
             EXPECT_NE(car->heading, kHeadingNorth);
+            // The cell it leaves is free for others; its next move must not take their claim.
+            const int left = car->column() + car->row() * kLaneColumns;
+            EXPECT_EQ(gCarGrid[left], nullptr);
+            Car behind;
+            gCarGrid[left] = &behind;
+            for (int t = 0; t < 200 && car->heldCell == car->targetCell && car->active; ++t) car->step(16);
+            EXPECT_EQ(gCarGrid[left], &behind);
         } else {
             EXPECT_EQ(firstMove, -1);
             EXPECT_EQ(car->waitTicks, 1);

@@ -61,7 +61,7 @@ public:
     void postQuit() override {}
     void sleep(int) override {}
     bool isFullScreen() override { return fullScreen; }
-    bool isBitDepth16() override { return depth16; }
+    int bitDepth() override { return depth16 ? 16 : 32; }
     bool canToggleFullScreen() override { return canToggle; }
     bool isMuteToggleEnabled() override { return muteToggle; }
 

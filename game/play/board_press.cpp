@@ -1,0 +1,227 @@
+// Presses on the board: picking arrows up in play; picking up, copying, moving and deleting
+// tiles, objects and decorations in the editor; right presses that return arrows or open a
+// panel.
+#include "game/core/game.h"
+#include "game/core/game_globals.h"
+#include "game/core/game_sound.h"
+#include "game/core/message_box.h"
+#include "game/data/game_constants.h"
+#include "game/data/game_data.h"
+#include "game/editor/editor_tool.h"
+#include "game/gui_names.h"
+#include "game/play/board_arrows.h"
+#include "game/play/board_geometry.h"
+#include "game/play/play_simulation_hooks.h"
+#include "game/play/play_sounds.h"
+#include "game/play/puzzle_globals.h"
+#include "gui/action_runner.h"
+#include "gui/gui_element.h"
+#include "gui/gui_globals.h"
+#include "gui/input_state.h"
+#include "gui/resource_set.h"
+#include "gui/transition_player.h"
+#include "model/board.h"
+#include "model/level.h"
+
+namespace {
+constexpr int kWindowHeight = 480;
+constexpr int kTutorialPlaceStep = 13;
+constexpr int kTutorialPickStep = 14;
+
+bool enabled(const GuiElement* e) { return e->hasFlags(ElementFlag::Enabled); }
+bool held(int keys) { return (gInput->heldKeys & keys) == keys; }
+void consumeLeftPress() { gInput->pressedButtons &= ~MouseButton::Left; }
+
+// An object on the tile, or null.
+LevelObjectHeader* objectOn(int column, int row) {
+    LevelObjectHeader* object = gObjectGrid[row * kBoardColumns + column];
+    return object && object->isOnTile(column, row) ? object : nullptr;
+}
+
+void clearTile(int column, int row) {
+    gCurrentLevel->tiles[row * kBoardColumns + column] = kTileEmpty;
+    if (ArrowPiece* arrow = arrowOnTile(column, row)) returnArrowToToolbar(*arrow);
+}
+
+void forgetGridEntry(int column, int row) { gObjectGrid[row * kBoardColumns + column] = nullptr; }
+}  // namespace
+
+void Game::pickUpArrow(ArrowPiece& arrow) {
+    playBoardSound(PlaySound::PickedUp);
+    gCarriedArrow = &arrow;
+    dragTool = gArrowDragTool;
+    if (arrow.isPlaced()) forgetGridEntry(arrow.tileX, arrow.tileY);
+    arrow.tileX = arrow.tileY = kUnsetByte;
+    gPressPosition[0] = gInput->mouseX;
+    gPressPosition[1] = gInput->mouseY;
+    gArrowDragSticky = false;
+    burstArrowParticles(gInput->mouseX, gInput->mouseY, arrow);
+    consumeLeftPress();
+}
+
+void Game::onBoardPress() {
+    if (!enabled(elements.boardPanel) || !gCurrentLevel) return;
+    const int x = gInput->mouseX, y = gInput->mouseY;
+    if (elements.arrowToolbar->hasFlags(ElementFlag::Visible)) {
+        if (x < 0 || x >= kPlayfieldWidth || y < 0 || y >= kWindowHeight) return;
+        if (y < kToolbarTop) {
+            int column, row;
+            if (!boardTileAt(x - gBoardOffsetX, y - gBoardOffsetY, &column, &row)) return;
+            ArrowPiece* arrow = arrowOnTile(column, row);
+            if (!arrow) return;
+            if (gTutorialStep == kTutorialPickStep) {
+                transitionPlayer->startNow(gGuiResources->transition(GuiName::TutorialArrowPickedUp));
+                showTutorialBubble(GuiName::TutorialPlaceBubble);
+                gTutorialStep = kTutorialPlaceStep;
+            }
+            pickUpArrow(*arrow);
+            return;
+        }
+        const int slot = toolbarSlotAt(x);
+        if (slot < 0 || slot >= gArrowCount || gArrows[slot]->isPlaced()) return;
+        setToolbarSpriteShown(*gArrows[slot], false);
+        pickUpArrow(*gArrows[slot]);
+        return;
+    }
+    if (!gEditorMode) return;
+    pressWithEditorTool(x - gBoardOffsetX, y - gBoardOffsetY);
+}
+
+void Game::pressWithEditorTool(int bx, int by) {
+    Level& level = *gCurrentLevel;
+    EditorTool* tool = currentEditorTool();
+    if (tool == &gSceneryTool) {
+        if (held(HeldKey::Shift | HeldKey::Ctrl)) return;
+        int type, px, py;
+        level.sceneryAt(bx, by, &type, &px, &py);
+        if (type < 0) return;
+        if (gInput->heldKeys & HeldKey::Shift) {
+            playBoardSound(PlaySound::Removed);
+            level.removeSceneryPoint(type, px, py);
+            restartLevel(false);
+            return;
+        }
+        playBoardSound(PlaySound::PickedUp);
+        gSceneryTool.selectType(type);
+        gSceneryTool.flip = px < 0;
+        gEditorToolIndex = 2;
+        dragTool = &gSceneryTool;
+        if (gInput->heldKeys & HeldKey::Ctrl) {
+            level.removeSceneryPoint(type, px, py);
+            restartLevel(false);
+        }
+        showToolPanelButtons();
+        return;
+    }
+    int column, row;
+    if (!boardTileAt(bx, by, &column, &row)) return;
+    LevelObjectHeader* object = objectOn(column, row);
+    const bool shift = gInput->heldKeys & HeldKey::Shift, ctrl = gInput->heldKeys & HeldKey::Ctrl;
+    if (object && object->kind == ObjectKind::CarPort) {
+        consumeLeftPress();
+        auto* port = static_cast<CarPort*>(object);
+        if (!shift) {
+            playBoardSound(PlaySound::PickedUp);
+            gObjectTool.carPortTemplate.copyFrom(*port);
+            gObjectTool.direction = port->direction;
+            gObjectTool.carPortMode = true;
+            gEditorToolIndex = 1;
+            dragTool = &gObjectTool;
+        } else {
+            playBoardSound(PlaySound::Removed);
+        }
+        if (shift || ctrl) {
+            forgetGridEntry(column, row);
+            level.removeCarPort(port);
+            level.tiles[row * kBoardColumns + column] = kTileEmpty;
+        }
+    } else if (object && object->kind == ObjectKind::SprayShop) {
+        consumeLeftPress();
+        auto* shop = static_cast<SprayShop*>(object);
+        if (!shift) {
+            playBoardSound(PlaySound::PickedUp);
+            gObjectTool.sprayShopTemplate.copyFrom(*shop);
+            gObjectTool.direction = shop->direction;
+            gObjectTool.carPortMode = false;
+            gEditorToolIndex = 1;
+            dragTool = &gObjectTool;
+        } else {
+            playBoardSound(PlaySound::Removed);
+        }
+        if (shift || ctrl) {
+            forgetGridEntry(column, row);
+            level.removeSprayShop(shop);
+            level.tiles[row * kBoardColumns + column] = kTileEmpty;
+        }
+    } else if (shift) {
+        playBoardSound(PlaySound::Removed);
+        clearTile(column, row);
+        level.removeHint(level.hintAt(column, row));
+    } else {
+        const TileCode code = level.tiles[row * kBoardColumns + column];
+        if (code == kTileEmpty) return;
+        playBoardSound(PlaySound::PickedUp);
+        gRoadTileTool.code = code;
+        gEditorToolIndex = 0;
+        dragTool = &gRoadTileTool;
+        consumeLeftPress();
+        if (ctrl) clearTile(column, row);
+    }
+    restartLevel(false);
+}
+
+void Game::showToolPanelButtons() {
+    const int capabilities = currentToolCapabilities();
+    actionRunner->runAction(capabilities & ToolCapability::Variants ? GuiName::ToolVariantsOn : GuiName::ToolVariantsOff);
+    actionRunner->runAction(capabilities & ToolCapability::Rotation ? GuiName::ToolRotationOn : GuiName::ToolRotationOff);
+}
+
+void Game::onBoardRightPress() {
+    if (!enabled(elements.boardPanel) || !elements.arrowToolbar->hasFlags(ElementFlag::Visible)) return;
+    const int x = gInput->mouseX, y = gInput->mouseY;
+    if (x < 0 || x >= kPlayfieldWidth || y < 0 || y >= kPlayfieldHeight) return;
+    int column, row;
+    if (!boardTileAt(x - gBoardOffsetX, y - gBoardOffsetY, &column, &row)) return;
+    ArrowPiece* arrow = arrowOnTile(column, row);
+    if (!arrow) return;
+    returnArrowToToolbar(*arrow);
+    gPressPosition[0] = x;
+    gPressPosition[1] = y;
+    gArrowDragSticky = false;
+    burstArrowParticles(x, y, *arrow);
+    playBoardSound(PlaySound::Removed);
+}
+
+void Game::openItemPanel() {
+    if (!enabled(elements.boardPanel) || currentEditorTool() == &gSceneryTool || !gCurrentLevel) return;
+    int column, row;
+    if (!boardTileAt(gInput->mouseX - gBoardOffsetX, gInput->mouseY - gBoardOffsetY, &column, &row)) return;
+    Level& level = *gCurrentLevel;
+    LevelObjectHeader* object = objectOn(column, row);
+    int hint = -1;
+    editedHintIsNew = false;
+    if (object && object->kind == ObjectKind::Arrow) {
+        gClickTimer = kClickTimerMs;
+        playBoardSound(PlaySound::Click);
+        auto* arrow = static_cast<ArrowPiece*>(object);
+        hint = level.hintOfArrow(arrow);
+        if (hint < 0) {
+            if (level.hintCount >= kMaxHints) {
+                showMessageBox(elements, MessageButton::Ok, "", "You can't place anymore hints!", "");
+                transitionPlayer->startNow(gGuiResources->transition(gGameConstants[GameConstant::MessageTransition]));
+                return;
+            }
+            if (!level.addHint(arrow, level.unusedHintMinutes(), column, row)) return;
+            hint = level.hintCount - 1;
+            editedHintIsNew = true;
+        }
+        editedHintTileDiffers = level.hintX(hint) != arrow->tileX || level.hintY(hint) != arrow->tileY;
+    } else if (!object) {
+        hint = level.hintAt(column, row);
+    }
+    // Car-ports and spray-shops open their own panels, which come with the panel widgets.
+    if (hint < 0) return;
+    gInput->pressedButtons &= ~MouseButton::Right;
+    editedHint = hint;
+    transitionPlayer->startNow(gGuiResources->transition(gGameConstants[GameConstant::HintPanelTransition]));
+}

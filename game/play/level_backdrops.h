@@ -1,0 +1,7 @@
+// The random choice of a level's backdrop among its themes (the backdrops are the board
+// resources', one per theme).
+#pragma once
+
+// gCurrentBackdrop for a level with these theme bits (the low six count): a random one of
+// them, or the first theme's when none is set or the first theme is drawn.
+void pickLevelBackdrop(int themes);

@@ -1,0 +1,49 @@
+// A completed level: recording it in the progress list, and going on to the next level.
+#include "game/core/game.h"
+#include "game/core/game_globals.h"
+#include "game/data/game_constants.h"
+#include "game/data/game_data.h"
+#include "game/game_settings.h"
+#include "game/gui_names.h"
+#include "game/play/career_order.h"
+#include "gui/gui_globals.h"
+#include "gui/resource_set.h"
+#include "gui/transition_player.h"
+#include "model/level.h"
+#include "model/level_bank.h"
+
+void Game::recordLevelCompleted() {
+    celebrating = true;
+    if (gPlayContext != PlayContext::CareerLevel || !bank || levelIndex < 0 || levelIndex >= bank->levelCount) return;
+    bank->completedMask |= 1u << levelIndex;
+    bank->updateLevelMasks();
+    gCompletedLevels.add(static_cast<int>(completionIdentity(*bank->levels[levelIndex])));
+    saveGameSettings(static_cast<unsigned char>(gGameConstants[GameConstant::ScoreScrambleSeed]));
+    updateBankLocks(gBuiltInBanks, gBuiltInBankCount);
+}
+
+void Game::gotoNextLevel() {
+    gGameState = GameState::LeavingToNextLevel;
+    transitionPlayer->startNow(gGuiResources->transition(GuiName::NextLevelOut));
+    celebrating = false;
+    if (!bank) return;
+    if (gPlayContext == PlayContext::BankLevel || bank == gCustomBank) {
+        for (int step = 1; step <= bank->levelCount; ++step) {
+            const int i = (levelIndex + step) % bank->levelCount;
+            if ((bank->unlockedMask & (1u << i)) && bank->levels[i]->valid) {
+                levelIndex = i;
+                return;
+            }
+        }
+        return;
+    }
+    if (!stepToNextUnlocked(&levelSelectBank, &levelSelectLevel)) return;
+    bank = gBuiltInBanks[levelSelectBank];
+    levelIndex = levelSelectLevel;
+}
+
+void Game::loadNextLevel() {
+    transitionPlayer->startNow(gGuiResources->transition(GuiName::NextLevelIn));
+    startLevel(true, true);
+    updateLevelCaption();
+}

@@ -1,0 +1,66 @@
+// Starting a level with every per-level state reset, and making it current again after an edit.
+#include "game/core/game.h"
+#include "game/core/game_globals.h"
+#include "game/data/game_data.h"
+#include "game/play/level_backdrops.h"
+#include "game/play/play_songs.h"
+#include "game/play/puzzle_globals.h"
+#include "game/timed/timed_state.h"
+#include "gui/counter_element.h"
+#include "model/board.h"
+#include "model/car.h"
+#include "model/car_port.h"
+#include "model/level.h"
+#include "model/level_bank.h"
+#include "model/play_session.h"
+#include "core/frame_clock.h"
+
+namespace {
+constexpr int kPuzzleClockStartMs = -2000;  // the clock shows 0 for the first two seconds
+constexpr int kTimedTutorialLevel = 10;
+constexpr int kTimedLevelRotation = 8;
+
+void clearRequests(CarPort& port) {
+    port.sendColours = port.receiveColours = 0;
+    port.sendLength = port.receiveLength = 0;
+    port.receiveCount = 0;
+    port.carsLeftToSend = 0;
+    port.receiveRequestMs = port.sendRequestMs = 0;
+}
+
+void placeBoardForBank(const LevelBank* bank) {
+    if (gBuiltInBankCount > 0 && bank == gBuiltInBanks[0]) gBoardOffsetY = 0;
+    if (gEditorMode) gBoardOffsetX = gBoardOffsetY = 0;
+}
+}  // namespace
+
+void Game::startLevel(bool returnArrows, bool playMusic) {
+    if (!bank || bank->levelCount <= 0) return;
+    gGridlockTimer = 0;
+    gTitleBannerTimer = 0;
+    if (returnArrows && playMusic) playLoopingSong(PlaySong::Planning);
+    if (gTimedMode) {
+        gShakeMode = 0;
+        releaseAllCars();
+        for (int i = 0; i < bank->levelCount; ++i)
+            for (int p = 0; p < bank->levels[i]->carPortCount; ++p) clearRequests(*bank->levels[i]->carPorts[p]);
+        gPlaySession.beginLevel(gTimedLevelCounter, gPlaySession.difficulty, gInTimedTutorial, gFrameTime);
+        levelIndex = gInTimedTutorial ? kTimedTutorialLevel : gTimedLevelCounter % kTimedLevelRotation;
+        if (levelIndex >= bank->levelCount) levelIndex = 0;
+        Level& level = *bank->levels[levelIndex];
+        for (int p = 0; p < level.carPortCount; ++p) level.carPorts[p]->carSpeed = gPlaySession.baseSpeed;
+    }
+    if (levelIndex < 0 || levelIndex >= bank->levelCount) levelIndex = 0;
+    setCurrentLevel(bank->levels[levelIndex], returnArrows);
+    placeBoardForBank(bank);
+    gLevelClockMs = gTimedMode ? gPlaySession.timeBudgetMs : kPuzzleClockStartMs;
+    clockCounter->value = 0;
+    gStartCompletedMask = bank->completedMask;
+    pickLevelBackdrop(gEditorMode ? 0 : gCurrentLevel->backdropThemes());
+}
+
+void Game::restartLevel(bool returnArrows) {
+    if (!bank || levelIndex < 0 || levelIndex >= bank->levelCount) return;
+    setCurrentLevel(bank->levels[levelIndex], returnArrows);
+    placeBoardForBank(bank);
+}

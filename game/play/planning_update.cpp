@@ -1,0 +1,100 @@
+// The planning update: hint timers, idle car-ports, and the pointer on the board (carrying and
+// dropping arrows, stamping with an editor tool, right presses).
+#include <cmath>
+
+#include "core/crt_random.h"
+#include "game/core/game.h"
+#include "game/core/game_globals.h"
+#include "game/core/game_particles.h"
+#include "game/editor/editor_tool.h"
+#include "game/effects/particle_system.h"
+#include "game/play/board_arrows.h"
+#include "game/play/play_sounds.h"
+#include "game/play/puzzle_globals.h"
+#include "gui/gui_element.h"
+#include "gui/input_state.h"
+#include "model/arrow_piece.h"
+#include "model/board.h"
+#include "model/car_port.h"
+#include "model/level.h"
+#include "model/spray_shop.h"
+
+namespace {
+constexpr int kAllColoursSet = 7;
+constexpr int kSparkleSize = 24;
+
+bool pendingPress(int button) { return gInput->pressedButtons & button; }
+void consume(int button) { gInput->pressedButtons &= ~button; }
+
+int distanceFromPress() {
+    const double dx = gInput->mouseX - gPressPosition[0], dy = gInput->mouseY - gPressPosition[1];
+    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
+}
+}  // namespace
+
+void Game::updatePlanning(int ms) {
+    updateHintTimers();
+    for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->tick(ms, false);
+    for (int i = 0; i < gSprayShopCount; ++i) gSprayShops[i]->tick(ms);
+
+    if (dragTool == gArrowDragTool) {
+        if (gCarriedArrow) {
+            const int colour = gCarriedArrow->colourSet == kAllColoursSet ? 1 + crtRand() % 6 : gCarriedArrow->colourSet;
+            for (int i = 0; i < 2; ++i)
+                if ((crtRand() & 15) == 0 && gParticles)
+                    gParticles->emitSparkle(gInput->mouseX, gInput->mouseY, kSparkleSize, 0, colour);
+        }
+        if (gArrowDragSticky) {
+            if (pendingPress(MouseButton::Left)) {
+                consume(MouseButton::Left);
+                onBoardRelease();
+            }
+        } else if (!(gInput->previousButtons & MouseButton::Left)) {
+            if (distanceFromPress() > kStickyDropDistance) onBoardRelease();
+            else gArrowDragSticky = true;
+        }
+    } else if (dragTool) {
+        if (pendingPress(MouseButton::Left)) onBoardRelease();
+    } else {
+        if (pendingPress(MouseButton::Left)) onBoardPress();
+        if (pendingPress(MouseButton::Right)) {
+            if (gEditorMode) openItemPanel();
+            else onBoardRightPress();
+        }
+    }
+
+    if (gEditorMode && elements.boardPanel->hasFlags(ElementFlag::Enabled) && pendingPress(MouseButton::Right)) {
+        consume(MouseButton::Right);
+        if (dragTool && dragTool != gArrowDragTool) dragTool = nullptr;
+        else if (!dragTool && currentEditorTool() == &gSceneryTool) playBoardSound(PlaySound::WrongDelivery);
+    }
+}
+
+void Game::updateHintTimers() {
+    if (runResult != 0 || dragTool || !gCurrentLevel) return;
+    Level& level = *gCurrentLevel;
+    for (int i = 0; i < level.hintCount; ++i) {
+        if (level.revealedHints & (1u << i)) continue;
+        if (gLevelClockMs / 1000 >= level.hintMinutes(i) * 60) {
+            level.revealedHints |= static_cast<uint16_t>(1u << i);
+            gHintsRevealed = true;
+        }
+    }
+}
+
+void Game::putBackCarriedArrow() {
+    if (dragTool != gArrowDragTool) return;
+    if (gCarriedArrow) returnArrowToToolbar(*gCarriedArrow);
+    gCarriedArrow = nullptr;
+    dragTool = nullptr;
+    gArrowDragSticky = false;
+}
+
+void Game::clearArrowDragSticky() {
+    gArrowDragSticky = false;
+    gCarriedArrow = nullptr;
+}
+
+int Game::currentToolCapabilities() const { return currentEditorTool()->capabilities(); }
+
+bool Game::carryingArrow() const { return dragTool && dragTool == gArrowDragTool; }

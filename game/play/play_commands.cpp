@@ -1,0 +1,226 @@
+// The commands of a level being shown: leaving it, the run and its outcome, pause, hints,
+// the board, the shake, the timed mode's carry-on codes and the return to the front end.
+#include "audio/music_player.h"
+#include "game/core/game.h"
+#include "game/core/game_command.h"
+#include "game/core/game_globals.h"
+#include "game/core/game_particles.h"
+#include "game/data/game_data.h"
+#include "game/editor/editor_tool.h"
+#include "game/effects/particle_system.h"
+#include "game/game_settings.h"
+#include "game/gui_names.h"
+#include "game/play/play_songs.h"
+#include "game/play/puzzle_globals.h"
+#include "game/timed/spotlight.h"
+#include "game/timed/timed_state.h"
+#include "gui/action_runner.h"
+#include "gui/gui_element.h"
+#include "gui/gui_globals.h"
+#include "gui/gui_system.h"
+#include "gui/resource_set.h"
+#include "gui/transition_player.h"
+#include "model/board.h"
+#include "model/car.h"
+#include "model/car_port.h"
+#include "model/level_bank.h"
+#include "model/play_session.h"
+#include "model/spray_shop.h"
+
+namespace {
+constexpr int kTutorialHintStep = 31;
+constexpr int kTutorialHintsShownStep = 32;
+constexpr int kTutorialFastForwardStep = 44;
+constexpr int kHintDisplayMs = 3000;
+constexpr int kTitleBannerMs = 5000;
+constexpr float kGridlockMeterCost = 0.5f;
+
+bool isTutorialCue(int code) {
+    for (int cue : kTutorialCues)
+        if (cue == code) return true;
+    return false;
+}
+
+void detach(GuiElement* e) {
+    if (e && e->parent) e->parent->removeChild(e);
+}
+
+void clearAllRequests() {
+    for (int i = 0; i < gCarPortCount; ++i) {
+        CarPort& port = *gCarPorts[i];
+        port.receiveRequestMs = port.sendRequestMs = 0;
+        port.sendColours = port.receiveColours = 0;
+        port.sendLength = port.receiveLength = 0;
+        port.carsToReceive = port.carsLeftToSend = 0;
+    }
+    for (int i = 0; i < gSprayShopCount; ++i)
+        for (SpraySide& side : gSprayShops[i]->sides) side.fromColour = side.toColour = 0;
+}
+}  // namespace
+
+void Game::handlePlayCommand(int code) {
+    if (isTutorialCue(code)) {
+        handleTutorialCue(code);
+        return;
+    }
+    TransitionPlayer& player = *transitionPlayer;
+    auto start = [&](int transition) { player.startNow(gGuiResources->transition(transition)); };
+    switch (static_cast<GameCommand>(code)) {
+    case GameCommand::DiscardLevelEdits:
+        fadeMusicTo(0.0f);
+        gGameState = GameState::LeavingLevel;
+        break;
+    case GameCommand::ExitLevel:
+        clearSpotlight();
+        rememberUserBankLevel();
+        if (gTimedMode) start(GuiName::TimedExitOut);
+        else if (!gEditorMode) start(GuiName::ExitLevelOut);
+        fadeMusicTo(0.0f);
+        gGameState = GameState::LeavingLevel;
+        hideTutorialBubble();
+        break;
+    case GameCommand::NextLevel:
+        if (gTutorialStep != 0) gTutorialStep = -1;
+        gotoNextLevel();
+        break;
+    case GameCommand::RecordLevelCompleted: recordLevelCompleted(); break;
+    case GameCommand::ResetRunOutcome:
+        runResult = 0;
+        celebrating = false;
+        break;
+    case GameCommand::CloseTutorial:
+        if (gTutorialBubble) {
+            hideTutorialBubble();
+            gTutorialStep = 0;
+        }
+        break;
+    case GameCommand::ResetRunResult: runResult = 0; break;
+    case GameCommand::StartRun:
+        // A second start while the cars run would count them again mid-run.
+        if (gGameState == GameState::Planning) startRun();
+        break;
+    case GameCommand::StopRun:
+    case GameCommand::StopRunToo: stopRun(); break;
+    case GameCommand::ToggleFastForward:
+    case GameCommand::ToggleFastForwardToo:
+        if (gTutorialStep == kTutorialFastForwardStep) {
+            detach(gGuiResources->findElement(GuiName::TutorialFastForwardBubble));
+            hideTutorialBubble();
+        }
+        toggleFastForward();
+        break;
+    case GameCommand::ResetBoard:
+        // Only while planning: a reset under running cars would leave them on a cleared grid.
+        if (gGameState == GameState::Planning) resetBoard(true);
+        break;
+    case GameCommand::HideTimedBanners: hideTimedBanners(); break;
+    case GameCommand::ShowHints:
+        if (gTutorialStep == kTutorialHintStep) {
+            gHintsRevealed = false;
+            gHintDisplayTimer = 2147483647;
+            start(GuiName::TutorialHintsShown);
+            gTutorialStep = kTutorialHintsShownStep;
+        } else if (gTutorialStep != kTutorialHintsShownStep) {
+            gHintsRevealed = false;
+            gHintDisplayTimer = kHintDisplayMs;
+            if (bank != gBuiltInBanks[0] && gTitleBannerTimer <= 0) gTitleBannerTimer = kTitleBannerMs;
+        }
+        break;
+    case GameCommand::Pause:
+        if (gTimedMode) hideTimedBanners();
+        backdropBeforePause = gCurrentBackdrop;
+        gCurrentBackdrop = gPauseBackdrop;
+        gPaused = true;
+        break;
+    case GameCommand::Resume:
+        if (gGameState == GameState::Running)
+            if (GuiElement* reset = gGuiResources->findElement(GuiName::ResetButton)) reset->flags &= ~ElementFlag::Enabled;
+        gPaused = false;
+        if (gCurrentBackdrop == gPauseBackdrop) gCurrentBackdrop = backdropBeforePause;
+        break;
+    case GameCommand::KeepLevelEdits:
+        if (bank) bank->modified = 1;
+        gGameState = GameState::LeavingLevel;
+        break;
+    case GameCommand::EnableBoard: elements.boardPanel->flags |= ElementFlag::Enabled; break;
+    case GameCommand::GoToFirstCareerBank:
+        levelSelectBank = 1;
+        levelSelectLevel = 0;
+        actionRunner->runAction(GuiName::GoToFirstCareerBankList);
+        break;
+    case GameCommand::NextTimedLevel:
+        if (gInTimedTutorial) gInTimedTutorial = false;
+        else ++gTimedLevelCounter;
+        gGameState = GameState::LeavingToNextLevel;
+        celebrating = false;
+        if (gParticles) gParticles->clear();
+        break;
+    case GameCommand::StartScreenShake:
+        gShakeOrigin[0] = gBoardOffsetX;
+        gShakeOrigin[1] = gBoardOffsetY;
+        gShakeMode = 2;
+        break;
+    case GameCommand::StopScreenShake:
+        gBoardOffsetX = gShakeOrigin[0];
+        gBoardOffsetY = gShakeOrigin[1];
+        gShakeMode = 1;
+        break;
+    case GameCommand::ClearGridlock: clearGridlock(); break;
+    case GameCommand::ReturnToMenu: actionRunner->sendCommand(static_cast<int>(GameCommand::ExitLevel)); break;
+    case GameCommand::LeaveResults: leaveResults(); break;
+    default: break;
+    }
+}
+
+void Game::rememberUserBankLevel() {
+    if (!bank) return;
+    if (bank == gCustomBank) gCustomLevelIndex = levelIndex;
+    else if (bank == gUserBank1) gUserBank1Level = levelIndex;
+    else if (bank == gUserBank2) gUserBank2Level = levelIndex;
+}
+
+void Game::hideTimedBanners() {
+    if (!gTimedMode) return;
+    transitionPlayer->stop(gGuiResources->transition(GuiName::TimedBannerIn));
+    transitionPlayer->stop(gGuiResources->transition(GuiName::TimedLevelIntro));
+    detach(gGuiResources->findElement(GuiName::TimedBannerA));
+    detach(gGuiResources->findElement(GuiName::TimedBannerB));
+}
+
+void Game::clearGridlock() {
+    if (!gTimedMode) {
+        actionRunner->runAction(GuiName::PuzzleGridlockCleared);
+        gShakeMode = 0;
+        return;
+    }
+    gPlaySession.meter -= kGridlockMeterCost;
+    if (gPlaySession.meter < -1.0f) {
+        gPlaySession.meter = -1.0f;
+        gShakeMode = 0;
+        return;
+    }
+    restartLevel(false);
+    playLoopingSong(PlaySong::Planning);
+    clearAllRequests();
+    releaseAllCars();
+    gShakeMode = 0;
+}
+
+void Game::leaveResults() {
+    int list = -1;
+    switch (gPlayContext) {
+    case PlayContext::None: return;
+    case PlayContext::CareerLevel: list = GuiName::BackToLevelSelectB; break;
+    case PlayContext::CustomLevel: list = GuiName::BackToCustomLevels; break;
+    case PlayContext::Timed: list = GuiName::BackToTimedMenu; break;
+    case PlayContext::BankLevel: list = GuiName::BackToBankScreen; break;
+    }
+    setMusicLevel(0.0f);
+    fadeMusicTo(1.0f);
+    playLoopingSong(PlaySong::Menu);
+    actionRunner->runAction(list);
+    if (gPlayContext == PlayContext::CareerLevel) actionRunner->runAction(GuiName::BackToLevelSelectA);
+    gGameState = GameState::FrontEnd;
+    gQuitPending = gLevelStartRequested = false;
+    restoreGuiRoot();
+}

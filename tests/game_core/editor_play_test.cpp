@@ -1,0 +1,98 @@
+// The editor as a player meets it: a level built with the tools by scripted input validates,
+// test-runs and is kept in its bank slot; the tool commands walk the tools and the scenery
+// groups.
+#include "game/editor/editor_tool.h"
+#include "gui/gui_globals.h"
+#include "gui/resource_set.h"
+#include "gui/transition_player.h"
+#include "gui/window_messages.h"
+#include "model/car_port.h"
+#include "play_fixture.h"
+
+namespace {
+class EditorPlay : public PlayFixture {
+protected:
+    static int at(int column) { return column * kTileUnits + kTileUnits / 2; }
+    static int atRow(int row) { return row * kTileScreenHeight + kTileScreenHeight / 2; }
+
+    void stamp(int column, int row) {
+        runner.pressAt(at(column), atRow(row));
+        runner.releaseAt(at(column), atRow(row));
+    }
+    // Turns the object tool with the arrow keys until it faces the way wanted.
+    void faceObjectTool(int direction) {
+        for (int i = 0; i < 4 && gObjectTool.direction != direction; ++i) runner.typeKey(kVkRight);
+        ASSERT_EQ(gObjectTool.direction, direction);
+    }
+};
+}  // namespace
+
+TEST_F(EditorPlay, ALevelBuiltWithTheToolsValidatesTestRunsAndIsKeptInItsSlot) {
+    LevelBank* bank = gUserBank1;
+    startLevel(PlayContext::BankLevel, bank, 3, true);
+    EXPECT_EQ(gBoardOffsetX, 0);
+
+    // Road tool: the next item and back again makes the straight road the tool in hand.
+    ASSERT_TRUE(runner.click(GuiName::ToolVariantNextButton));
+    ASSERT_TRUE(runner.click(GuiName::ToolVariantBackButton));
+    ASSERT_EQ(game().dragTool, &gRoadTileTool);
+    ASSERT_EQ(gRoadTileTool.code, kTileStraightNorthSouth);
+    for (int row = 1; row <= 5; ++row) stamp(3, row);
+
+    runner.typeKey(kVkNext);  // the next tool: car-ports and spray-shops
+    ASSERT_EQ(game().dragTool, &gObjectTool);
+    faceObjectTool(Direction::South);
+    stamp(3, 0);
+    faceObjectTool(Direction::North);
+    stamp(3, 6);
+    Level& level = *bank->levels[3];
+    ASSERT_EQ(level.carPortCount, 2);
+
+    // The car-port panel's part: the top one sends two red cars, the bottom one takes them.
+    for (CarPort* port : {level.carPorts[0], level.carPorts[1]}) {
+        const bool top = port->tileY == 0;
+        (top ? port->sendColours : port->receiveColours) = CarColour::Red;
+        (top ? port->sendLength : port->receiveLength) = 1;
+        (top ? port->sendCount : port->receiveCount) = 2;
+    }
+    game().restartLevel(false);
+    runner.step();
+    EXPECT_TRUE(gEditorLevelValid);
+    EXPECT_TRUE(level.valid);
+
+    ASSERT_TRUE(runner.click(GuiName::TestButton));
+    ASSERT_EQ(gGameState, GameState::Running);
+    ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 30000));
+    EXPECT_EQ(game().runResult, 1);
+    ASSERT_TRUE(runUntil([this] { return runner.isAttached(GuiName::TestPassedBackButton); }, 1000));
+    runner.runFor(500);
+    ASSERT_TRUE(runner.click(GuiName::TestPassedBackButton));
+    EXPECT_EQ(gGameState, GameState::Planning);
+
+    ASSERT_TRUE(runner.click(GuiName::ToolPanelButtonsA));  // keep the edits
+    EXPECT_EQ(gGameState, GameState::LeavingLevel);
+    ASSERT_TRUE(runUntil([] { return gGameState == GameState::FrontEnd; }, 2000));
+    EXPECT_EQ(bank->modified, 1);
+    EXPECT_EQ(bank->levels[3], &level);
+    EXPECT_EQ(level.carPortCount, 2);
+    for (int row = 1; row <= 5; ++row) EXPECT_EQ(level.tiles[row * kBoardColumns + 3], kTileStraightNorthSouth) << row;
+}
+
+TEST_F(EditorPlay, NextToolWalksTheSceneryGroupsDownBeforeTheRoadToolComes) {
+    startLevel(PlayContext::BankLevel, gUserBank1, 0, true);
+    gEditorToolIndex = 1;
+    game().handleCommand(33);
+    EXPECT_EQ(gEditorToolIndex, 2);
+    EXPECT_EQ(gSceneryTool.group, 12);
+    for (int group = 11; group >= 0; --group) {
+        game().handleCommand(33);
+        ASSERT_EQ(gEditorToolIndex, 2);
+        EXPECT_EQ(gSceneryTool.group, group);
+    }
+    game().handleCommand(33);
+    EXPECT_EQ(gEditorToolIndex, 0);
+    game().handleCommand(32);  // back into the scenery tool, at its first group
+    EXPECT_EQ(gEditorToolIndex, 2);
+    EXPECT_EQ(gSceneryTool.group, 0);
+    EXPECT_EQ(game().dragTool, &gSceneryTool);
+}
