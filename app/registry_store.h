@@ -4,7 +4,7 @@
 
 using RegistryHandle = void*;  // an open key (an HKEY in the Windows build)
 
-enum class RegistryRoot { LocalMachine };
+enum class RegistryRoot { LocalMachine, CurrentUser };
 
 // Value types, numbered as the registry numbers them.
 enum class RegistryValueType { String = 1, Binary = 3, Dword = 4 };

@@ -70,7 +70,7 @@ int gTimedTutorialEnabled = kDefaultTimedTutorial;
 IntList gCompletedLevels(kCompletedLevelsRoom);
 
 void loadGameSettings() {
-    RegistryKey key(kSettingsKeyPath, true, RegistryRoot::LocalMachine);
+    RegistryKey key(kSettingsKeyPath, true, gRegistryRoot);
     gHintsEnabled = key.getDword("enableHints", kDefaultHintsEnabled);
     gDriveOnLeftSetting = key.getDword("driveOnLeft", kDefaultDriveOnLeft);
     gCustomLevelsFile = getBankFileName(key, "cpb");
@@ -86,7 +86,7 @@ void loadGameSettings() {
 }
 
 void saveGameSettings(unsigned char highScoreScrambleSeed) {
-    RegistryKey key(kSettingsKeyPath, true, RegistryRoot::LocalMachine);
+    RegistryKey key(kSettingsKeyPath, true, gRegistryRoot);
     key.setDword("enableHints", gHintsEnabled);
     key.setDword("driveOnLeft", gDriveOnLeftSetting);
     key.setDword("acd", gTimedDifficulty);

@@ -67,7 +67,7 @@ int buildHighScoreBlob(unsigned char* buffer, int capacity, unsigned char scramb
 }
 
 void loadHighScores(unsigned char scrambleSeed, unsigned char unscrambleSeed) {
-    RegistryKey key(kSettingsKeyPath, true, RegistryRoot::LocalMachine);
+    RegistryKey key(kSettingsKeyPath, true, gRegistryRoot);
     for (int d = 0; d < kTimedDifficulties; ++d) gHighScoreTables[d].reset(d + 1);
 
     const int size = key.valueSize("datax");

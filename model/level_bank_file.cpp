@@ -154,13 +154,14 @@ bool LevelBank::write(MemoryStream& stream) const {
 }
 
 LevelBank* LevelBank::read(MemoryStream& stream, int size, BankReadError* error) {
+    // Set first, so that a refused image never reports the version of an earlier one.
+    gLastBankVersion = kVersion;
     refuse(error, BankReadError::None);
     const int total = stream.end - stream.origin;
     if (total < kBodyOffset) return refuse(error, BankReadError::TooShort), nullptr;
     if (size > 0 && size != total) return refuse(error, BankReadError::SizeMismatch), nullptr;
     char* image = stream.data + stream.origin;
     LevelBankScrambler::unscramble(image + kBodyOffset, total - kBodyOffset);
-    gLastBankVersion = kVersion;
     stream.seek(0);
     const uint32_t checkWord = stream.readU32();
     if (size > 0 && checksumOf(image + kBodyOffset, total - kBodyOffset).word() != checkWord)

@@ -13,18 +13,6 @@ namespace {
 // Far beyond any real bank, and well inside what a memory stream can address.
 constexpr long kMaxBankFileSize = 1L << 28;
 
-// A new file holding bytes; on failure whatever was created is removed again.
-bool writeWholeFile(const char* path, const std::vector<char>& bytes) {
-    FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (written && flushed && closed) return true;
-    std::remove(path);
-    return false;
-}
-
 }  // namespace
 
 BankLoadResult loadBankFile(const char* path) {
@@ -73,7 +61,7 @@ bool saveBankFile(LevelBank& bank, const char* path) {
     if (!bank.write(stream) || stream.position != static_cast<int>(image.size())) return false;
 
     const std::string temporary = std::string(path) + ".tmp";
-    if (!writeWholeFile(temporary.c_str(), image)) return false;
+    if (!writeNewFileDurably(temporary.c_str(), image.data(), image.size())) return false;
     if (!replaceFile(temporary.c_str(), path)) {
         std::remove(temporary.c_str());
         return false;

@@ -10,6 +10,7 @@
 #include "game/draw/board_art.h"
 #include "game/draw/level_drawing.h"
 #include "game/draw/play_drawing.h"
+#include "game/front_end/front_end_widgets.h"
 
 class ActionRunner;
 class Backdrop;
@@ -21,6 +22,7 @@ class GuiElement;
 class LevelPreviewElement;
 class TextElement;
 class TransitionPlayer;
+struct Level;
 struct LevelBank;
 
 class Game final : public AppState {
@@ -125,6 +127,28 @@ public:
     GuiElement* colourCycler = nullptr;    // the timed mode's, beside its colour buttons
     LevelPreviewElement* bankPreview = nullptr;       // the bank screen's selected level
     LevelPreviewElement* clipboardPreview = nullptr;  // and the clipboard's
+
+    // The front end's screens and the bank-file workflow (game/front_end/).
+    FrontEndWidgets frontEnd;
+    void loadRememberedBanks();
+    void startGridLevel(bool custom, bool edit);
+    void startCareerLevel();
+    void startTimedGame(bool restart);
+    bool handleBankScreenCommand(int code);
+    bool handleBankFileCommand(int code);
+    bool handleCustomLevelsCommand(int code);
+    void continueBankFlow();
+    void confirmBankDialog();
+    void setBankDialogCaption(bool customLevels);
+    Level* selectedGridLevel() const;
+    void refreshBankGrid();
+    std::string typedBankName() const;
+    int bankInQuestion() const;
+    bool saveTabBank(int tab);
+    void showSaveFailed();
+    void showLoadFailed(const char* what);
+    void askToSave(int tab, const char* why);
+    void showCustomBank(LevelBank* custom, int selection);
 
 private:
     bool lookUpElements();

@@ -4,8 +4,5 @@
 // the slot grid, the editor's tools neither vary nor turn, and no arrow is carried.
 #include "game/core/game.h"
 
-void Game::handleFrontEndCommand(int) {}
 void Game::updateTimedMode(int) {}
 void Game::updateFrontEndWidgets(int) {}
-bool Game::clipboardHoldsLevel() const { return false; }
-bool Game::selectedSlotIsValid() const { return false; }

@@ -109,6 +109,7 @@ bool Game::init() {
     createGameElements();
     installWidgetHooks();
     createWidgets();
+    if (!createFrontEndWidgets(&frontEnd, bankPreview, &startError_)) return false;
 
     char version[32];
     std::snprintf(version, sizeof version, "Corvanel v%0.2f", static_cast<double>(kVersion));
@@ -130,6 +131,7 @@ bool Game::init() {
 
     updateBankLocks(gBuiltInBanks, gBuiltInBankCount);
     if (!gTimedTutorialEnabled) elements.timedTutorialTick->flags &= ~ElementFlag::Visible;
+    loadRememberedBanks();
 
     addNoHoverCommand(GuiName::NoHoverPanel);
     addNoHoverCommand(GuiName::NoHoverOnly);

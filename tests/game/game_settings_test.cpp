@@ -117,13 +117,18 @@ TEST_F(GameSettingsTest, IndexesAndFileNamesThatCannotBeUsedFallBackToTheirDefau
         std::string loaded;
     } nameCases[] = {
         {"My Bank (2)", "My Bank (2)"},
-        {"..", ".."},
+        {"..", ""},
+        {"NUL", ""},
+        {"con.txt", ""},
+        {"Lpt9 .x", ""},
+        {"COM10", "COM10"},
+        {"Console", "Console"},
         {"..\\..\\Windows\\win", ""},
         {"sub/bank", ""},
         {"C:bank", ""},
         {"tab\there", ""},
-        {std::string(260, 'a'), std::string(260, 'a')},
-        {std::string(261, 'a'), ""},
+        {std::string(128, 'a'), std::string(128, 'a')},
+        {std::string(129, 'a'), ""},
     };
     for (const auto& c : nameCases) {
         SCOPED_TRACE(c.stored);

@@ -84,6 +84,22 @@ TEST_F(BankFiles, FailedSavesKeepTheOldFileAndTheModifiedMark) {
     EXPECT_EQ(contents(existing), "old bank");
 }
 
+TEST_F(BankFiles, WhateverStandsAtTheTemporaryNameIsReplacedNotWrittenThrough) {
+    const fs::path path = folder / "linked.cvl";
+    const fs::path victim = folder / "victim.txt";
+    const fs::path temporary = path.string() + ".tmp";
+    put(victim, "not a bank");
+    std::error_code linkError;
+    fs::create_symlink(victim, temporary, linkError);
+    if (linkError) put(temporary, "stale");  // where links cannot be made: a stale temporary
+    std::unique_ptr<LevelBank> bank(sampleBank(2));
+    ASSERT_TRUE(saveBankFile(*bank, path.string().c_str()));
+    EXPECT_EQ(contents(victim), "not a bank");
+    EXPECT_FALSE(fs::exists(temporary));
+    const std::vector<char> image = writeBank(*bank);
+    EXPECT_EQ(contents(path), std::string(image.begin(), image.end()));
+}
+
 TEST_F(BankFiles, UnreadableFilesSayWhy) {
     BankLoadResult missing = loadBankFile((folder / "none.cvl").string().c_str());
     EXPECT_FALSE(missing.bank);

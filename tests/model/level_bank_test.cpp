@@ -89,6 +89,10 @@ TEST(LevelBankFile, VersionsUpToOneOhNineAreRead) {
     EXPECT_FALSE(readBank(sealBankImage(bodyWith("A", 0, 1.10f)), 0, &error));
     EXPECT_EQ(error, BankReadError::Version);
     EXPECT_EQ(gLastBankVersion, 1.10f);
+    // A refused image too short for a version reports the current one, not the last file's.
+    EXPECT_FALSE(readBank(std::vector<char>{1, 2}, 0, &error));
+    EXPECT_EQ(error, BankReadError::TooShort);
+    EXPECT_EQ(gLastBankVersion, 1.09f);
 }
 
 TEST(LevelBankFile, NameFieldRules) {

@@ -171,6 +171,7 @@ TEST_F(TutorialButtons, OptionTicksFollowTheSettings) {
         bool fullScreen, depth16, muted, left, hints;
     };
     gGameState = GameState::FrontEnd;
+    for (int option : {759, 772}) find(option)->flags |= ElementFlag::Enabled;  // as the options screen arms them
     for (const Case& c : {Case{true, true, true, true, true}, Case{false, false, false, false, false}}) {
         platform.fullScreen = c.fullScreen;
         platform.depth16 = c.depth16;

@@ -149,6 +149,7 @@ private:
         uint32_t written = 0;
     } batch_;
     bool creating_ = false;
+    WindowHandle deviceWindow_ = nullptr;  // the window the device was made for
     Texture* renderTarget_ = nullptr;
     void* savedBackBuffer_ = nullptr;
     void* savedDepthSurface_ = nullptr;
@@ -159,6 +160,7 @@ private:
     int requestedBits(bool recovering) const;
     bool createDirect3DDevice();
     bool resetDevice();
+    void releaseDirect3DDevice();  // the device and everything made on it
     void invalidateStateCaches();
     void applyViewport(const IntRect& r);
     void unbindTexture();

@@ -139,6 +139,9 @@ bool Direct3DRenderer::createDevice() {
     if (!haveMode) return false;
     if (!chooseDisplayMode(width, height, requestedBits(false), 0, !display.fullScreen)) return false;
     creating_ = true;
+    // A device cannot outlive the window it was made for: one whose window was destroyed
+    // (a full-screen toggle, a bit-depth switch) is given up and made again for the new one.
+    if (direct3DDevice() && deviceWindow_ != display.window) releaseDirect3DDevice();
     if (!direct3DDevice()) {
         bool created = createDirect3DDevice();
         for (SurfaceFormat depth : {SurfaceFormat::D16, SurfaceFormat::D32, SurfaceFormat::D24S8}) {
@@ -150,6 +153,7 @@ bool Direct3DRenderer::createDevice() {
             creating_ = false;
             return false;
         }
+        deviceWindow_ = display.window;
         restoreAllD3DTextures(display.bitDepth16);
     } else if (!resetDevice()) {
         // A re-created window brings new presentation parameters: reset even when the
@@ -216,6 +220,18 @@ bool Direct3DRenderer::resetDevice() {
     invalidateStateCaches();
     resetState(width, height);
     return true;
+}
+
+void Direct3DRenderer::releaseDirect3DDevice() {
+    freeVertexBufferPool();
+    screenColourBuffer = screenTexturedBuffer = worldColourBuffer = worldTexturedBuffer = nullptr;
+    releaseAllD3DTextures(true);
+    for (IDirect3DDevice8*& device : gDirect3DDevices) {
+        if (device) device->Release();
+        device = nullptr;
+    }
+    deviceWindow_ = nullptr;
+    sceneOpen = false;
 }
 
 void Direct3DRenderer::shutdown() {

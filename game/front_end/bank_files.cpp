@@ -1,0 +1,29 @@
+// User level-bank files: paths, reading and writing.
+#include "game/front_end/bank_files.h"
+
+#include "game/bank_file_name.h"
+#include "model/board.h"
+
+std::string bankFilePath(const std::string& folder, const char* name) {
+    if (!name || !*name || !isBankFileName(name)) return "";
+    return folder + name + ".cvl";
+}
+
+LevelBank* readUserBankFile(const std::string& path, const char* name, BankLoadResult* result) {
+    *result = loadBankFile(path.c_str());
+    LevelBank* bank = result->bank;
+    if (!bank) return nullptr;
+    bank->fillToCapacity();
+    if (!gDriveOnLeft) bank->mirrorLevels();
+    bank->setName(name);
+    return bank;
+}
+
+bool writeUserBankFile(LevelBank& bank, const std::string& path) {
+    if (path.empty()) return false;
+    const bool mirrored = !gDriveOnLeft;
+    if (mirrored) bank.mirrorLevels();
+    const bool saved = saveBankFile(bank, path.c_str());
+    if (mirrored) bank.mirrorLevels();
+    return saved;
+}

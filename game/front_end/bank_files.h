@@ -1,0 +1,18 @@
+// User level-bank files: the path a name stands for in the user-maps folder, and reading and
+// writing a bank in the stored (left-hand) orientation whatever side the game drives on.
+#pragma once
+
+#include <string>
+
+#include "model/level_bank_storage.h"
+
+// folder + name + ".cvl", or "" when the name is empty or breaks the bank file-name rules.
+std::string bankFilePath(const std::string& folder, const char* name);
+
+// A bank read from path, filled to 25 levels, in the game's drive side and named name;
+// null with the reason in *result on failure.
+LevelBank* readUserBankFile(const std::string& path, const char* name, BankLoadResult* result);
+
+// Writes the bank's stored form (made in memory first) through the durable atomic save; the
+// bank keeps its orientation, and its modified flag unless the save succeeded.
+bool writeUserBankFile(LevelBank& bank, const std::string& path);

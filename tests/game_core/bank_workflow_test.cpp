@@ -1,0 +1,322 @@
+// The editor's bank files as a player meets them, headless on the built archive: a level
+// saved under a typed name and found again after a restart, leaving with both banks modified,
+// and bad files and names that end in a message with nothing lost.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "../model/bank_images.h"
+#include "app/host/headless_game.h"
+#include "app/memory_registry_store.h"
+#include "app/registry_store.h"
+#include "game/core/game.h"
+#include "game/data/game_data.h"
+#include "game/front_end/bank_file_state.h"
+#include "game/front_end/file_browser_element.h"
+#include "game/game_settings.h"
+#include "game/gui_names.h"
+#include "game/widgets/edit_box_element.h"
+#include "gui/gui_element.h"
+#include "gui/text_element.h"
+#include "model/level.h"
+#include "model/level_bank.h"
+#include "model/level_bank_storage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMessageTitle = 1292, kMessageLine1 = 1293, kMessageLine2 = 1294;
+constexpr int kYes = 1295, kNo = 1300, kOk = 1305;
+constexpr int kFileRows[] = {841, 858, 869, 880, 891};
+
+class BankWorkflow : public ::testing::Test {
+protected:
+    BankWorkflow() {
+        folder = fs::temp_directory_path() /
+                 ("corvanel-bank-workflow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "usermaps");
+        fs::copy_file(fs::path(CORVANEL_GAME_FOLDER) / "vantrel.pak", folder / "vantrel.pak");
+        setRegistryStore(&registry);
+    }
+    ~BankWorkflow() override {
+        runner.reset();
+        setRegistryStore(nullptr);
+        fs::remove_all(folder);
+    }
+
+    // The shell reads the settings before it starts the game.
+    void startGame() {
+        runner.reset();
+        loadGameSettings();
+        runner = std::make_unique<HeadlessGame>(folder.string());
+        ASSERT_TRUE(runner->start()) << runner->startError();
+        runner->runFor(2000);
+    }
+    Game& game() { return runner->game(); }
+    void openEditor() {
+        ASSERT_TRUE(runner->click(GuiName::MenuEditorButton));
+        runner->runFor(600);
+        ASSERT_TRUE(runner->isAttached(GuiName::BankGridHost));
+    }
+    // A click acts on the press; when the press takes its element away (an answer closing
+    // the message box), the button goes up over whatever screen is left.
+    bool click(int number) {
+        if (!runner->press(number)) return false;
+        if (!runner->release(number))
+            for (int shown : {GuiName::FileDialog, GuiName::BankGridHost, GuiName::MenuEditorButton, 107})
+                if (runner->release(shown)) break;
+        runner->runFor(500);
+        return true;
+    }
+    void type(const std::string& text) {
+        for (char c : text) runner->typeChar(c);
+    }
+    std::string text(int number) const {
+        const auto* t = static_cast<const TextElement*>(runner->element(number));
+        return t && t->text ? t->text : "";
+    }
+    // The level a player made in the editor, kept in the bank.
+    static void editLevel(LevelBank* bank, int slot, const char* name, int rating) {
+        bank->levels[slot]->setName(name);
+        bank->levels[slot]->rating = uint8_t(rating);
+        bank->modified = 1;
+    }
+    fs::path bankFile(const std::string& name) const { return folder / "usermaps" / (name + ".cvl"); }
+    std::unique_ptr<LevelBank> loadFile(const std::string& name) const {
+        return std::unique_ptr<LevelBank>(loadBankFile(bankFile(name).string().c_str()).bank);
+    }
+    static std::string contents(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path folder;
+    MemoryRegistryStore registry;
+    std::unique_ptr<HeadlessGame> runner;
+};
+
+TEST_F(BankWorkflow, ASavedBankComesBackAfterARestartAndLeavingAsksForEachBankByItsOwnName) {
+    startGame();
+    openEditor();
+    ASSERT_EQ(game().frontEnd.slotGrid->shownBank(), gUserBank1);
+    editLevel(gUserBank1, 0, "Corner Shop", 7);
+
+    ASSERT_TRUE(click(GuiName::BankSave));
+    EXPECT_TRUE(runner->isAttached(GuiName::FileDialog));
+    EXPECT_EQ(text(GuiName::FileDialogCaption), "Save Bank 1");
+    type("Maple Corner");
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    EXPECT_FALSE(runner->isAttached(GuiName::FileDialog));
+    EXPECT_EQ(gBankFileState, BankFileState::Idle);
+    ASSERT_TRUE(fs::exists(bankFile("Maple Corner")));
+    EXPECT_STREQ(gUserBank1->name.text(), "Maple Corner");
+    EXPECT_EQ(gUserBank1->modified, 0);
+
+    startGame();  // the same registry and folder
+    EXPECT_STREQ(gUserBank1File.text(), "Maple Corner");
+    EXPECT_STREQ(gUserBank1->name.text(), "Maple Corner");
+    EXPECT_STREQ(gUserBank1->levels[0]->name.text(), "Corner Shop");
+    EXPECT_EQ(gUserBank1->levels[0]->rating, 7);
+
+    openEditor();
+    editLevel(gUserBank1, 1, "Second Thoughts", 3);
+    editLevel(gUserBank2, 0, "Other Side", 5);
+    ASSERT_TRUE(click(GuiName::BankBack));
+    EXPECT_EQ(text(kMessageTitle), "Save changes to Bank 1");
+    EXPECT_EQ(text(kMessageLine1), "(Maple Corner)");
+    EXPECT_EQ(text(kMessageLine2), "before exiting?");
+    ASSERT_TRUE(click(kYes));
+    EXPECT_EQ(text(GuiName::FileDialogCaption), "Save Bank 1");
+    EXPECT_EQ(std::string(game().frontEnd.fileNameBox->text), "Maple Corner");
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    EXPECT_EQ(text(kMessageLine1), "Overwrite existing file?");
+    ASSERT_TRUE(click(kYes));
+    // Bank 1 written; now bank 2, which has no file yet.
+    EXPECT_EQ(text(kMessageTitle), "Save changes to Bank 2");
+    EXPECT_EQ(text(kMessageLine1), "before exiting?");
+    ASSERT_TRUE(click(kYes));
+    EXPECT_EQ(text(GuiName::FileDialogCaption), "Save Bank 2");
+    EXPECT_EQ(std::string(game().frontEnd.fileNameBox->text), "");
+    type("Second Street");
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    runner->runFor(1000);
+    EXPECT_TRUE(runner->isAttached(GuiName::MenuEditorButton));  // back at the main menu
+    EXPECT_FALSE(runner->isAttached(GuiName::BankGridHost));
+
+    EXPECT_STREQ(gUserBank1->name.text(), "Maple Corner");
+    EXPECT_STREQ(gUserBank1File.text(), "Maple Corner");
+    EXPECT_STREQ(gUserBank2->name.text(), "Second Street");
+    EXPECT_STREQ(gUserBank2File.text(), "Second Street");
+    EXPECT_EQ(gUserBank1->modified + gUserBank2->modified, 0);
+    auto first = loadFile("Maple Corner");
+    auto second = loadFile("Second Street");
+    ASSERT_TRUE(first && second);
+    EXPECT_STREQ(first->levels[1]->name.text(), "Second Thoughts");
+    EXPECT_STREQ(second->levels[0]->name.text(), "Other Side");
+}
+
+TEST_F(BankWorkflow, BadFilesAndNamesEndInAMessageWithNothingLost) {
+    {
+        std::unique_ptr<LevelBank> sample(sampleBank(2));
+        std::vector<char> image = writeBank(*sample);
+        std::ofstream(bankFile("Kept"), std::ios::binary).write(image.data(), std::streamsize(image.size()));
+        image[0] ^= 4;
+        std::ofstream(bankFile("Damaged"), std::ios::binary).write(image.data(), std::streamsize(image.size()));
+        BankBody newer;
+        newer.version(1.25f);
+        const std::vector<char> newerImage = sealBankImage(newer);
+        std::ofstream(bankFile("Newer"), std::ios::binary).write(newerImage.data(), std::streamsize(newerImage.size()));
+        std::ofstream(bankFile("Empty"), std::ios::binary);
+        std::ofstream(bankFile("Locked"), std::ios::binary).write(image.data(), std::streamsize(image.size()));
+        fs::permissions(bankFile("Locked"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    const std::string kept = contents(bankFile("Kept"));
+    const std::string locked = contents(bankFile("Locked"));
+    startGame();
+    openEditor();
+    editLevel(gUserBank1, 0, "Unsaved Work", 4);
+    LevelBank* before = gUserBank1;
+
+    const struct {
+        const char* what;
+        bool load;
+        std::string name;
+        const char* line1;
+        const char* line2;
+    } cases[] = {
+        {"damaged bank file", true, "Damaged", "Failed to load levelbank!", ""},
+        {"newer version", true, "Newer", "Failed to load levelbank!", "(Version 1.25 or later is required)"},
+        {"empty file", true, "Empty", "Failed to load levelbank!", ""},
+        {"read-only target", false, "Locked", "Failed to save levelbank!", "Please check the file is not read only."},
+        {"device name", false, "NUL", "Failed to save levelbank!", "Please choose another name for the file."},
+        {"device name with an extension", false, "con.txt", "Failed to save levelbank!", "Please choose another name for the file."},
+        {"a slash", false, "usermaps/Kept", "Failed to save levelbank!", "Please choose another name for the file."},
+        {"300 characters", false, std::string(300, 'a'), "Failed to save levelbank!", "Please choose another name for the file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Loading asks first about the unsaved bank: not now.
+        ASSERT_TRUE(click(c.load ? GuiName::BankLoad : GuiName::BankSave));
+        if (c.load) ASSERT_TRUE(click(kNo));
+        ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
+        if (c.load) {
+            // A load takes the file's row in the list.
+            const std::vector<std::string>& files = game().frontEnd.fileBrowser->fileNames;
+            const auto row = std::find(files.begin(), files.end(), c.name) - files.begin();
+            ASSERT_LT(row, 5);
+            ASSERT_TRUE(click(kFileRows[row]));
+        } else {
+            // As a name arrives in the box; the box itself lets no slash be typed.
+            game().frontEnd.fileNameBox->setValue(c.name.c_str());
+            runner->runFor(100);
+        }
+        ASSERT_TRUE(click(GuiName::FileDialogOk));
+        if (!c.load && c.name == "Locked") ASSERT_TRUE(click(kYes));  // overwrite: yes
+        EXPECT_EQ(text(kMessageLine1), c.line1);
+        EXPECT_EQ(text(kMessageLine2), c.line2);
+        ASSERT_TRUE(click(kOk));
+        EXPECT_EQ(gBankFileState, BankFileState::Idle);
+        EXPECT_FALSE(runner->isAttached(GuiName::FileDialog));
+        EXPECT_EQ(gUserBank1, before);
+        EXPECT_STREQ(gUserBank1->levels[0]->name.text(), "Unsaved Work");
+        EXPECT_EQ(gUserBank1->modified, 1);
+        EXPECT_EQ(contents(bankFile("Kept")), kept);
+        EXPECT_EQ(contents(bankFile("Locked")), locked);
+    }
+    EXPECT_FALSE(fs::exists(bankFile("NUL")));
+    EXPECT_FALSE(fs::exists(bankFile("con.txt")));
+    fs::permissions(bankFile("Locked"), fs::perms::owner_all);
+}
+
+TEST_F(BankWorkflow, NewBanksAndTheClipboardFollowTheTabTheyBelongTo) {
+    {
+        std::unique_ptr<LevelBank> sample(sampleBank(3));
+        const std::vector<char> image = writeBank(*sample);
+        std::ofstream(bankFile("Sample"), std::ios::binary).write(image.data(), std::streamsize(image.size()));
+    }
+    startGame();
+    openEditor();
+    const auto loadInto = [&](int tab) {
+        ASSERT_TRUE(click(tab == 0 ? GuiName::BankTab1Area : GuiName::BankTab2Area));
+        ASSERT_TRUE(click(GuiName::BankLoad));
+        if (runner->isAttached(kNo)) ASSERT_TRUE(click(kNo));
+        EXPECT_EQ(text(GuiName::FileDialogCaption), tab == 0 ? "Load Levelbank into Bank 1" : "Load Levelbank into Bank 2");
+        ASSERT_TRUE(click(kFileRows[0]));
+        ASSERT_TRUE(click(GuiName::FileDialogOk));
+        EXPECT_EQ(gBankFileState, BankFileState::Idle);
+    };
+    loadInto(0);
+    EXPECT_STREQ(gUserBank1->name.text(), "Sample");
+    EXPECT_EQ(gUserBank1->levelCount, 25);  // filled up
+    EXPECT_EQ(game().bank, gUserBank1);     // never the bank the load replaced
+
+    ASSERT_TRUE(click(GuiName::BankCut));  // slot 0 of bank 1
+    ASSERT_NE(gClipboardLevel, nullptr);
+    EXPECT_EQ(gClipboardSourceBank, 0);
+    EXPECT_EQ(gUserBank1->modified, 1);
+    loadInto(1);  // the other tab keeps the clipboard
+    EXPECT_NE(gClipboardLevel, nullptr);
+    loadInto(0);  // its own tab takes it back from the clipboard
+    EXPECT_EQ(gClipboardLevel, nullptr);
+
+    // A bank without changes is made new at once; a modified one asks first.
+    ASSERT_TRUE(click(GuiName::BankTab2Area));
+    ASSERT_TRUE(click(GuiName::BankNew));
+    EXPECT_STREQ(gUserBank2->name.text(), "");
+    EXPECT_STREQ(gUserBank2File.text(), "");
+    editLevel(gUserBank2, 4, "Draft", 2);
+    ASSERT_TRUE(click(GuiName::BankNew));
+    EXPECT_EQ(text(kMessageTitle), "Save changes to Bank 2");
+    EXPECT_EQ(text(kMessageLine1), "before making new bank?");
+    EXPECT_STREQ(gUserBank2->levels[4]->name.text(), "Draft");
+    ASSERT_TRUE(click(kNo));
+    EXPECT_EQ(gBankFileState, BankFileState::Idle);
+    EXPECT_EQ(gUserBank2->modified, 0);
+    EXPECT_STRNE(gUserBank2->levels[4]->name.text(), "Draft");
+    EXPECT_TRUE(runner->isAttached(GuiName::BankNew));
+    EXPECT_TRUE(runner->element(GuiName::BankButtons)->flags & ElementFlag::Enabled);
+}
+
+TEST_F(BankWorkflow, CustomLevelsLoadFromTheirDialogAndAFailedLoadLeadsBackToTheMenu) {
+    {
+        std::unique_ptr<LevelBank> sample(sampleBank(3));
+        const std::vector<char> image = writeBank(*sample);
+        std::ofstream(bankFile("Avenue"), std::ios::binary).write(image.data(), std::streamsize(image.size()));
+        std::ofstream(bankFile("Broken"), std::ios::binary) << "not a bank";
+    }
+    startGame();
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    EXPECT_EQ(text(GuiName::FileDialogCaption), "Load Custom Levels");
+    ASSERT_TRUE(click(kFileRows[1]));  // Broken
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    EXPECT_EQ(text(kMessageLine1), "Failed to load custom levels!");
+    ASSERT_TRUE(click(kOk));
+    runner->runFor(1000);
+    EXPECT_FALSE(runner->isAttached(GuiName::FileDialog));
+    EXPECT_TRUE(runner->isAttached(GuiName::MenuCustomButton));
+    EXPECT_EQ(gCustomBank, nullptr);
+
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    ASSERT_TRUE(click(kFileRows[0]));  // Avenue
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    runner->runFor(500);
+    ASSERT_NE(gCustomBank, nullptr);
+    EXPECT_STREQ(gCustomLevelsFile.text(), "Avenue");
+    EXPECT_TRUE(runner->isAttached(GuiName::BankGridHost));
+    EXPECT_FALSE(runner->element(GuiName::BankTab1)->flags & ElementFlag::Visible);
+    EXPECT_EQ(game().frontEnd.slotGrid->shownBank(), gCustomBank);
+    const std::unique_ptr<LevelBank> sample(sampleBank(1));
+    EXPECT_STREQ(gCustomBank->levels[0]->name.text(), sample->levels[0]->name.text());
+    ASSERT_TRUE(click(GuiName::CustomBack));
+    runner->runFor(1000);
+    EXPECT_TRUE(runner->isAttached(GuiName::MenuCustomButton));
+}
+
+}  // namespace
