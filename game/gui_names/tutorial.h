@@ -64,6 +64,7 @@
     X(Transition, TimedTutorialSecondColourIn, 112) /* the third request */ \
     X(Transition, TimedTutorialEmergencyIn, 113) /* the sixth request */ \
     X(Transition, TimedTutorialBonusIn, 114) /* the first bonus car */ \
+    X(ButtonElement, TutorialWelcomeButton, 3200) /* bubble 120's button; bubble n's is 3080 + n */ \
     X(ActionList, TutorialFastForwardOff, 23) /* the fifth level starts with fast-forward off */ \
     X(ActionList, TimedTutorialBubbleClosed, 247) /* a timed tutorial bubble closed: play resumes */ \
     X(Element, FullScreenOption, 759) \
