@@ -1,9 +1,12 @@
-// The career tutorial as a new player meets it, in both drive sides: from the level select
-// into the first bank's first level, every bubble's instruction followed (its button pressed,
-// the arrows it asks for placed, the cars started and stopped) through all six levels.
+// The tutorials as a new player meets them, in both drive sides: the career's from the level
+// select into the first bank's first level, every bubble's instruction followed (its button
+// pressed, the arrows it asks for placed, the cars started and stopped) through all six levels;
+// the timed one from the timed menu into its own level.
 #include <vector>
 
 #include "game/gui_names.h"
+#include "game/timed/arrow_queue.h"
+#include "model/car_port.h"
 
 #include "play_fixture.h"
 
@@ -12,7 +15,7 @@ struct Arrow {
     int slot, column, row;  // toolbar slot and stored tile
 };
 
-class CareerTutorial : public PlayFixture, public ::testing::WithParamInterface<bool> {
+class Tutorials : public PlayFixture, public ::testing::WithParamInterface<bool> {
 protected:
     // Frames until done() holds, noting each new tutorial step on the way.
     bool waitFor(const std::function<bool()>& done, int ms = 4000) {
@@ -52,7 +55,7 @@ protected:
 };
 }  // namespace
 
-TEST_P(CareerTutorial, TeachesEveryStepOfTheFirstBank) {
+TEST_P(Tutorials, TheCareerTeachesEveryStepOfTheFirstBank) {
     const bool left = GetParam();
     game().handleCommand(left ? 153 : 154);  // the drive-side option
     ASSERT_TRUE(tap(GuiName::MenuCareerButton));
@@ -136,5 +139,38 @@ TEST_P(CareerTutorial, TeachesEveryStepOfTheFirstBank) {
     EXPECT_EQ(seen, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSides, CareerTutorial, ::testing::Values(true, false),
+TEST_P(Tutorials, TheTimedTutorialPrimesItsFirstRequestAndPlacesItsArrows) {
+    const bool left = GetParam();
+    game().handleCommand(left ? 153 : 154);
+    gTimedTutorialEnabled = 1;
+    ASSERT_TRUE(tap(GuiName::MenuTimedButton));
+    ASSERT_TRUE(waitFor([this] { return runner.element(GuiName::TimedStart)->commandId > 0; }));
+    ASSERT_TRUE(tap(GuiName::TimedStart));
+    ASSERT_TRUE(waitFor([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }));
+    ASSERT_EQ(gCurrentLevel, gTimedModeBank->levels[10]);
+
+    ASSERT_TRUE(stepIs(101));
+    pressBubbleButton(144);
+    ASSERT_TRUE(stepIs(102));
+    EXPECT_EQ(gCurrentLevel->carPorts[6]->receiveColours, 1u);
+    EXPECT_EQ(gCurrentLevel->carPorts[1]->sendColours, 1u);
+    pressBubbleButton(145);
+    ASSERT_TRUE(stepIs(103));
+    const int column = left ? 3 : 4;
+    EXPECT_TRUE(gCurrentLevel->arrows[1]->isOnTile(column, 4));
+    EXPECT_TRUE(gCurrentLevel->arrows[0]->isOnTile(column, 6));
+    EXPECT_EQ(gPlacedArrowCount, 2);
+    pressBubbleButton(146);
+    ASSERT_TRUE(stepIs(0));
+    EXPECT_TRUE(boardTakesInput());
+    EXPECT_FALSE(runner.isAttached(146));
+
+    const std::vector<int> expected = {101, 102, 103};
+    std::vector<int> seen;
+    for (int s : steps)
+        if (s != 0) seen.push_back(s);
+    EXPECT_EQ(seen, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, Tutorials, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "KeepingLeft" : "KeepingRight"; });
