@@ -15,6 +15,17 @@ public:
     bool isMuted() override { return ::isMuted(); }
     void postQuit() override { requestQuit(); }
     void sleep(int ms) override { currentTimeSource()->sleep(ms); }
+    void requestFullScreenToggle() override { ::requestFullScreenToggle(); }
+    void requestBitDepth(int bits) override {
+        if (bits != bitDepth()) requestBitDepthSwitch();
+    }
+    int bitDepth() override { return isBitDepth16() ? 16 : 32; }
+    void setMuted(bool on) override {
+        if (on != ::isMuted()) toggleMute();
+    }
+    bool isFullScreen() override { return ::isFullScreen(); }
+    bool canToggleFullScreen() override { return ::canToggleFullScreen(); }
+    bool isMuteToggleEnabled() override { return ::isMuteToggleEnabled(); }
 };
 }  // namespace
 

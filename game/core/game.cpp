@@ -5,7 +5,6 @@
 #include "audio/sound_mixer.h"
 #include "game/core/game_command.h"
 #include "game/core/game_globals.h"
-#include "game/editor/editor_tool.h"
 
 Game::Game(Application* owner) : owner(owner) { gRandomCarColours = true; }
 

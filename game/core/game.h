@@ -2,6 +2,7 @@
 // editor, and keeps the game-state globals (game_globals.h) that the rest of the game reads.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/app_state.h"
@@ -13,10 +14,20 @@
 #include "game/front_end/front_end_widgets.h"
 
 class ActionRunner;
+class ArrowPaletteElement;
+class CarPortPanelElement;
+class EditBoxElement;
+class HintPanelElement;
+class RatingSelectorElement;
+class SprayShopPanelElement;
 class Backdrop;
 struct ArrowPiece;
 class Application;
 class CounterElement;
+class GaugeNeedleElement;
+struct Car;
+struct CarPort;
+enum class BonusEvent : int32_t;
 class EditorTool;
 class GuiElement;
 class LevelPreviewElement;
@@ -85,7 +96,6 @@ public:
     void updateTutorialUi();  // the game screen's buttons as the tutorial step allows
     // The tutorial (game/tutorial/): its steps shown, and the ones the timed mode moves on.
     void onTimedTutorialDelivery();
-    void onTimedTutorialBonusCar();
     void showTutorialStep(int transition, int bubble, int step);
     void showDriveSidePicture(int left, int right);  // the other of the pair is hidden
     void putBackCarriedArrow();
@@ -95,6 +105,21 @@ public:
     int currentToolCapabilities() const;
     bool carryingArrow() const;  // the drag tool is the one an arrow is carried with
     void clearArrowDragSticky();
+
+    // The timed mode (game/timed/).
+    void requestCar(int colour, int bonusMode);
+    void resetPlacement();
+    void refreshColourPanel();
+    void handleTimedInput();
+    void drawColourSelection(Renderer& r);
+    void applyBonusEvent(BonusEvent event, int32_t first, int32_t second);
+    // False when the pointer is not over a junction.
+    bool drawRoutePreview(Renderer& r, int direction, int colourSet);
+    void drawSpotlight(Renderer& r);
+    void onCarDelivered(Car& car, CarPort& port);
+    void onWrongDelivery(Car& car, CarPort& port);
+    // The route preview, the ghost of the next arrow and its tile's frame, over the board.
+    void drawTimedPlacement(Renderer& r);
 
     Application* owner;
     TransitionPlayer* transitionPlayer = nullptr;
@@ -127,6 +152,13 @@ public:
     GuiElement* colourCycler = nullptr;    // the timed mode's, beside its colour buttons
     LevelPreviewElement* bankPreview = nullptr;       // the bank screen's selected level
     LevelPreviewElement* clipboardPreview = nullptr;  // and the clipboard's
+    // The editor's panels and boxes, which its commands fill and read back.
+    ArrowPaletteElement* arrowPalette = nullptr;
+    CarPortPanelElement* carPortPanel = nullptr;
+    SprayShopPanelElement* sprayShopPanel = nullptr;
+    HintPanelElement* hintPanel = nullptr;
+    EditBoxElement* levelTextBoxes[3] = {};  // name, subtitle, note
+    RatingSelectorElement* ratingSelector = nullptr;
 
     // The front end's screens and the bank-file workflow (game/front_end/).
     FrontEndWidgets frontEnd;
@@ -176,6 +208,7 @@ private:
     // Puzzle play's own steps (game/play/).
     void winRun();
     void pickUpArrow(ArrowPiece& arrow);
+    bool pickUpArrowAt(int screenX, int screenY);
     void pressWithEditorTool(int boardX, int boardY);
     void showToolPanelButtons();
     void dropCarriedArrow(int boardX, int boardY);
@@ -183,11 +216,27 @@ private:
     void hideTimedBanners();
     void clearGridlock();
     void leaveResults();
+    void showCarPortTooltip();
+    void applyArrowPalette();
+    void applyHintPanel();
+    bool handlePanelCommand(int code);
 
     int editedHint = -1;              // the hint the hint panel edits
     bool editedHintIsNew = false;     // added for the panel, so cancelling removes it
-    bool editedHintTileDiffers = false;
     Backdrop* backdropBeforePause = nullptr;
+
+    // The timed mode's own steps (game/timed/).
+    void issueTimedRequest();
+    void runTimedGameStep(int ms);
+    void measureTimedCongestion(int ms);
+    void updateTimedClock(int ms);
+    void shakeTimedBoard();
+    void stopTimedBanners();
+    void endTimedLevel(int result, bool finalResults, int transition);
+    void showTimedResults(bool finalResults);
+    GaugeNeedleElement* gaugeNeedle() const;
+    void bindBonusBanner();
+    static void unbindBonusBanner();
 
     std::string startError_;
 };

@@ -6,10 +6,9 @@
 #include "game/draw/board_resources.h"
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
-#include "game/widgets/widget_hooks.h"
-#include "game/play/level_backdrops.h"
 #include "game/play/play_simulation_hooks.h"
 #include "game/play/puzzle_globals.h"
+#include "game/widgets/widget_hooks.h"
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
@@ -29,6 +28,8 @@ void Game::shutdown() {
     freeCarPool();
     freeBoard();
     setSimulationHooks(nullptr);
+    gPlaySimulationHooks.game = nullptr;
+    unbindBonusBanner();
     freeLevelBackdrops();
     resetPuzzleGlobals();
     freeGameData();
@@ -50,6 +51,12 @@ void Game::shutdown() {
     gWidgetHooks = WidgetHooks{};  // they draw from this game's art
     colourCycler = nullptr;
     bankPreview = clipboardPreview = nullptr;
+    arrowPalette = nullptr;
+    carPortPanel = nullptr;
+    sprayShopPanel = nullptr;
+    hintPanel = nullptr;
+    for (EditBoxElement*& box : levelTextBoxes) box = nullptr;
+    ratingSelector = nullptr;
     resetGameGlobals();
     attemptsCounter = clockCounter = timedScoreCounter = nullptr;
     bankLabel = levelNameText = levelSubtitleText = nullptr;

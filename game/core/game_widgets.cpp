@@ -75,10 +75,10 @@ void Game::installWidgetHooks() {
 
 void Game::createWidgets() {
     const WidgetHosts& h = elements.widgetHosts;
-    newWidgetIn<ArrowPaletteElement>(h.arrowPalette, true);
-    newWidgetIn<CarPortPanelElement>(h.carPortPanel, false);
-    newWidgetIn<SprayShopPanelElement>(h.sprayShopPanel, false);
-    newWidgetIn<HintPanelElement>(h.hintPanel, false);
+    arrowPalette = newWidgetIn<ArrowPaletteElement>(h.arrowPalette, true);
+    carPortPanel = newWidgetIn<CarPortPanelElement>(h.carPortPanel, false);
+    sprayShopPanel = newWidgetIn<SprayShopPanelElement>(h.sprayShopPanel, false);
+    hintPanel = newWidgetIn<HintPanelElement>(h.hintPanel, false);
     BitmapFont* nameFont = gGuiResources->fonts.at(GuiName::NameFont);
     EditBoxElement* boxes[3] = {
         newWidgetIn<EditBoxElement>(h.levelTextBoxes[0], false, nameFont, kLevelNameLength),
@@ -86,10 +86,11 @@ void Game::createWidgets() {
         newWidgetIn<EditBoxElement>(h.levelTextBoxes[2], false, nameFont, kLevelNoteLength),
     };
     for (int i = 0; i < 3; ++i) {
+        levelTextBoxes[i] = boxes[i];
         boxes[i]->nextField = boxes[(i + 1) % 3];
         boxes[i]->previousField = boxes[(i + 2) % 3];
     }
-    newWidgetIn<RatingSelectorElement>(h.ratingSelector, false);
+    ratingSelector = newWidgetIn<RatingSelectorElement>(h.ratingSelector, false);
     newWidgetIn<TickerElement>(h.ticker, false);
     carPortTooltip = new CarPortTooltipElement(Rect{0.0f, 0.0f, 16.0f, 16.0f});
     gGuiRoot->appendChild(carPortTooltip);

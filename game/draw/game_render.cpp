@@ -64,9 +64,13 @@ void Game::render(Renderer* renderer) {
         drawLevel(r);
     }
     if (letterboxed) r.setClipRect(savedClip.x, savedClip.y, savedClip.w, savedClip.h);
+    if (gTimedMode && gTutorialStep == 0 && !gPaused && gCurrentLevel) drawTimedPlacement(r);
 
+    r.setDepth(0.5f);
+    drawSpotlight(r);
     r.setDepth(0.2f);
     gGuiRoot->draw(r);
+    if (gTimedMode) drawColourSelection(r);
     drawCursorFrame();
     if (!gEditorMode && !gPaused && gTitleBannerTimer > 0 && zoom >= 1.0f) {
         elements.levelNameBanner->draw(r);

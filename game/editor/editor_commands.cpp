@@ -71,6 +71,6 @@ bool Game::handleEditorCommand(int code) {
         editedHint = -1;
         editedHintIsNew = false;
         return true;
-    default: return false;
+    default: return handlePanelCommand(code);
     }
 }

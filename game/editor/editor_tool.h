@@ -99,8 +99,7 @@ public:
     int32_t group = 0;
 };
 
-extern NoTool gArrowDragToolInstance;
-inline EditorTool* const gArrowDragTool = &gArrowDragToolInstance;  // the tool an arrow is carried with
+extern NoTool gArrowDragTool;  // the drag tool while an arrow is carried
 extern RoadTileTool gRoadTileTool;
 extern ObjectTool gObjectTool;
 extern SceneryTool gSceneryTool;

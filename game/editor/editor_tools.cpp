@@ -3,7 +3,7 @@
 
 #include "game/editor/editor_tool.h"
 
-NoTool gArrowDragToolInstance;
+NoTool gArrowDragTool;
 RoadTileTool gRoadTileTool;
 ObjectTool gObjectTool;
 SceneryTool gSceneryTool;

@@ -60,6 +60,8 @@
     X(ActionList, BackToLevelSelectB, 123) /* back from a career level: first list */ \
     X(ActionList, BackToCustomLevels, 129) /* back from a custom level */ \
     X(ActionList, BackToTimedMenu, 142) /* back from the timed mode */ \
+    X(ActionList, OpenCarPortPanel, 59) /* editor: the car-port panel comes in */ \
+    X(ActionList, OpenSprayShopPanel, 70) /* editor: the spray-shop panel comes in */ \
     X(ButtonElement, CompleteNextButton, 3101) /* level complete: on to the next level */ \
     X(ButtonElement, CompleteReplayButton, 3102) /* level complete: play it again */ \
     X(ButtonElement, CompleteMenuButton, 3103) /* level complete: back to the menu */ \

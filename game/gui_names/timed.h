@@ -28,4 +28,15 @@
     X(ActionList, TimedResultsShown, 246) /* run when a timed level's results are shown */ \
     X(Element, TimedClockHoldA, 92) /* while attached the timed clock stands */ \
     X(Element, TimedClockHoldB, 93) \
-    X(Transition, TimedExitOut, 56) /* the timed mode is left; sends the return to the front end */
+    X(Transition, TimedExitOut, 56) /* the timed mode is left; sends the return to the front end */ \
+    X(Transition, TimedTutorialFirstMiss, 110) /* timed tutorial: the first wrong delivery */ \
+    X(Transition, TimedTutorialSecondMiss, 111) /* the second */ \
+    X(Transition, TimedTutorialSecondColour, 112) /* the third request, of a second colour */ \
+    X(Transition, TimedTutorialEmergency, 113) /* the sixth request, an emergency */ \
+    X(Transition, TimedTutorialBonusCar, 114) /* the first bonus car on the board */ \
+    X(Tree, TimedTutorialStartBubble, 144) \
+    X(Tree, TimedTutorialFirstMissBubble, 147) \
+    X(Tree, TimedTutorialSecondColourBubble, 148) \
+    X(Tree, TimedTutorialSecondMissBubble, 150) \
+    X(Tree, TimedTutorialEmergencyBubble, 151) \
+    X(Tree, TimedTutorialBonusCarBubble, 152)

@@ -1,4 +1,5 @@
-// The tutorial: its bubbles, cues and drive-side pictures; and the options whose ticks follow
+// The tutorial: its bubbles, cues and drive-side pictures (the timed tutorial's bubbles that
+// the timed update opens are named with the timed mode's); and the options whose ticks follow
 // the settings (an option's tick is the first child of its first child).
 // X(need, name, number) per number; collected by game/gui_names.h.
 #pragma once
@@ -27,15 +28,9 @@
     X(Tree, TutorialFinaleBubble, 138) /* the first bank's last level won */ \
     X(Tree, TutorialPaintShopGoBubble, 139) /* plan for the colour after the shop */ \
     X(Tree, TutorialHintsShownBubble, 141) /* hints understood: play the level */ \
-    X(Tree, TimedTutorialWelcomeBubble, 144) /* the timed tutorial starts */ \
     X(Tree, TimedTutorialRequestBubble, 145) /* a car-port asks for a colour */ \
     X(Tree, TimedTutorialArrowsBubble, 146) /* arrows are placed by clicking junctions */ \
-    X(Tree, TimedTutorialWrongBubble, 147) /* the first wrong delivery */ \
-    X(Tree, TimedTutorialSecondColourBubble, 148) /* a second colour is asked for */ \
     X(Tree, TimedTutorialDeliveredBubble, 149) /* three cars delivered: the requests start */ \
-    X(Tree, TimedTutorialWrongAgainBubble, 150) /* the second wrong delivery */ \
-    X(Tree, TimedTutorialEmergencyBubble, 151) /* an emergency request */ \
-    X(Tree, TimedTutorialBonusBubble, 152) /* the first bonus car */ \
     X(Element, TutorialArrowsPictureLeft, 2017) /* bubble 121, cars keeping left */ \
     X(Element, TutorialArrowsPictureRight, 2022) /* and keeping right */ \
     X(Element, TutorialGoPictureLeft, 2105) /* bubble 124 */ \
@@ -59,11 +54,6 @@
     X(Transition, TutorialFinaleIn, 95) /* step 62 to 63 */ \
     X(Transition, TimedTutorialWelcomeIn, 106) /* the timed tutorial zoomed in */ \
     X(Transition, TimedTutorialDeliveredIn, 107) /* three cars delivered */ \
-    X(Transition, TimedTutorialWrongIn, 110) /* the first wrong delivery */ \
-    X(Transition, TimedTutorialWrongAgainIn, 111) /* the second wrong delivery */ \
-    X(Transition, TimedTutorialSecondColourIn, 112) /* the third request */ \
-    X(Transition, TimedTutorialEmergencyIn, 113) /* the sixth request */ \
-    X(Transition, TimedTutorialBonusIn, 114) /* the first bonus car */ \
     X(ButtonElement, TutorialWelcomeButton, 3200) /* bubble 120's button; bubble n's is 3080 + n */ \
     X(ActionList, TutorialFastForwardOff, 23) /* the fifth level starts with fast-forward off */ \
     X(ActionList, TimedTutorialBubbleClosed, 247) /* a timed tutorial bubble closed: play resumes */ \

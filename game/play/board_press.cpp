@@ -14,6 +14,9 @@
 #include "game/play/play_simulation_hooks.h"
 #include "game/play/play_sounds.h"
 #include "game/play/puzzle_globals.h"
+#include "game/widgets/car_port_panel_element.h"
+#include "game/widgets/hint_panel_element.h"
+#include "game/widgets/spray_shop_panel_element.h"
 #include "gui/action_runner.h"
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
@@ -49,7 +52,7 @@ void forgetGridEntry(int column, int row) { gObjectGrid[row * kBoardColumns + co
 void Game::pickUpArrow(ArrowPiece& arrow) {
     playBoardSound(PlaySound::PickedUp);
     gCarriedArrow = &arrow;
-    dragTool = gArrowDragTool;
+    dragTool = &gArrowDragTool;
     if (arrow.isPlaced()) forgetGridEntry(arrow.tileX, arrow.tileY);
     arrow.tileX = arrow.tileY = kUnsetByte;
     gPressPosition[0] = gInput->mouseX;
@@ -59,32 +62,35 @@ void Game::pickUpArrow(ArrowPiece& arrow) {
     consumeLeftPress();
 }
 
+// The editor shows the toolbar too, so that a test run has its arrows: there a press that
+// takes no arrow goes on to the current editor tool.
 void Game::onBoardPress() {
     if (!enabled(elements.boardPanel) || !gCurrentLevel) return;
     const int x = gInput->mouseX, y = gInput->mouseY;
-    if (elements.arrowToolbar->hasFlags(ElementFlag::Visible)) {
-        if (x < 0 || x >= kPlayfieldWidth || y < 0 || y >= kWindowHeight) return;
-        if (y < kToolbarTop) {
-            int column, row;
-            if (!boardTileAt(x - gBoardOffsetX, y - gBoardOffsetY, &column, &row)) return;
-            ArrowPiece* arrow = arrowOnTile(column, row);
-            if (!arrow) return;
-            if (gTutorialStep == kTutorialPickStep) {
-                transitionPlayer->startNow(gGuiResources->transition(GuiName::TutorialArrowPickedUp));
-                showTutorialBubble(GuiName::TutorialPlaceBubble);
-                gTutorialStep = kTutorialPlaceStep;
-            }
-            pickUpArrow(*arrow);
-            return;
+    if (elements.arrowToolbar->hasFlags(ElementFlag::Visible) && pickUpArrowAt(x, y)) return;
+    if (gEditorMode) pressWithEditorTool(x - gBoardOffsetX, y - gBoardOffsetY);
+}
+
+bool Game::pickUpArrowAt(int x, int y) {
+    if (x < 0 || x >= kPlayfieldWidth || y < 0 || y >= kWindowHeight) return false;
+    if (y < kToolbarTop) {
+        int column, row;
+        if (!boardTileAt(x - gBoardOffsetX, y - gBoardOffsetY, &column, &row)) return false;
+        ArrowPiece* arrow = arrowOnTile(column, row);
+        if (!arrow) return false;
+        if (gTutorialStep == kTutorialPickStep) {
+            transitionPlayer->startNow(gGuiResources->transition(GuiName::TutorialArrowPickedUp));
+            showTutorialBubble(GuiName::TutorialPlaceBubble);
+            gTutorialStep = kTutorialPlaceStep;
         }
-        const int slot = toolbarSlotAt(x);
-        if (slot < 0 || slot >= gArrowCount || gArrows[slot]->isPlaced()) return;
-        setToolbarSpriteShown(*gArrows[slot], false);
-        pickUpArrow(*gArrows[slot]);
-        return;
+        pickUpArrow(*arrow);
+        return true;
     }
-    if (!gEditorMode) return;
-    pressWithEditorTool(x - gBoardOffsetX, y - gBoardOffsetY);
+    const int slot = toolbarSlotAt(x);
+    if (slot < 0 || slot >= gArrowCount || gArrows[slot]->isPlaced()) return false;
+    setToolbarSpriteShown(*gArrows[slot], false);
+    pickUpArrow(*gArrows[slot]);
+    return true;
 }
 
 void Game::pressWithEditorTool(int bx, int by) {
@@ -200,6 +206,19 @@ void Game::openItemPanel() {
     LevelObjectHeader* object = objectOn(column, row);
     int hint = -1;
     editedHintIsNew = false;
+    if (object && (object->kind == ObjectKind::CarPort || object->kind == ObjectKind::SprayShop)) {
+        gInput->pressedButtons &= ~MouseButton::Right;
+        gClickTimer = kClickTimerMs;
+        playBoardSound(PlaySound::Click);
+        if (object->kind == ObjectKind::CarPort) {
+            carPortPanel->open(static_cast<CarPort*>(object));
+            actionRunner->runAction(GuiName::OpenCarPortPanel);
+        } else {
+            sprayShopPanel->open(static_cast<SprayShop*>(object));
+            actionRunner->runAction(GuiName::OpenSprayShopPanel);
+        }
+        return;
+    }
     if (object && object->kind == ObjectKind::Arrow) {
         gClickTimer = kClickTimerMs;
         playBoardSound(PlaySound::Click);
@@ -215,13 +234,13 @@ void Game::openItemPanel() {
             hint = level.hintCount - 1;
             editedHintIsNew = true;
         }
-        editedHintTileDiffers = level.hintX(hint) != arrow->tileX || level.hintY(hint) != arrow->tileY;
     } else if (!object) {
         hint = level.hintAt(column, row);
     }
-    // Car-ports and spray-shops open their own panels, which come with the panel widgets.
     if (hint < 0) return;
     gInput->pressedButtons &= ~MouseButton::Right;
     editedHint = hint;
     transitionPlayer->startNow(gGuiResources->transition(gGameConstants[GameConstant::HintPanelTransition]));
+    const ArrowPiece* arrow = level.hintArrow(hint);
+    hintPanel->setHint(level.hintMinutes(hint), arrow ? arrow->direction : -1, arrow ? arrow->colourSet : -1);
 }

@@ -48,7 +48,7 @@ void clearObjectOn(Level& level, int column, int row) {
 void Game::onBoardRelease() {
     if (!elements.boardPanel->hasFlags(ElementFlag::Enabled) || !gCurrentLevel || !dragTool) return;
     const int bx = gInput->mouseX - gBoardOffsetX, by = gInput->mouseY - gBoardOffsetY;
-    if (dragTool == gArrowDragTool) {
+    if (dragTool == &gArrowDragTool) {
         dropCarriedArrow(bx, by);
         return;
     }

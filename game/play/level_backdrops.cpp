@@ -1,4 +1,4 @@
-// The random choice among a level's themes of the backdrop it is shown over.
+// The random choice among a level's backdrop themes.
 #include "game/play/level_backdrops.h"
 
 #include <bit>
@@ -8,19 +8,15 @@
 #include "game/draw/board_resources.h"
 
 void pickLevelBackdrop(int themes) {
-    const unsigned bits = static_cast<unsigned>(themes) & 0x3F;
+    const unsigned bits = static_cast<unsigned>(themes) & ((1u << kLevelThemeCount) - 1);
     int chosen = 0;
     if (bits != 0) {
         const int n = static_cast<int>(float(crtRand()) / 32768.0f * float(std::popcount(bits)));
-        int seen = 0;
-        for (int i = 0; i < kLevelThemeCount; ++i)
-            if (bits & (1u << i)) {
-                if (seen == n) {
-                    chosen = i;
-                    break;
-                }
-                ++seen;
+        for (int i = 0, seen = 0; i < kLevelThemeCount; ++i)
+            if ((bits & (1u << i)) && seen++ == n) {
+                chosen = i;
+                break;
             }
     }
-    gCurrentBackdrop = gLevelBackdrops[chosen];
+    gCurrentBackdrop = levelBackdropOfTheme(1 << chosen);
 }

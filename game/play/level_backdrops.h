@@ -1,5 +1,4 @@
-// The random choice of a level's backdrop among its themes (the backdrops are the board
-// resources', one per theme).
+// The level backdrop chosen for a level's themes.
 #pragma once
 
 // gCurrentBackdrop for a level with these theme bits (the low six count): a random one of

@@ -7,6 +7,7 @@
 #include "game/play/puzzle_globals.h"
 #include "game/timed/timed_state.h"
 #include "gui/counter_element.h"
+#include "gui/gui_element.h"
 #include "model/board.h"
 #include "model/car.h"
 #include "model/car_port.h"
@@ -53,10 +54,14 @@ void Game::startLevel(bool returnArrows, bool playMusic) {
     if (levelIndex < 0 || levelIndex >= bank->levelCount) levelIndex = 0;
     setCurrentLevel(bank->levels[levelIndex], returnArrows);
     placeBoardForBank(bank);
+    if (gTimedMode) beginTimedLevel();
     gLevelClockMs = gTimedMode ? gPlaySession.timeBudgetMs : kPuzzleClockStartMs;
     clockCounter->value = 0;
     gStartCompletedMask = bank->completedMask;
     pickLevelBackdrop(gEditorMode ? 0 : gCurrentLevel->backdropThemes());
+    // Arrows are placed from the toolbar in puzzle play and for the editor's test runs.
+    if (gTimedMode) elements.arrowToolbar->flags &= ~ElementFlag::Visible;
+    else elements.arrowToolbar->flags |= ElementFlag::Visible;
 }
 
 void Game::restartLevel(bool returnArrows) {

@@ -9,8 +9,10 @@
 #include "game/editor/editor_tool.h"
 #include "game/effects/particle_system.h"
 #include "game/play/board_arrows.h"
+#include "game/play/board_geometry.h"
 #include "game/play/play_sounds.h"
 #include "game/play/puzzle_globals.h"
+#include "game/widgets/car_port_tooltip_element.h"
 #include "gui/gui_element.h"
 #include "gui/input_state.h"
 #include "model/arrow_piece.h"
@@ -36,8 +38,9 @@ void Game::updatePlanning(int ms) {
     updateHintTimers();
     for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->tick(ms, false);
     for (int i = 0; i < gSprayShopCount; ++i) gSprayShops[i]->tick(ms);
+    showCarPortTooltip();
 
-    if (dragTool == gArrowDragTool) {
+    if (dragTool == &gArrowDragTool) {
         if (gCarriedArrow) {
             const int colour = gCarriedArrow->colourSet == kAllColoursSet ? 1 + crtRand() % 6 : gCarriedArrow->colourSet;
             for (int i = 0; i < 2; ++i)
@@ -65,9 +68,20 @@ void Game::updatePlanning(int ms) {
 
     if (gEditorMode && elements.boardPanel->hasFlags(ElementFlag::Enabled) && pendingPress(MouseButton::Right)) {
         consume(MouseButton::Right);
-        if (dragTool && dragTool != gArrowDragTool) dragTool = nullptr;
+        if (dragTool && dragTool != &gArrowDragTool) dragTool = nullptr;
         else if (!dragTool && currentEditorTool() == &gSceneryTool) playBoardSound(PlaySound::WrongDelivery);
     }
+}
+
+// Over a car-port the tooltip shows its orders (none while something is carried); over other
+// tiles it is left alone.
+void Game::showCarPortTooltip() {
+    auto* tooltip = dynamic_cast<CarPortTooltipElement*>(carPortTooltip);
+    int column, row;
+    if (!tooltip || !boardTileAt(gInput->mouseX - gBoardOffsetX, gInput->mouseY - gBoardOffsetY, &column, &row)) return;
+    LevelObjectHeader* object = gObjectGrid[row * kBoardColumns + column];
+    if (!object || object->kind != ObjectKind::CarPort || !object->isOnTile(column, row)) return;
+    tooltip->showFor(dragTool ? nullptr : static_cast<CarPort*>(object));
 }
 
 void Game::updateHintTimers() {
@@ -83,7 +97,7 @@ void Game::updateHintTimers() {
 }
 
 void Game::putBackCarriedArrow() {
-    if (dragTool != gArrowDragTool) return;
+    if (dragTool != &gArrowDragTool) return;
     if (gCarriedArrow) returnArrowToToolbar(*gCarriedArrow);
     gCarriedArrow = nullptr;
     dragTool = nullptr;
@@ -97,4 +111,4 @@ void Game::clearArrowDragSticky() {
 
 int Game::currentToolCapabilities() const { return currentEditorTool()->capabilities(); }
 
-bool Game::carryingArrow() const { return dragTool && dragTool == gArrowDragTool; }
+bool Game::carryingArrow() const { return dragTool == &gArrowDragTool; }

@@ -45,11 +45,11 @@ constexpr Cue kCues[] = {
     {230, false, TutorialStep::TimedRequest, GuiName::TimedTutorialRequestBubble, kNone, GuiName::TimedTutorialRequestPictureLeft, GuiName::TimedTutorialRequestPictureRight, 1},
     {231, false, TutorialStep::TimedArrows, GuiName::TimedTutorialArrowsBubble, kNone, kNone, kNone, kNone},
     {233, true, TutorialStep::None, kNone, GuiName::TimedTutorialDeliveredBubble, kNone, kNone, kNone},
-    {237, true, TutorialStep::None, kNone, GuiName::TimedTutorialWrongBubble, kNone, kNone, kNone},
-    {239, true, TutorialStep::None, kNone, GuiName::TimedTutorialWrongAgainBubble, kNone, kNone, kNone},
+    {237, true, TutorialStep::None, kNone, GuiName::TimedTutorialFirstMissBubble, kNone, kNone, kNone},
+    {239, true, TutorialStep::None, kNone, GuiName::TimedTutorialSecondMissBubble, kNone, kNone, kNone},
     {241, true, TutorialStep::None, kNone, GuiName::TimedTutorialSecondColourBubble, kNone, kNone, 2},
     {243, true, TutorialStep::None, kNone, GuiName::TimedTutorialEmergencyBubble, kNone, kNone, 8},
-    {245, true, TutorialStep::None, kNone, GuiName::TimedTutorialBonusBubble, kNone, kNone, kNone},
+    {245, true, TutorialStep::None, kNone, GuiName::TimedTutorialBonusCarBubble, kNone, kNone, kNone},
 };
 
 constexpr int kPrimeRequestCue = 230;

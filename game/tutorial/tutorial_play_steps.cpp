@@ -1,5 +1,5 @@
 // The tutorial steps that play moves on: the coloured-arrow timer, and the timed tutorial's
-// deliveries and first bonus car.
+// third delivery.
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
 #include "game/gui_names.h"
@@ -22,13 +22,7 @@ void Game::updateTutorialTimer(int ms) {
 // wrong delivery (which opens its own bubble at step 151) can never be taken for it.
 void Game::onTimedTutorialDelivery() {
     if (!gInTimedTutorial || gTutorialDeliveriesLeft <= 0) return;
-    if (--gTutorialDeliveriesLeft > 0 || gTimedTutorialFlags[DeliveredStepShown]) return;
-    gTimedTutorialFlags[DeliveredStepShown] = true;
+    if (--gTutorialDeliveriesLeft > 0 || gTimedTutorialFlags[kDeliveriesStepFlag]) return;
+    gTimedTutorialFlags[kDeliveriesStepFlag] = true;
     showTutorialStep(GuiName::TimedTutorialDeliveredIn, GuiName::TimedTutorialDeliveredBubble, TutorialStep::TimedDelivered);
-}
-
-void Game::onTimedTutorialBonusCar() {
-    if (!gInTimedTutorial || gTimedTutorialFlags[BonusCarSeen]) return;
-    gTimedTutorialFlags[BonusCarSeen] = true;
-    showTutorialStep(GuiName::TimedTutorialBonusIn, GuiName::TimedTutorialBonusBubble, TutorialStep::TimedBonus);
 }

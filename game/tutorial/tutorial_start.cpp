@@ -46,7 +46,7 @@ int firstBankLevelIndex() {
 void Game::startTutorial() {
     if (gTimedMode) {
         if (levelIndex != kTimedTutorialLevel) return;
-        showTutorialStep(GuiName::TimedTutorialWelcomeIn, GuiName::TimedTutorialWelcomeBubble, TutorialStep::TimedWelcome);
+        showTutorialStep(GuiName::TimedTutorialWelcomeIn, GuiName::TimedTutorialStartBubble, TutorialStep::TimedWelcome);
         gTutorialDeliveriesLeft = kTimedTutorialDeliveries;
         for (bool& shown : gTimedTutorialFlags) shown = false;
         gInTimedTutorial = true;

@@ -1,7 +1,12 @@
 // The editor as a player meets it: a level built with the tools by scripted input validates,
 // test-runs and is kept in its bank slot; the tool commands walk the tools and the scenery
 // groups.
+#include <utility>
+
 #include "game/editor/editor_tool.h"
+#include "game/widgets/arrow_palette_element.h"
+#include "game/widgets/car_port_panel_element.h"
+#include "game/widgets/hint_panel_element.h"
 #include "gui/gui_globals.h"
 #include "gui/resource_set.h"
 #include "gui/transition_player.h"
@@ -12,6 +17,16 @@
 namespace {
 class EditorPlay : public PlayFixture {
 protected:
+    // The tools keep their state from one editor session to the next: each test starts afresh.
+    void SetUp() override {
+        PlayFixture::SetUp();
+        gEditorToolIndex = 0;
+        gRoadTileTool.code = kTileStraightNorthSouth;
+        gObjectTool.carPortMode = true;
+        gObjectTool.direction = Direction::East;
+        gSceneryTool.selectGroup(0);
+    }
+
     static int at(int column) { return column * kTileUnits + kTileUnits / 2; }
     static int atRow(int row) { return row * kTileScreenHeight + kTileScreenHeight / 2; }
 
@@ -95,4 +110,51 @@ TEST_F(EditorPlay, NextToolWalksTheSceneryGroupsDownBeforeTheRoadToolComes) {
     EXPECT_EQ(gEditorToolIndex, 2);
     EXPECT_EQ(gSceneryTool.group, 0);
     EXPECT_EQ(game().dragTool, &gSceneryTool);
+}
+
+TEST_F(EditorPlay, ANewArrowSupplyKeepsPlacedArrowsAndTheirHintsByKind) {
+    // A built-in level with two arrows, edited in a user slot.
+    delete gUserBank1->levels[0];
+    gUserBank1->levels[0] = gBuiltInBanks[1]->levels[1]->clone();
+    startLevel(PlayContext::BankLevel, gUserBank1, 0, true);
+    Level& level = *gCurrentLevel;
+    ASSERT_EQ(level.arrowCount, 2);
+    const int red = level.arrows[0]->colourSet == CarColour::Red ? 0 : 1;
+    runner.pressAt(slotX(red), kSlotY);
+    runner.releaseAt(tileX(5), tileY(4));
+    ASSERT_TRUE(level.arrows[red]->isPlaced());
+    runner.rightPressAt(tileX(5), tileY(4));  // a hint for it
+    ASSERT_EQ(level.hintCount, 1);
+    game().hintPanel->minutes = 5;
+    game().handleCommand(68);
+    ASSERT_EQ(level.hintMinutes(0), 5);
+    const uint8_t tile[2] = {level.arrows[red]->tileX, level.arrows[red]->tileY};
+
+    game().handleCommand(53);  // the palette, with its two slots exchanged by the player
+    std::swap(game().arrowPalette->pieces[0], game().arrowPalette->pieces[1]);
+    game().handleCommand(54);
+    ASSERT_EQ(level.arrowCount, 2);
+    const int moved = 1 - red;
+    EXPECT_EQ(level.arrows[moved]->colourSet, CarColour::Red);
+    EXPECT_EQ(level.arrows[moved]->tileX, tile[0]);
+    EXPECT_EQ(level.arrows[moved]->tileY, tile[1]);
+    EXPECT_EQ(gObjectGrid[tile[1] * kBoardColumns + tile[0]], level.arrows[moved]);
+    EXPECT_FALSE(level.arrows[red]->isPlaced());
+    EXPECT_FALSE(level.arrows[moved]->spriteElement->hasFlags(ElementFlag::Visible));
+    ASSERT_EQ(level.hintCount, 1);
+    EXPECT_EQ(level.hintArrow(0), level.arrows[moved]);
+    EXPECT_EQ(level.hintMinutes(0), 5);
+}
+
+TEST_F(EditorPlay, ACarPortOpensItsPanelAndTakesTheEditedCopy) {
+    delete gUserBank1->levels[0];
+    gUserBank1->levels[0] = gBuiltInBanks[1]->levels[0]->clone();
+    startLevel(PlayContext::BankLevel, gUserBank1, 0, true);
+    CarPort* port = gCurrentLevel->carPorts[0];
+    runner.rightPressAt(port->tileX * kTileUnits + 32, port->tileY * kTileScreenHeight + 24);
+    ASSERT_EQ(game().carPortPanel->carPort, port);
+    game().carPortPanel->edited.sendCount = 9;
+    game().handleCommand(57);
+    EXPECT_EQ(port->sendCount, 9);
+    EXPECT_EQ(port->carsLeftToSend, 9) << "placed again";
 }

@@ -145,7 +145,7 @@ TEST_F(GameUpdate, ALevelStartClosesTheFrontEndStashesItAndBringsInThePuzzleHud)
     EXPECT_TRUE(runner.isAttached(GuiName::MenuQuitButton));
     runner.step();
     EXPECT_EQ(gGameState, GameState::Planning);
-    EXPECT_LE(game().zoom, 16 * 0.0008f);  // the level's backdrop is set, so it opens from this update
+    EXPECT_NEAR(game().zoom, 0.0f, 16 * 0.0008f + 1e-6f);  // the level's backdrop opens it from this update on
     EXPECT_FALSE(gRandomCarColours);
     EXPECT_FALSE(runner.isAttached(GuiName::MenuQuitButton));  // kept on the stash root
     runner.runFor(1000);

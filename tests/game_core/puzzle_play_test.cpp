@@ -79,7 +79,7 @@ TEST_F(PuzzlePlay, AnArrowReleasedWithinFifteenPixelsStaysOnTheCursorUntilTheNex
     for (const Case c : {Case{15, true}, Case{16, false}}) {
         runner.pressAt(slotX(0), kSlotY);
         runner.releaseAt(slotX(0), kSlotY - c.releaseDx);
-        EXPECT_EQ(game().dragTool == gArrowDragTool, c.carried) << c.releaseDx;
+        EXPECT_EQ(game().dragTool == &gArrowDragTool, c.carried) << c.releaseDx;
         EXPECT_EQ(gArrowDragSticky, c.carried) << c.releaseDx;
         if (!c.carried) {
             EXPECT_FALSE(gArrows[0]->isPlaced()) << "dropped off the board: back to the toolbar";

@@ -189,6 +189,12 @@ TEST_F(TimedBoardTest, ChangingMindsSwapsOrdersAndKeepsIndexes) {
     EXPECT_EQ(a.sendIndex, 0);
     EXPECT_EQ(b.sendIndex, 1);
     EXPECT_EQ(b.receiveIndex, 1);
+
+    // With fewer than two car-ports every pair is one car-port: the draws go on, nothing moves.
+    while (gCarPortCount > 0) delete ports[--gCarPortCount];
+    RandomScript::set({});
+    changeMinds();
+    EXPECT_EQ(RandomScript::drawn, 128u);
 }
 
 }  // namespace

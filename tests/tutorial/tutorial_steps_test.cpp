@@ -196,12 +196,6 @@ TEST_F(TutorialSteps, TheThirdDeliveryOpensTheBubbleThatStartsTheRequests) {
     gTutorialDeliveriesLeft = 1;
     game().onTimedTutorialDelivery();
     EXPECT_EQ(gTutorialStep, 0);
-    game().onTimedTutorialBonusCar();
-    EXPECT_EQ(gTutorialStep, 181);
-    expectBubble(152, "bonus");
-    gTutorialStep = 0;
-    game().onTimedTutorialBonusCar();
-    EXPECT_EQ(gTutorialStep, 0);
 }
 
 TEST_F(TutorialSteps, TheFastForwardBubbleOpensWhenTheColouredArrowsHaveRun) {
