@@ -17,9 +17,10 @@ void Game::updateTutorialTimer(int ms) {
     showTutorialStep(GuiName::TutorialFastForwardIn, GuiName::TutorialFastForwardBubble, TutorialStep::FastForward);
 }
 
-// The third delivery of the hand-primed request opens the bubble whose button starts the
-// tutorial's own requests. It has a transition, bubble and step of its own, so that the first
-// wrong delivery (which opens its own bubble at step 151) can never be taken for it.
+// The third delivery, once the arrows' bubble has started the requests, opens a bubble of its
+// own through a transition and at a step of its own (the step no other rule reaches), so that
+// neither the start's bubble nor the first wrong delivery's transition and step (110, 151) is
+// taken for it: each timed tutorial bubble is shown at one moment only.
 void Game::onTimedTutorialDelivery() {
     if (!gInTimedTutorial || gTutorialDeliveriesLeft <= 0) return;
     if (--gTutorialDeliveriesLeft > 0 || gTimedTutorialFlags[kDeliveriesStepFlag]) return;

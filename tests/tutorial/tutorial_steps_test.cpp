@@ -168,13 +168,19 @@ TEST_F(TutorialSteps, TheTimedTutorialIsPrimedByHandAndItsArrowsPlaced) {
     }
 }
 
-// The third delivery opens bubble 149 through transition 107 at step 104, none of which the
-// first wrong delivery (transition 110, bubble 147, step 151) uses, so the two never meet;
-// the bubble's button (cue 233) closes it and starts the requests.
-TEST_F(TutorialSteps, TheThirdDeliveryOpensTheBubbleThatStartsTheRequests) {
+// Cue 233 (the arrows' bubble) starts the requests; the third delivery then opens bubble 149
+// through transition 107 at step 104, none of which the first wrong delivery (transition 110,
+// bubble 147, step 151) or the start (bubble 144) uses; once shown it never comes back.
+TEST_F(TutorialSteps, TheThirdDeliveryOpensABubbleOfItsOwn) {
     enterTimedTutorial();
     game().startTutorial();
-    gTutorialStep = 0;
+    game().handleTutorialCue(233);
+    EXPECT_EQ(gTutorialStep, 0);
+    EXPECT_EQ(gTutorialRequestCount, 0);
+    EXPECT_EQ(gRequestTimerMs, 10000);
+    EXPECT_EQ(gCurrentLevel->carPorts[6]->receiveRequestMs, 1000);
+    EXPECT_EQ(gCurrentLevel->carPorts[1]->sendRequestMs, 1000);
+
     game().onTimedTutorialDelivery();
     game().onTimedTutorialDelivery();
     EXPECT_EQ(gTutorialStep, 0);
@@ -185,14 +191,9 @@ TEST_F(TutorialSteps, TheThirdDeliveryOpensTheBubbleThatStartsTheRequests) {
     expectBubble(149, "delivered");
     EXPECT_FALSE(runner.isAttached(147));
 
-    game().handleTutorialCue(233);
+    game().handleCommand(11);  // its button closes it
+    EXPECT_EQ(gTutorialStep, 0);
     EXPECT_FALSE(runner.isAttached(149));
-    EXPECT_EQ(gTutorialRequestCount, 0);
-    EXPECT_EQ(gRequestTimerMs, 10000);
-    EXPECT_EQ(gCurrentLevel->carPorts[6]->receiveRequestMs, 1000);
-    EXPECT_EQ(gCurrentLevel->carPorts[1]->sendRequestMs, 1000);
-
-    // Shown once only.
     gTutorialDeliveriesLeft = 1;
     game().onTimedTutorialDelivery();
     EXPECT_EQ(gTutorialStep, 0);

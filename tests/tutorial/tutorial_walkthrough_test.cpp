@@ -2,10 +2,12 @@
 // select into the first bank's first level, every bubble's instruction followed (its button
 // pressed, the arrows it asks for placed, the cars started and stopped) through all six levels;
 // the timed one from the timed menu into its own level.
+#include <algorithm>
 #include <vector>
 
 #include "game/gui_names.h"
 #include "game/timed/arrow_queue.h"
+#include "game/timed/timed_state.h"
 #include "model/car_port.h"
 
 #include "play_fixture.h"
@@ -139,7 +141,7 @@ TEST_P(Tutorials, TheCareerTeachesEveryStepOfTheFirstBank) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_P(Tutorials, TheTimedTutorialPrimesItsFirstRequestAndPlacesItsArrows) {
+TEST_P(Tutorials, TheTimedTutorialRunsFromTheTimedMenuThroughEachOfItsSteps) {
     const bool left = GetParam();
     game().handleCommand(left ? 153 : 154);
     gTimedTutorialEnabled = 1;
@@ -163,13 +165,30 @@ TEST_P(Tutorials, TheTimedTutorialPrimesItsFirstRequestAndPlacesItsArrows) {
     pressBubbleButton(146);
     ASSERT_TRUE(stepIs(0));
     EXPECT_TRUE(boardTakesInput());
-    EXPECT_FALSE(runner.isAttached(146));
 
-    const std::vector<int> expected = {101, 102, 103};
+    // The primed red cars reach their car-port; the third opens a bubble of its own. Then
+    // every bubble the requests, misses and bonus cars open is read and closed.
+    ASSERT_TRUE(stepIs(104, 60000));
+    EXPECT_FALSE(runner.isAttached(146));
+    pressBubbleButton(149);
+    ASSERT_TRUE(stepIs(0));
+    if (!left) return;  // the drive side has done its part; the rest is played once
+    for (int shown = 0; shown < 6 && game().runResult == 0;) {
+        if (!waitFor([] { return gTutorialStep > 104; }, 120000)) break;
+        for (int bubble : {147, 148, 150, 151, 152})
+            if (runner.isAttached(bubble)) {
+                pressBubbleButton(bubble);
+                ++shown;
+            }
+        ASSERT_TRUE(stepIs(0));
+    }
     std::vector<int> seen;
     for (int s : steps)
         if (s != 0) seen.push_back(s);
-    EXPECT_EQ(seen, expected);
+    for (int s : {151, 152, 161, 171, 181}) EXPECT_NE(std::find(seen.begin(), seen.end(), s), seen.end()) << s;
+    const std::vector<int> start = {101, 102, 103, 104};
+    ASSERT_GE(seen.size(), start.size());
+    EXPECT_TRUE(std::equal(start.begin(), start.end(), seen.begin()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, Tutorials, ::testing::Values(true, false),
