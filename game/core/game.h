@@ -162,6 +162,7 @@ public:
 
     // The front end's screens and the bank-file workflow (game/front_end/).
     FrontEndWidgets frontEnd;
+    bool careerReselectPending = false;  // the level select shows the career's level on return
     void loadRememberedBanks();
     void startGridLevel(bool custom, bool edit);
     void startCareerLevel();

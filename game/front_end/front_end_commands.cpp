@@ -4,6 +4,7 @@
 #include "audio/music_player.h"
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
+#include "game/core/game_platform.h"
 #include "game/core/game_particles.h"
 #include "game/data/game_data.h"
 #include "game/effects/particle_system.h"
@@ -13,6 +14,7 @@
 #include "game/front_end/high_score_panel_element.h"
 #include "game/front_end/level_select_element.h"
 #include "game/game_settings.h"
+#include "game/play/puzzle_globals.h"
 #include "game/timed/timed_state.h"
 #include "game/widgets/ticker_element.h"
 #include "game/widgets/widget_helpers.h"
@@ -89,6 +91,17 @@ void Game::startCareerLevel() {
                         ? kFirstTutorialStep + kTutorialStepPerLevel * levelIndex
                         : 0;
     gPlayContext = PlayContext::CareerLevel;
+    // The career goes on from here; its next levels are chosen by these.
+    levelSelectBank = select->bankIndex;
+    levelSelectLevel = levelIndex;
+    careerReselectPending = true;
+}
+
+void Game::updateFrontEndWidgets(int) {
+    // Back from the career, the level select shows the level the career reached.
+    if (!careerReselectPending || gLevelStartRequested || gPlayContext != PlayContext::CareerLevel) return;
+    careerReselectPending = false;
+    frontEnd.levelSelect->select(levelSelectBank, levelSelectLevel);
 }
 
 void Game::startTimedGame(bool restart) {
@@ -96,6 +109,7 @@ void Game::startTimedGame(bool restart) {
     requestLevelStart(false, true, false);
     bank = gTimedModeBank;
     gPlayContext = PlayContext::Timed;
+    gShakeMode = 0;
     if (restart) {
         levelIndex = 0;
         gTutorialStep = 0;
@@ -122,6 +136,8 @@ void Game::handleFrontEndCommand(int code) {
     case PlayCareerLevel: startCareerLevel(); break;
     case StartTimedMode: startTimedGame(false); break;
     case RestartTimedMode: startTimedGame(true); break;
+    case OpenLink1: gamePlatform().requestOpenLink(1); break;
+    case OpenLink2: gamePlatform().requestOpenLink(2); break;
     case SetGaugeHalf: gGaugeTarget = 0.5f; break;
     case SetGaugeFull: gGaugeTarget = 1.0f; break;
     case StartMenuTransition: startTransition(*this, kMenuTransition); break;

@@ -48,6 +48,7 @@
     X(ButtonElement, BankLoad, 3024) \
     X(ButtonElement, BankSave, 3025) \
     X(ButtonElement, BankNew, 3026) \
+    X(ButtonElement, BankEdit, 3027) \
     X(ButtonElement, FileDialogCancel, 3050) \
     X(ButtonElement, CustomBack, 3021) \
     X(Transition, LeaveBankScreenAfterPrompts, 20) \

@@ -8,6 +8,7 @@
 #include "game/data/game_data.h"
 #include "game/editor/editor_tool.h"
 #include "game/effects/particle_system.h"
+#include "game/front_end/results_panel_element.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "game/play/play_songs.h"
@@ -149,6 +150,8 @@ void Game::handlePlayCommand(int code) {
         actionRunner->runAction(GuiName::GoToFirstCareerBankList);
         break;
     case GameCommand::NextTimedLevel:
+        // A player who goes on before the sheet's last row keeps the rank's bonus.
+        if (frontEnd.resultsPanel) frontEnd.resultsPanel->settleBonus();
         if (gInTimedTutorial) gInTimedTutorial = false;
         else ++gTimedLevelCounter;
         gGameState = GameState::LeavingToNextLevel;

@@ -15,6 +15,7 @@
 #include "app/memory_registry_store.h"
 #include "app/registry_store.h"
 #include "game/core/game.h"
+#include "game/core/game_globals.h"
 #include "game/data/game_data.h"
 #include "game/front_end/bank_file_state.h"
 #include "game/front_end/file_browser_element.h"
@@ -23,6 +24,7 @@
 #include "game/widgets/edit_box_element.h"
 #include "gui/gui_element.h"
 #include "gui/text_element.h"
+#include "model/board_types.h"
 #include "model/level.h"
 #include "model/level_bank.h"
 #include "model/level_bank_storage.h"
@@ -60,6 +62,14 @@ protected:
         runner->runFor(2000);
     }
     Game& game() { return runner->game(); }
+    template <typename Done>
+    bool runUntil(Done done, int ms) {
+        for (int t = 0; t < ms; t += 16) {
+            if (done()) return true;
+            runner->step();
+        }
+        return done();
+    }
     void openEditor() {
         ASSERT_TRUE(runner->click(GuiName::MenuEditorButton));
         runner->runFor(600);
@@ -106,7 +116,24 @@ TEST_F(BankWorkflow, ASavedBankComesBackAfterARestartAndLeavingAsksForEachBankBy
     startGame();
     openEditor();
     ASSERT_EQ(game().frontEnd.slotGrid->shownBank(), gUserBank1);
-    editLevel(gUserBank1, 0, "Corner Shop", 7);
+
+    // Slot 1 in the editor: a road stamped down the fourth column, the edits kept.
+    ASSERT_TRUE(click(GuiName::BankEdit));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 4000));
+    ASSERT_TRUE(click(GuiName::ToolVariantNextButton));
+    ASSERT_TRUE(click(GuiName::ToolVariantBackButton));
+    for (int row = 1; row <= 4; ++row) {
+        runner->pressAt(3 * kTileUnits + kTileUnits / 2, row * kTileScreenHeight + kTileScreenHeight / 2);
+        runner->releaseAt(3 * kTileUnits + kTileUnits / 2, row * kTileScreenHeight + kTileScreenHeight / 2);
+    }
+    ASSERT_TRUE(click(GuiName::ToolPanelButtonsA));
+    ASSERT_TRUE(runUntil([] { return gGameState == GameState::FrontEnd; }, 3000));
+    runner->runFor(1500);
+    ASSERT_TRUE(runner->isAttached(GuiName::BankSave));  // the bank screen as it was left
+    EXPECT_EQ(gUserBank1->modified, 1);
+    const std::vector<TileCode> edited(gUserBank1->levels[0]->tiles, gUserBank1->levels[0]->tiles + kTileCount);
+    EXPECT_NE(edited[1 * kBoardColumns + 3], TileCode{}) << "the road was not stamped";
+    editLevel(gUserBank1, 0, "Corner Shop", 7);  // and named in its properties
 
     ASSERT_TRUE(click(GuiName::BankSave));
     EXPECT_TRUE(runner->isAttached(GuiName::FileDialog));
@@ -124,6 +151,7 @@ TEST_F(BankWorkflow, ASavedBankComesBackAfterARestartAndLeavingAsksForEachBankBy
     EXPECT_STREQ(gUserBank1->name.text(), "Maple Corner");
     EXPECT_STREQ(gUserBank1->levels[0]->name.text(), "Corner Shop");
     EXPECT_EQ(gUserBank1->levels[0]->rating, 7);
+    EXPECT_EQ(std::vector<TileCode>(gUserBank1->levels[0]->tiles, gUserBank1->levels[0]->tiles + kTileCount), edited);
 
     openEditor();
     editLevel(gUserBank1, 1, "Second Thoughts", 3);
@@ -204,7 +232,9 @@ TEST_F(BankWorkflow, BadFilesAndNamesEndInAMessageWithNothingLost) {
         SCOPED_TRACE(c.what);
         // Loading asks first about the unsaved bank: not now.
         ASSERT_TRUE(click(c.load ? GuiName::BankLoad : GuiName::BankSave));
-        if (c.load) ASSERT_TRUE(click(kNo));
+        if (c.load) {
+            ASSERT_TRUE(click(kNo));
+        }
         ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
         if (c.load) {
             // A load takes the file's row in the list.
@@ -218,7 +248,9 @@ TEST_F(BankWorkflow, BadFilesAndNamesEndInAMessageWithNothingLost) {
             runner->runFor(100);
         }
         ASSERT_TRUE(click(GuiName::FileDialogOk));
-        if (!c.load && c.name == "Locked") ASSERT_TRUE(click(kYes));  // overwrite: yes
+        if (!c.load && c.name == "Locked") {
+            ASSERT_TRUE(click(kYes));  // overwrite: yes
+        }
         EXPECT_EQ(text(kMessageLine1), c.line1);
         EXPECT_EQ(text(kMessageLine2), c.line2);
         ASSERT_TRUE(click(kOk));
@@ -246,7 +278,9 @@ TEST_F(BankWorkflow, NewBanksAndTheClipboardFollowTheTabTheyBelongTo) {
     const auto loadInto = [&](int tab) {
         ASSERT_TRUE(click(tab == 0 ? GuiName::BankTab1Area : GuiName::BankTab2Area));
         ASSERT_TRUE(click(GuiName::BankLoad));
-        if (runner->isAttached(kNo)) ASSERT_TRUE(click(kNo));
+        if (runner->isAttached(kNo)) {
+            ASSERT_TRUE(click(kNo));
+        }
         EXPECT_EQ(text(GuiName::FileDialogCaption), tab == 0 ? "Load Levelbank into Bank 1" : "Load Levelbank into Bank 2");
         ASSERT_TRUE(click(kFileRows[0]));
         ASSERT_TRUE(click(GuiName::FileDialogOk));
