@@ -41,4 +41,3 @@ inline constexpr int TimedBonus = 181;
 
 inline constexpr int kTimedTutorialLevel = 10;      // of the timed bank
 inline constexpr int kTimedTutorialDeliveries = 3;  // delivered before the requests start
-inline constexpr int kColourArrowsTimerMs = 5000;   // running with the coloured arrows placed
