@@ -23,6 +23,9 @@ public:
     void setMuted(bool on) override {
         if (on != ::isMuted()) toggleMute();
     }
+    bool isFullScreen() override { return ::isFullScreen(); }
+    bool canToggleFullScreen() override { return ::canToggleFullScreen(); }
+    bool isMuteToggleEnabled() override { return ::isMuteToggleEnabled(); }
 };
 }  // namespace
 

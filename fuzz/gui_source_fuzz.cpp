@@ -1,13 +1,15 @@
 // Fuzz target: any text read as interface source is compiled or refused with messages,
-// never a crash or a hang; a source that compiles prints back to one that compiles to the
+// never a crash or a hang, and the data build's rules judge what compiles; a source that compiles prints back to one that compiles to the
 // same bytes, and those bytes decode.
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tools/gui_document_bytes.h"
 #include "tools/gui_document_check.h"
+#include "tools/gui_rules.h"
 #include "tools/gui_source_parser.h"
 #include "tools/gui_source_printer.h"
 
@@ -19,6 +21,8 @@ bool compile(const std::string& text, GuiDocument* doc, std::vector<uint8_t>* by
         return false;
     }
     if (!checkGuiDocument(*doc, &errors)) return false;
+    checkGuiActionRules(*doc, &errors);
+    checkGuiFlowRules(*doc, kGuiRequirements, std::size(kGuiRequirements), &errors);
     *bytes = writeGuiDocument(*doc);
     return true;
 }

@@ -17,6 +17,13 @@ enum class GuiNeed {
     Font,
     Transition,
     ActionList,
+    // Kinds that also bind how the data may use the item (checked by the data build):
+    AttachedTree,       // a tree root the code attaches, detaches or tests for being attached
+    InputHost,          // hosts a widget that reads mouse presses itself: no command at or above it
+    FrontEndInputHost,  // the same in the front end, where a pass-through list may lie above it
+    PassThroughList,    // an action list whose front-end clicks leave the press to the widget below
+    LeaveResultsList,   // an action list run on the return to the front end, before the menus are back
+    OpenedTransition,   // a transition the code starts once the letterbox has closed
 };
 
 struct GuiRequirement {

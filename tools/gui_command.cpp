@@ -13,6 +13,7 @@
 #include "tools/gui_document_bytes.h"
 #include "tools/gui_document_check.h"
 #include "tools/gui_requirements.h"
+#include "tools/gui_rules.h"
 #include "tools/gui_source_parser.h"
 #include "tools/gui_source_printer.h"
 #include "tools/tool_command.h"
@@ -40,6 +41,14 @@ int build(int argc, char** argv) {
     std::vector<std::string> errors;
     if (!parseGuiSourceFile(files[0], searchDirs, &doc, &errors) || !checkGuiDocument(doc, &errors) ||
         !checkGuiRequirements(doc, kGuiRequirements, std::size(kGuiRequirements), &errors)) {
+        printErrors(errors);
+        return 1;
+    }
+    // Every rule runs, so that one build names every fault.
+    bool keepsRules = checkGuiActionRules(doc, &errors);
+    keepsRules &= checkGuiFlowRules(doc, kGuiRequirements, std::size(kGuiRequirements), &errors);
+    keepsRules &= checkGuiImagesDecode(doc, &errors);
+    if (!keepsRules) {
         printErrors(errors);
         return 1;
     }

@@ -14,6 +14,11 @@ struct SourcePlace {
     int line = 0;
 };
 
+// "file:line: " for messages about an item written in a source, else "".
+inline std::string placePrefix(const SourcePlace& place) {
+    return place.line > 0 ? place.file + ":" + std::to_string(place.line) + ": " : "";
+}
+
 struct GuiStringDef {
     std::string name;
     std::string text;  // 8-bit characters, no NUL

@@ -50,13 +50,9 @@ void writeImage(ByteWriter& w, const GuiImageDef& image) {
         return;
     }
     w.i16(-1);
-    const int type = image.header == "png" ? kImageTypePng : image.header == "jpeg" ? kImageTypeJpeg : 0;
-    w.u32(uint32_t(image.data.size() + (type ? kImageHeaderLength : 0)));
-    if (type) {
-        for (char c : {'I', 'M', 'G'}) w.u8(uint8_t(c));
-        w.u8(unsigned(type));
-    }
-    w.raw(image.data);
+    const std::vector<uint8_t> stored = storedImageBytes(image);
+    w.u32(uint32_t(stored.size()));
+    w.raw(stored);
 }
 
 void writeFont(ByteWriter& w, const GuiFontDef& font) {
@@ -201,4 +197,12 @@ std::vector<uint8_t> writeGuiDocument(const GuiDocument& doc) {
         for (const GuiActionDef& a : list.actions) writeAction(w, a);
     }
     return std::move(w.bytes);
+}
+
+std::vector<uint8_t> storedImageBytes(const GuiImageDef& image) {
+    const int type = image.header == "png" ? kImageTypePng : image.header == "jpeg" ? kImageTypeJpeg : 0;
+    std::vector<uint8_t> bytes;
+    if (type) bytes = {'I', 'M', 'G', uint8_t(type)};
+    bytes.insert(bytes.end(), image.data.begin(), image.data.end());
+    return bytes;
 }

@@ -35,6 +35,15 @@ bool elementIs(const GuiElementDef* e, GuiNeed need) {
     }
 }
 
+bool isElementNeed(GuiNeed need) {
+    switch (need) {
+    case GuiNeed::Tree: case GuiNeed::Element: case GuiNeed::TextElement: case GuiNeed::ImageElement:
+    case GuiNeed::ButtonElement: case GuiNeed::ColourBox: case GuiNeed::ScalingGroup: case GuiNeed::AttachedTree:
+    case GuiNeed::InputHost: case GuiNeed::FrontEndInputHost: return true;
+    default: return false;
+    }
+}
+
 // What is missing for one requirement, or "" when it is met.
 std::string missing(const GuiDocument& doc, const GuiRequirement& r) {
     switch (r.need) {
@@ -50,6 +59,13 @@ std::string missing(const GuiDocument& doc, const GuiRequirement& r) {
     case GuiNeed::ButtonElement: return elementIs(findElement(doc, r.number), r.need) ? "" : "a button";
     case GuiNeed::ColourBox: return elementIs(findElement(doc, r.number), r.need) ? "" : "a colour box";
     case GuiNeed::ScalingGroup: return elementIs(findElement(doc, r.number), r.need) ? "" : "a scaling group";
+    case GuiNeed::AttachedTree:
+        return inRange(r.number, doc.trees.size()) ? "" : "a tree root (the code attaches, detaches or probes it)";
+    case GuiNeed::InputHost:
+    case GuiNeed::FrontEndInputHost: return findElement(doc, r.number) ? "" : "an element";
+    case GuiNeed::PassThroughList:
+    case GuiNeed::LeaveResultsList: return inRange(r.number, doc.actionLists.size()) ? "" : "an action list";
+    case GuiNeed::OpenedTransition: return inRange(r.number, doc.transitions.size()) ? "" : "a transition";
     }
     return "";
 }
@@ -63,7 +79,9 @@ bool checkGuiRequirements(const GuiDocument& doc, const GuiRequirement* requirem
         const GuiRequirement& r = requirements[i];
         const std::string need = missing(doc, r);
         if (need.empty()) continue;
-        errors->push_back(std::string(r.name) + " (" + std::to_string(r.number) + ") must name " + need +
+        // An element of the wrong kind is named where it is written.
+        const GuiElementDef* written = isElementNeed(r.need) ? findElement(doc, r.number) : nullptr;
+        errors->push_back((written ? placePrefix(written->place) : "") + std::string(r.name) + " (" + std::to_string(r.number) + ") must name " + need +
                           " in the interface data");
         ok = false;
     }

@@ -1,14 +1,16 @@
-// corvanel-tool level build|dump: level banks compiled from their text, and printed back from
-// level-bank files and archive entries 500 and 600.
+// corvanel-tool level build|dump|check: level banks compiled from their text, printed back from
+// level-bank files and archive entries 500 and 600, and their solutions run headless.
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/archive_entry_id.h"
+#include "model/board.h"
 #include "tools/archive_file.h"
 #include "tools/file_bytes.h"
 #include "tools/level_bank_image.h"
+#include "tools/level_solution_run.h"
 #include "tools/level_text.h"
 #include "tools/tool_command.h"
 
@@ -150,7 +152,35 @@ int dump(int argc, char** argv) {
     return 0;
 }
 
+// "level check LANES SRC.toml...": every level valid and won by its solution in both drive
+// sides, and not won with any one solution arrow left out; one line per level that fails.
+int check(int argc, char** argv) {
+    if (argc < 3) return usage();
+    std::vector<uint8_t> lanes;
+    if (!readFileBytes(argv[1], &lanes) || lanes.size() != static_cast<size_t>(kLaneTableSize)) {
+        std::fprintf(stderr, "level check: %s: not a lane table\n", argv[1]);
+        return 1;
+    }
+    HeadlessBoard board(lanes.data());
+    int failed = 0;
+    for (int i = 2; i < argc; ++i) {
+        BankSource source;
+        if (!readSource(argv[i], &source)) return 1;
+        LevelBank& bank = *source.bank;
+        for (bool left : {true, false}) {
+            setDriveSide(left, bank.levels, bank.levelCount);
+            for (const std::string& fault : solutionFaults(bank, source.solutions, argv[i])) {
+                std::printf("%s\n", fault.c_str());
+                ++failed;
+            }
+        }
+        setDriveSide(true, bank.levels, bank.levelCount);
+    }
+    return failed == 0 ? 0 : 1;
+}
+
 int runLevel(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return check(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "build") == 0) return build(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "dump") == 0) return dump(argc - 1, argv + 1);
     return usage();
@@ -160,5 +190,5 @@ int runLevel(int argc, char** argv) {
 
 const ToolCommand kLevelCommand = {
     "level",
-    "level build SRC.toml OUT | level build --banks SRC.toml... OUT | level dump FILE [--entry 500|600] [--out DIR]",
+    "level build SRC.toml OUT | level build --banks SRC.toml... OUT | level dump FILE [--entry 500|600] [--out DIR] | level check LANES SRC.toml...",
     runLevel};

@@ -94,7 +94,11 @@ public:
     void startTutorial();
     void updateTutorialTimer(int ms);
     void updateOptionButtons();
-    void updateTutorialButtons();
+    void updateTutorialUi();  // the game screen's buttons as the tutorial step allows
+    // The tutorial (game/tutorial/): its steps shown, and the ones the timed mode moves on.
+    void onTimedTutorialDelivery();
+    void showTutorialStep(int transition, int bubble, int step);
+    void showDriveSidePicture(int left, int right);  // the other of the pair is hidden
     void putBackCarriedArrow();
     void updateFrontEndWidgets(int ms);
     bool clipboardHoldsLevel() const;
@@ -217,6 +221,9 @@ private:
     void hideTimedBanners();
     void clearGridlock();
     void leaveResults();
+    void checkHighScore();      // a ranking score opens the name entry; otherwise back to the menu
+    void focusHighScoreName();
+    void storeHighScore();      // the score under the typed name, saved; back to the menu
     void showCarPortTooltip();
     void applyArrowPalette();
     void applyHintPanel();
@@ -235,7 +242,6 @@ private:
     void stopTimedBanners();
     void endTimedLevel(int result, bool finalResults, int transition);
     void showTimedResults(bool finalResults);
-    void startTimedTutorialStep(int transition, int bubble, int step);
     GaugeNeedleElement* gaugeNeedle() const;
     void bindBonusBanner();
     static void unbindBonusBanner();

@@ -16,6 +16,11 @@ public:
     virtual int bitDepth() { return 32; }
     virtual void setMuted(bool) {}
     virtual void requestOpenLink(int) {}  // link 1 to 3 of the settings
+    // The display and sound options as the shell has them; until it says otherwise, the
+    // display is windowed, full screen cannot be toggled and mute can.
+    virtual bool isFullScreen() { return false; }
+    virtual bool canToggleFullScreen() { return false; }
+    virtual bool isMuteToggleEnabled() { return true; }
 
 protected:
     ~GamePlatform() = default;

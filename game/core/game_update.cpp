@@ -146,7 +146,7 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     if (gParticles) gParticles->update(ms * 600);
     updateOptionButtons();
     updateHintButton();
-    updateTutorialButtons();
+    updateTutorialUi();
     if (gHintDisplayTimer > 0) gHintDisplayTimer -= ms;
 }
 

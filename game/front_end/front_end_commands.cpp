@@ -116,9 +116,10 @@ void Game::startTimedGame(bool restart) {
     } else {
         gPlaySession.difficulty = gTimedDifficulty;
         levelIndex = gTimedTutorialEnabled && gTimedModeBank->levelCount > kTimedTutorialLevel ? kTimedTutorialLevel : 0;
+        // The level start picks the tutorial's level by this flag.
+        gInTimedTutorial = levelIndex == kTimedTutorialLevel;
         startLevel(true, false);
         gTimedLevelCounter = 0;
-        gInTimedTutorial = levelIndex == kTimedTutorialLevel;
         gTutorialStep = gInTimedTutorial ? kFirstTimedTutorialStep : 0;
     }
     gTimedMode = true;

@@ -20,7 +20,7 @@
     X(ButtonElement, MenuQuitButton, 3005) /* main menu: quit */ \
     X(ButtonElement, MenuOptionsButton, 3006) /* main menu: the options */ \
     X(Transition, MainMenuBack, 7) /* the main menu comes back from another screen */ \
-    X(Tree, LevelSelectScreen, 53) /* level select: the widget's host */ \
+    X(FrontEndInputHost, LevelSelectScreen, 53) /* level select: the widget's host */ \
     X(Tree, LevelEntryTemplate, 54) /* level select: one entry, cloned ten times */ \
     X(Element, LevelSelectBankName, 1064) \
     X(Element, LevelSelectPreviousBank, 1065) \
@@ -33,7 +33,7 @@
     X(Tree, PlayButton, 51) /* level select and bank screens: plays the selected level */ \
     X(ButtonElement, PlayPress, 3011) \
     X(ButtonElement, LevelSelectBack, 3010) \
-    X(Tree, BankGridHost, 59) /* bank screen: the 25 slots and the grid */ \
+    X(FrontEndInputHost, BankGridHost, 59) /* bank screen: the 25 slots and the grid */ \
     X(Tree, BankSlotTemplate, 69) /* bank screen: one slot, cloned 25 times */ \
     X(TextElement, BankTitle, 1177) \
     X(ButtonElement, BankTab1, 1178) \
@@ -61,7 +61,7 @@
     X(ActionList, CustomDialogCancelled, 137) \
     X(ActionList, CustomDialogClosedEmpty, 140) \
     X(Transition, MessageBoxIn, 17) \
-    X(Tree, FileDialog, 42) /* the file browser's host */ \
+    X(FrontEndInputHost, FileDialog, 42) /* the file browser's host */ \
     X(TextElement, FileDialogCaption, 909) \
     X(TextElement, FileRow1, 841) \
     X(TextElement, FileRow2, 858) \
@@ -73,7 +73,7 @@
     X(ButtonElement, FileScrollUp, 910) \
     X(ButtonElement, FileScrollDown, 912) \
     X(Element, FileNameFrame, 892) \
-    X(Element, FileNameHost, 901) \
+    X(FrontEndInputHost, FileNameHost, 901) \
     X(ButtonElement, FileDialogOk, 826) \
     X(Tree, TimedMenu, 116) /* the high-score panel's host */ \
     X(TextElement, HighScoreTitle, 1949) \
@@ -84,7 +84,10 @@
     X(ButtonElement, TimedBack, 3031) \
     X(ButtonElement, OptionsBack, 3040) \
     X(Tree, ResultsSheet, 23) /* the results panel's host */ \
-    X(Element, HighScoreNameHost, 434) \
+    X(InputHost, HighScoreNameHost, 434) \
+    X(ButtonElement, ResultsContinue, 3120) \
+    X(Tree, NameEntry, 156) \
+    X(ButtonElement, NameEntryOk, 3121) \
     X(Transition, ResultsWon, 115) \
     X(Transition, ResultsLost, 117) \
     X(Transition, ResultsTimeUp, 125) \

@@ -55,13 +55,13 @@
     X(TextElement, WobblingTitle2857, 2857)
 
 #define CORVANEL_GUI_NAMES_GAME(X) \
-    X(Tree, FirstShowHoldA, 97) /* while attached, the first menu waits at the end of the zoom */ \
-    X(Tree, FirstShowHoldB, 98) /* as above */ \
-    X(Tree, FirstShowHoldC, 101) /* as above */ \
-    X(Tree, BoardPanel, 15) /* its Enabled flag says the board takes input; draws nothing */ \
+    X(AttachedTree, FirstShowHoldA, 97) /* while attached, the first menu waits at the end of the zoom */ \
+    X(AttachedTree, FirstShowHoldB, 98) /* as above */ \
+    X(AttachedTree, FirstShowHoldC, 101) /* as above */ \
+    X(InputHost, BoardPanel, 15) /* its Enabled flag says the board takes input; draws nothing */ \
     X(Element, FrontEndOverlay, 754) /* shown in the front end, hidden in play */ \
     X(TextElement, VersionLabel, 803) /* the version number in the main menu */ \
     X(Transition, MainMenuEntry, 0) /* the first showing of the main menu, arming its buttons */ \
-    X(ActionList, NoHoverPanel, 252) /* panels over raw-input widgets: no click sound, press kept */ \
+    X(PassThroughList, NoHoverPanel, 252) /* panels over raw-input widgets: no click sound, press kept */ \
     X(ActionList, NoHoverOnly, 253) /* no hover cursor */ \
     CORVANEL_WOBBLING_TITLES(X)

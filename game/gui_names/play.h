@@ -9,7 +9,7 @@
     X(Tree, ResetButton, 8) /* HUD: loses Enabled when a run resumes */ \
     X(Tree, LevelNameBanner, 12) /* the level's name, also the title banner */ \
     X(Tree, SubtitleBanner, 13) /* the level's second text */ \
-    X(Tree, ArrowToolbar, 14) /* the arrows to place */ \
+    X(AttachedTree, ArrowToolbar, 14) /* the arrows to place */ \
     X(Tree, ToolPanel, 16) /* editor tools; its first colour box shows the tool */ \
     X(Tree, PauseButton, 21) /* opens the pause menu; Space follows its Enabled flag */ \
     X(Tree, HudButtonA, 33) /* hidden on the first bank's sixth level */ \
@@ -44,7 +44,7 @@
     X(Transition, EditorLevelIn, 44) /* the editor's level starts (a game constant names it) */ \
     X(Transition, ExitLevelOut, 46) /* a puzzle level is left; sends the return to the front end */ \
     X(Transition, NextLevelOut, 48) /* on to the next level: the popups go */ \
-    X(Transition, NextLevelIn, 49) /* the next level is loaded; sends the stop that zooms it in */ \
+    X(OpenedTransition, NextLevelIn, 49) /* the next level is loaded; sends the stop that zooms it in */ \
     X(Transition, BankCompletedIn, 54) /* a bank completed for the first time */ \
     X(Transition, EditorTestFailedIn, 62) /* an editor test run is lost */ \
     X(Transition, EditorTestWonIn, 63) /* an editor test run is won (a game constant names it) */ \
@@ -55,11 +55,11 @@
     X(ActionList, PuzzleGridlockCleared, 21) /* the gridlock popup is answered in puzzle play */ \
     X(ActionList, EditorRunStopped, 36) /* an editor test run stops */ \
     X(ActionList, EditorRunStarted, 37) /* an editor test run starts */ \
-    X(ActionList, BackToBankScreen, 77) /* back from a bank level to the editor's bank screen */ \
-    X(ActionList, BackToLevelSelectA, 121) /* back from a career level: second list */ \
-    X(ActionList, BackToLevelSelectB, 123) /* back from a career level: first list */ \
-    X(ActionList, BackToCustomLevels, 129) /* back from a custom level */ \
-    X(ActionList, BackToTimedMenu, 142) /* back from the timed mode */ \
+    X(LeaveResultsList, BackToBankScreen, 77) /* back from a bank level to the editor's bank screen */ \
+    X(LeaveResultsList, BackToLevelSelectA, 121) /* back from a career level: second list */ \
+    X(LeaveResultsList, BackToLevelSelectB, 123) /* back from a career level: first list */ \
+    X(LeaveResultsList, BackToCustomLevels, 129) /* back from a custom level */ \
+    X(LeaveResultsList, BackToTimedMenu, 142) /* back from the timed mode */ \
     X(ActionList, OpenCarPortPanel, 59) /* editor: the car-port panel comes in */ \
     X(ActionList, OpenSprayShopPanel, 70) /* editor: the spray-shop panel comes in */ \
     X(Tree, EditorPaletteButton, 109) /* editor: opens the arrow toolbar dialog */ \

@@ -16,24 +16,24 @@
     X(TextElement, TimedLevelCaption, 2856) /* "Level n" */ \
     X(Transition, TimedHudIn, 51) /* a timed level starts */ \
     X(Transition, TimedLevelIntro, 126) /* the timed level has zoomed in */ \
-    X(Tree, TimedBannerA, 153) /* detached when the banners are hidden */ \
-    X(Tree, TimedBannerB, 159) /* as above */ \
+    X(AttachedTree, TimedBannerA, 153) /* detached when the banners are hidden */ \
+    X(AttachedTree, TimedBannerB, 159) /* as above */ \
     X(Transition, TimedBannerIn, 121) /* stopped when the banners are hidden */ \
     X(TextElement, BonusBannerTitle, 2846) \
     X(TextElement, BonusBannerFirstLine, 2847) \
     X(TextElement, BonusBannerSecondLine, 2848) \
     X(ActionList, TimedResultsShown, 246) /* run when a timed level's results are shown */ \
-    X(Element, TimedClockHoldA, 92) /* while attached the timed clock stands */ \
-    X(Element, TimedClockHoldB, 93) \
+    X(AttachedTree, TimedClockHoldA, 92) /* while attached the timed clock stands */ \
+    X(AttachedTree, TimedClockHoldB, 93) \
     X(Transition, TimedExitOut, 56) /* the timed mode is left; sends the return to the front end */ \
     X(Transition, TimedTutorialFirstMiss, 110) /* timed tutorial: the first wrong delivery */ \
     X(Transition, TimedTutorialSecondMiss, 111) /* the second */ \
     X(Transition, TimedTutorialSecondColour, 112) /* the third request, of a second colour */ \
     X(Transition, TimedTutorialEmergency, 113) /* the sixth request, an emergency */ \
     X(Transition, TimedTutorialBonusCar, 114) /* the first bonus car on the board */ \
-    X(Tree, TimedTutorialStartBubble, 144) \
-    X(Tree, TimedTutorialFirstMissBubble, 147) \
-    X(Tree, TimedTutorialSecondColourBubble, 148) \
-    X(Tree, TimedTutorialSecondMissBubble, 150) \
-    X(Tree, TimedTutorialEmergencyBubble, 151) \
-    X(Tree, TimedTutorialBonusCarBubble, 152)
+    X(AttachedTree, TimedTutorialStartBubble, 144) \
+    X(AttachedTree, TimedTutorialFirstMissBubble, 147) \
+    X(AttachedTree, TimedTutorialSecondColourBubble, 148) \
+    X(AttachedTree, TimedTutorialSecondMissBubble, 150) \
+    X(AttachedTree, TimedTutorialEmergencyBubble, 151) \
+    X(AttachedTree, TimedTutorialBonusCarBubble, 152)

@@ -8,23 +8,23 @@
     X(Tree, CarPortDialog, 40)             /* the car-port panel's host */                           \
     X(Tree, HintDialog, 43)                /* the hint panel's host */                               \
     X(Tree, SprayShopDialog, 44)           /* the spray-shop panel's host */                         \
-    X(Tree, TickerItem0, 81)               /* the ten ticker messages, 81 to 90 */                   \
-    X(Tree, TickerItem1, 82)                                                                         \
-    X(Tree, TickerItem2, 83)                                                                         \
-    X(Tree, TickerItem3, 84)                                                                         \
-    X(Tree, TickerItem4, 85)                                                                         \
-    X(Tree, TickerItem5, 86)                                                                         \
-    X(Tree, TickerItem6, 87)                                                                         \
-    X(Tree, TickerItem7, 88)                                                                         \
-    X(Tree, TickerItem8, 89)                                                                         \
-    X(Tree, TickerItem9, 90)                                                                         \
+    X(AttachedTree, TickerItem0, 81)       /* the ten ticker messages, 81 to 90 */                   \
+    X(AttachedTree, TickerItem1, 82)                                                                 \
+    X(AttachedTree, TickerItem2, 83)                                                                 \
+    X(AttachedTree, TickerItem3, 84)                                                                 \
+    X(AttachedTree, TickerItem4, 85)                                                                 \
+    X(AttachedTree, TickerItem5, 86)                                                                 \
+    X(AttachedTree, TickerItem6, 87)                                                                 \
+    X(AttachedTree, TickerItem7, 88)                                                                 \
+    X(AttachedTree, TickerItem8, 89)                                                                 \
+    X(AttachedTree, TickerItem9, 90)                                                                 \
     X(Tree, LevelPropertiesDialog, 157)    /* name, subtitle, note and rating of a level */          \
     X(Tree, TickerPanel, 158)              /* the menu's news window, holding the ticker's host */   \
-    X(Element, ArrowPaletteHost, 537)                                                                \
-    X(Element, LevelNameBoxHost, 584)                                                                \
-    X(Element, LevelSubtitleBoxHost, 595)                                                            \
-    X(Element, LevelNoteBoxHost, 606)                                                                \
-    X(Element, RatingSelectorHost, 627)                                                              \
+    X(InputHost, ArrowPaletteHost, 537)                                                              \
+    X(InputHost, LevelNameBoxHost, 584)                                                              \
+    X(InputHost, LevelSubtitleBoxHost, 595)                                                          \
+    X(InputHost, LevelNoteBoxHost, 606)                                                              \
+    X(InputHost, RatingSelectorHost, 627)                                                            \
     X(ImageElement, RatingPip0, 628)       /* pips 628-632 and 637-641 */                            \
     X(ImageElement, RatingPip1, 629)                                                                 \
     X(ImageElement, RatingPip2, 630)                                                                 \
@@ -44,11 +44,11 @@
     X(Element, CarPortSendPage, 684)       /* game constant SendPage */                              \
     X(Element, SendCountUpButton, 686)                                                               \
     X(Element, SendCountDownButton, 688)                                                             \
-    X(Element, SendPalette, 690)                                                                     \
+    X(InputHost, SendPalette, 690)                                                                   \
     X(Element, CarPortReceivePage, 706)    /* game constant ReceivePage */                           \
     X(Element, ReceiveCountUpButton, 708)                                                            \
     X(Element, ReceiveCountDownButton, 710)                                                          \
-    X(Element, ReceivePalette, 712)                                                                  \
+    X(InputHost, ReceivePalette, 712)                                                                \
     X(Element, CarPortQueueStrip, 720)     /* game constant QueueStrip */                            \
     X(Element, HintOneMinute, 941)         /* the six options: button and selected sign */           \
     X(Element, HintOneMinuteSign, 943)                                                               \

@@ -158,6 +158,9 @@ void Game::handlePlayCommand(int code) {
         celebrating = false;
         if (gParticles) gParticles->clear();
         break;
+    case GameCommand::CheckHighScore: checkHighScore(); break;
+    case GameCommand::FocusHighScoreName: focusHighScoreName(); break;
+    case GameCommand::StoreHighScore: storeHighScore(); break;
     case GameCommand::StartScreenShake:
         gShakeOrigin[0] = gBoardOffsetX;
         gShakeOrigin[1] = gBoardOffsetY;

@@ -25,7 +25,6 @@ constexpr int kBonusRequestCars = 5;
 constexpr int32_t kBonusEmergencyCountdownMs = 30000;
 constexpr int kTutorialSecondColourStep = 161;
 constexpr int kTutorialEmergencyStep = 171;
-constexpr int kTutorialDeliveriesStep = 151;
 constexpr int kTutorialFirstMissStep = 151;
 constexpr int kTutorialSecondMissStep = 152;
 
@@ -62,12 +61,6 @@ void Game::resetPlacement() {
     gPlacementDirection = Direction::North;
 }
 
-void Game::startTimedTutorialStep(int transition, int bubble, int step) {
-    transitionPlayer->startNow(gGuiResources->transition(transition));
-    showTutorialBubble(bubble);
-    gTutorialStep = step;
-}
-
 void Game::issueTimedRequest() {
     if (gInTimedTutorial) {
         const int request = gTutorialRequestCount++;
@@ -75,12 +68,12 @@ void Game::issueTimedRequest() {
         case 0:
         case 1: requestCar(CarColour::Red, -1); break;
         case 2:
-            startTimedTutorialStep(GuiName::TimedTutorialSecondColour, GuiName::TimedTutorialSecondColourBubble,
+            showTutorialStep(GuiName::TimedTutorialSecondColour, GuiName::TimedTutorialSecondColourBubble,
                                    kTutorialSecondColourStep);
             requestCar(CarColour::Green, -1);
             break;
         case 5:
-            startTimedTutorialStep(GuiName::TimedTutorialEmergency, GuiName::TimedTutorialEmergencyBubble,
+            showTutorialStep(GuiName::TimedTutorialEmergency, GuiName::TimedTutorialEmergencyBubble,
                                    kTutorialEmergencyStep);
             requestCar(CarColour::Emergency, -1);
             break;
@@ -146,12 +139,7 @@ void Game::onCarDelivered(Car& car, CarPort&) {
         if (pickBonusEvent(gBonusEvent, state))
             transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedBannerIn));
     }
-    if (gTutorialDeliveriesLeft > 0 && --gTutorialDeliveriesLeft == 0 && gInTimedTutorial &&
-        !gTimedTutorialFlags[kDeliveriesStepFlag]) {
-        gTimedTutorialFlags[kDeliveriesStepFlag] = true;
-        startTimedTutorialStep(GuiName::TimedTutorialFirstMiss, GuiName::TimedTutorialStartBubble,
-                               kTutorialDeliveriesStep);
-    }
+    onTimedTutorialDelivery();
 }
 
 void Game::onWrongDelivery(Car& car, CarPort& port) {
@@ -160,11 +148,11 @@ void Game::onWrongDelivery(Car& car, CarPort& port) {
     if (!gInTimedTutorial) return;
     if (!gTimedTutorialFlags[kFirstMissFlag]) {
         gTimedTutorialFlags[kFirstMissFlag] = true;
-        startTimedTutorialStep(GuiName::TimedTutorialFirstMiss, GuiName::TimedTutorialFirstMissBubble,
+        showTutorialStep(GuiName::TimedTutorialFirstMiss, GuiName::TimedTutorialFirstMissBubble,
                                kTutorialFirstMissStep);
     } else if (!gTimedTutorialFlags[kSecondMissFlag]) {
         gTimedTutorialFlags[kSecondMissFlag] = true;
-        startTimedTutorialStep(GuiName::TimedTutorialSecondMiss, GuiName::TimedTutorialSecondMissBubble,
+        showTutorialStep(GuiName::TimedTutorialSecondMiss, GuiName::TimedTutorialSecondMissBubble,
                                kTutorialSecondMissStep);
     }
 }

@@ -144,7 +144,7 @@ void Game::updateTimedMode(int ms) {
 
     if (runResult == 0) handleTimedInput();
     if (GaugeNeedleElement* needle = gaugeNeedle()) needle->target = gPlaySession.meter;
-    updateTutorialButtons();
+    updateTutorialUi();
 }
 
 void Game::runTimedGameStep(int ms) {

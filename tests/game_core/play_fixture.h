@@ -43,7 +43,18 @@ protected:
         }
         gLevelStartRequested = true;
         ASSERT_TRUE(runUntil([] { return gGameState == GameState::Planning; }, 3000));
-        ASSERT_TRUE(runUntil([this] { return boardTakesInput() && game().zoom >= 1.0f; }, 3000));
+        ASSERT_TRUE(runUntil([this] { return game().zoom >= 1.0f; }, 3000));
+        if (gTutorialStep != 0) leaveTutorial();
+        ASSERT_TRUE(runUntil([this] { return boardTakesInput(); }, 3000));
+    }
+
+    // The first bank teaches itself; these tests play its levels as plain levels, so the
+    // tutorial is closed and the screen left as its last step leaves it.
+    void leaveTutorial() {
+        game().handleCommand(11);
+        game().elements.boardPanel->flags |= ElementFlag::Enabled;
+        game().elements.arrowToolbar->flags |= ElementFlag::Visible;
+        game().elements.pauseButton->setEnabledRecursive(true);
     }
 
     bool boardTakesInput() { return game().elements.boardPanel->hasFlags(ElementFlag::Enabled); }

@@ -40,16 +40,11 @@ TEST_F(BoardTest, BuiltInBanksReadAndAreValidInBothDriveSides) {
     ASSERT_FALSE(entry.empty());
     MemoryStream stream(entry.data(), 0, static_cast<int>(entry.size()));
     const int count = static_cast<int>(stream.readU8());
-    EXPECT_GE(count, 2);
-    EXPECT_LE(count, 14);
+    EXPECT_EQ(count, 14);  // all the built-in banks the career has room for
     for (int b = 0; b < count; ++b) {
         std::unique_ptr<LevelBank> bank(loadBankFromStream(stream));
         ASSERT_TRUE(bank) << "bank " << b;
-        EXPECT_GE(bank->levelCount, 1);
-        EXPECT_LE(bank->levelCount, 10);
-        if (b == 0) {
-            EXPECT_EQ(bank->levelCount, 6);
-        }
+        EXPECT_EQ(bank->levelCount, b == 0 ? 6 : 10) << "bank " << b;
         expectValidBothSides(*bank, "bank " + std::to_string(b));
     }
     EXPECT_EQ(stream.position, stream.end);

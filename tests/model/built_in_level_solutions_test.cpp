@@ -1,28 +1,34 @@
 // The built-in levels of data/levels: each compiles, reads through the game's reader, is valid
-// in both drive sides, and its stored solution wins a run that it does not win without.
+// in both drive sides, and its stored solution wins a run that it does not win without; the
+// banks rise in difficulty by what a player sees of a level.
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/model/board_fixture.h"
 #include "tools/file_bytes.h"
 #include "tools/level_bank_image.h"
+#include "tools/level_solution_run.h"
 #include "tools/level_text.h"
 
 namespace {
 
-constexpr int kRunTicks = 6000;  // 96 s of game time at the fixed step
+constexpr int kCareerLevelsPerBank = 10;  // banks after the tutorial's
+constexpr int kStrictRating = 7;          // from this rating the first wrong delivery loses
 
 struct LoadedBank {
     std::string file;
     BankSource source;  // the bank as the game's reader gives it, with the text's solutions
 };
 
-std::vector<std::string> levelSources() {
+std::vector<std::string> levelSources(bool career) {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(CORVANEL_LEVEL_SOURCES))
-        if (entry.path().extension() == ".toml") files.push_back(entry.path().string());
+        if (entry.path().extension() == ".toml" &&
+            (entry.path().filename().string().rfind("bank-", 0) == 0) == career)
+            files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -43,80 +49,98 @@ LoadedBank load(const std::string& file) {
 
 class BuiltInLevels : public BoardTest {
 protected:
-    // One puzzle run with the given arrows placed: won when every car sent was delivered to
-    // a car-port that expects it, lost at the first wrong delivery, a gridlock or the time.
-    bool wins(Level& level, const std::vector<SolutionArrow>& arrows) {
-        releaseAllCars();
-        crtSrand(1);
-        setCurrentLevel(&level, true);
-        for (const SolutionArrow& s : arrows) {
-            ArrowPiece& arrow = *level.arrows[s.arrow];
-            arrow.tileX = static_cast<uint8_t>(gDriveOnLeft ? s.x : kBoardColumns - 1 - s.x);
-            arrow.tileY = static_cast<uint8_t>(s.y);
-            gObjectGrid[arrow.tileY * kBoardColumns + arrow.tileX] = &arrow;
-        }
-        countCarsToSend();
-        bool won = false;
-        int tick = 0;
-        for (; tick < kRunTicks && !won && gCarsMisdelivered == 0; ++tick) {
-            update();
-            won = gCarsDelivered == gCarsToSend;
-        }
-        lastRun = std::to_string(gCarsDelivered) + " of " + std::to_string(gCarsToSend) + " delivered, " +
-                  std::to_string(gCarsMisdelivered) + " wrongly, after " + std::to_string(tick) + " steps";
-        return won;
-    }
-    std::string lastRun;
-
-    // Valid, won with its solution, and not won without any one of its arrows.
-    void checkLevel(const std::string& where, Level& level, const std::vector<SolutionArrow>& solution) {
-        EXPECT_TRUE(level.validate()) << where;
-        EXPECT_FALSE(solution.empty()) << where << ": no solution";
-        EXPECT_TRUE(wins(level, solution)) << where << ": the solution does not win: " << lastRun;
-        for (size_t leftOut = 0; leftOut < solution.size(); ++leftOut) {
-            std::vector<SolutionArrow> fewer = solution;
-            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(leftOut));
-            EXPECT_FALSE(wins(level, fewer)) << where << ": wins without solution arrow " << leftOut;
-        }
-        releaseAllCars();
-    }
-
+    // Valid, won by its solution and not won without any one of its arrows, in both sides.
     void checkBank(LoadedBank& loaded) {
         LevelBank& bank = *loaded.source.bank;
         for (bool left : {true, false}) {
             setDriveSide(left, bank.levels, bank.levelCount);
-            for (int i = 0; i < bank.levelCount; ++i)
-                checkLevel(loaded.file + " level " + std::to_string(i) + (left ? " (left)" : " (right)"),
-                           *bank.levels[i], loaded.source.solutions[static_cast<size_t>(i)]);
+            for (const std::string& fault : solutionFaults(bank, loaded.source.solutions, loaded.file))
+                ADD_FAILURE() << fault;
         }
         setDriveSide(true, bank.levels, bank.levelCount);
     }
 };
 
+bool isJunction(TileCode c) { return c >= kTileFirstTJunction && c <= kTileCrossroads; }
+
 int junctionCount(const Level& level) {
-    return static_cast<int>(std::count_if(level.tiles, level.tiles + kTileCount, [](TileCode c) {
-        return c >= kTileFirstTJunction && c <= kTileCrossroads;
-    }));
+    return static_cast<int>(std::count_if(level.tiles, level.tiles + kTileCount, isJunction));
+}
+
+std::set<int> portColours(const Level& level) {
+    std::set<int> colours;
+    for (int i = 0; i < level.carPortCount; ++i) {
+        const CarPort& p = *level.carPorts[i];
+        for (int k = 0; k < p.sendLength; ++k) colours.insert((p.sendColours >> (4 * k)) & 15);
+        for (int k = 0; k < p.receiveLength; ++k) colours.insert((p.receiveColours >> (4 * k)) & 15);
+    }
+    return colours;
+}
+
+// What a player sees of a level's difficulty: the arrows to place, and a load that adds the
+// colours, car-ports, spray-shops, junctions, car-ports that want colours in turn, and arrows
+// that steer more than one colour.
+struct Measures {
+    int arrows, colours, ports, shops, junctions, sequences, mixed;
+    int load() const { return 4 * arrows + colours + ports + 3 * shops + junctions + 3 * sequences + 2 * mixed; }
+};
+
+Measures measure(const Level& level) {
+    Measures m{level.arrowCount, static_cast<int>(portColours(level).size()), level.carPortCount,
+               level.sprayShopCount, junctionCount(level), 0, 0};
+    for (int i = 0; i < level.carPortCount; ++i) m.sequences += level.carPorts[i]->receiveLength > 1;
+    for (int i = 0; i < level.arrowCount; ++i) {
+        const int set = level.arrows[i]->colourSet;
+        m.mixed += set < CarColour::Emergency && (set & (set - 1)) != 0;
+    }
+    return m;
 }
 
 }  // namespace
 
 TEST_F(BuiltInLevels, CareerBanksAreValidAndWonByTheirSolutions) {
-    std::vector<std::string> files = levelSources();
-    files.erase(std::remove_if(files.begin(), files.end(),
-                               [](const std::string& f) { return f.find("/bank-") == std::string::npos; }),
-                files.end());
-    ASSERT_GE(files.size(), 2u);
-    ASSERT_LE(files.size(), static_cast<size_t>(kMaxBuiltInBanks));
+    const std::vector<std::string> files = levelSources(true);
+    ASSERT_EQ(files.size(), static_cast<size_t>(kMaxBuiltInBanks));
     for (size_t b = 0; b < files.size(); ++b) {
         LoadedBank loaded = load(files[b]);
-        const int count = loaded.source.bank->levelCount;
-        EXPECT_TRUE(count >= 1 && count <= 10) << files[b];
-        if (b == 0) {
-            EXPECT_EQ(count, 6) << "the first bank holds the tutorial's six levels";
-        }
+        EXPECT_EQ(loaded.source.bank->levelCount, b == 0 ? 6 : kCareerLevelsPerBank)
+            << files[b] << ": the first bank holds the tutorial's six levels, the others ten";
         checkBank(loaded);
     }
+}
+
+// The rules: within a bank no level needs fewer arrows than the one before it, nor has a
+// lower rating; each bank's mean load is at least the bank's before it; the career opens
+// with levels of one or two arrows and ends with levels that lose at the first wrong delivery.
+TEST_F(BuiltInLevels, DifficultyRisesWithinEachBankAndFromBankToBank) {
+    const std::vector<std::string> files = levelSources(true);
+    double previousMean = 0;
+    int strict = 0;
+    for (size_t b = 1; b < files.size(); ++b) {
+        LoadedBank loaded = load(files[b]);
+        const LevelBank& bank = *loaded.source.bank;
+        double sum = 0;
+        for (int i = 0; i < bank.levelCount; ++i) {
+            const Level& level = *bank.levels[i];
+            const std::string where = files[b] + " level " + std::to_string(i);
+            sum += measure(level).load();
+            strict += level.rating >= kStrictRating;
+            EXPECT_EQ(level.unlockRequirement, std::max(0, i - 1)) << where << ": one level may be skipped";
+            if (i == 0) continue;
+            const Level& before = *bank.levels[i - 1];
+            EXPECT_GE(level.arrowCount, before.arrowCount) << where;
+            EXPECT_GE(level.rating, before.rating) << where;
+        }
+        const double mean = sum / bank.levelCount;
+        EXPECT_GE(mean, previousMean) << files[b];
+        previousMean = mean;
+        EXPECT_EQ(bank.unlockRequirement, static_cast<int>(b) - 1) << files[b];
+        if (b == 1) {
+            EXPECT_LE(bank.levels[0]->arrowCount, 2);
+            EXPECT_LE(bank.levels[1]->arrowCount, 2);
+        }
+    }
+    EXPECT_GE(strict, kCareerLevelsPerBank) << "the last banks are played by the strict rule";
 }
 
 TEST_F(BuiltInLevels, TimedBankIsValidAndWonByItsSolutions) {
@@ -124,8 +148,13 @@ TEST_F(BuiltInLevels, TimedBankIsValidAndWonByItsSolutions) {
     const LevelBank& bank = *loaded.source.bank;
     ASSERT_GE(bank.levelCount, 11);
     for (int i = 0; i < bank.levelCount; ++i) {
-        EXPECT_GE(junctionCount(*bank.levels[i]), 4) << "timed level " << i;
-        EXPECT_GE(bank.levels[i]->arrowCount, 4) << "timed level " << i;
+        const Level& level = *bank.levels[i];
+        EXPECT_GE(junctionCount(level), 4) << "timed level " << i;
+        EXPECT_GE(level.arrowCount, 4) << "timed level " << i;
+        EXPECT_GE(portColours(level).size(), 3u) << "timed level " << i << ": car-ports of several colours";
+        if (i != 10) {
+            EXPECT_EQ(portColours(level).count(CarColour::Emergency), 1u) << "timed level " << i << ": an emergency route";
+        }
     }
     checkBank(loaded);
 }

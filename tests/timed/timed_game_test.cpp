@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "app/host/headless_game.h"
 #include "app/memory_registry_store.h"
@@ -97,7 +98,10 @@ void route(HeadlessGame& runner) {
     }
 }
 
-Outcome playTimedGame(unsigned seed, Player player, int32_t budgetMs) {
+// What the player does once the final results show (nothing by default).
+using AfterResults = void (*)(HeadlessGame&);
+
+Outcome playTimedGame(unsigned seed, Player player, int32_t budgetMs, AfterResults after = nullptr) {
     HeadlessGame runner{CORVANEL_GAME_FOLDER};
     Outcome out;
     crtSrand(seed);  // the menu's backdrop draws from the generator from the start on
@@ -123,7 +127,29 @@ Outcome playTimedGame(unsigned seed, Player player, int32_t budgetMs) {
         out.transitionPlaying = out.transitionPlaying || game.transitionPlayer->isPlaying(gGuiResources->transition(t));
     runner.runFor(1000);
     out.resultsShown = runner.isAttached(GuiName::ResultsSheet);
+    if (after) after(runner);
     return out;
+}
+
+// Shown and taking clicks: the element and everything it lies in visible and enabled.
+bool clickable(HeadlessGame& runner, int number) {
+    if (!runner.isAttached(number)) return false;
+    for (const GuiElement* e = runner.element(number); e; e = e->parent)
+        if (!e->hasFlags(ElementFlag::Visible) || !e->hasFlags(ElementFlag::Enabled)) return false;
+    return true;
+}
+
+// Past the final results: on once the sheet has revealed its last row, the high-score entry
+// with a typed name, and OK.
+void enterHighScoreAsRouter(HeadlessGame& runner) {
+    runner.windowMinimised = false;
+    for (int i = 0; i < 4000 && !clickable(runner, GuiName::ResultsContinue); ++i) runner.step();
+    ASSERT_TRUE(runner.click(GuiName::ResultsContinue));
+    for (int i = 0; i < 200 && !clickable(runner, GuiName::NameEntryOk); ++i) runner.step();
+    ASSERT_TRUE(clickable(runner, GuiName::NameEntryOk)) << "the score should rank and open the name entry";
+    for (const char c : std::string("ROUTER")) runner.typeChar(c);
+    ASSERT_TRUE(runner.click(GuiName::NameEntryOk));
+    runner.runFor(1500);
 }
 
 TEST(TimedGame, AnIdlePlayerLosesByTheMeter) {
@@ -138,7 +164,16 @@ TEST(TimedGame, AnIdlePlayerLosesByTheMeter) {
 }
 
 TEST(TimedGame, ARouterPlaysToTheClockAndItsScoreIsKeptAndRepeatable) {
-    const Outcome first = playTimedGame(11, Player::Router, 150000);
+    // A store of the test's own, so that test programs running beside it see nothing of it,
+    // and an empty table, so that the router's score ranks.
+    MemoryRegistryStore store;
+    struct Restore {
+        ~Restore() { setRegistryStore(nullptr); }
+    } restore;
+    setRegistryStore(&store);
+    gHighScoreTables[2 - 1].reset(0);
+
+    const Outcome first = playTimedGame(11, Player::Router, 150000, enterHighScoreAsRouter);
     EXPECT_EQ(first.runResult, -1);
     EXPECT_EQ(first.clockMs, 0);
     EXPECT_GT(first.meter, -1.0f);
@@ -146,31 +181,27 @@ TEST(TimedGame, ARouterPlaysToTheClockAndItsScoreIsKeptAndRepeatable) {
     EXPECT_TRUE(first.transitionPlaying);
     EXPECT_TRUE(first.resultsShown);
 
+    // The score, with the rank's bonus the sheet added, went into the difficulty's table
+    // under the typed name and was saved: a game started again reads it back from the store.
+    HighScoreTable& table = gHighScoreTables[2 - 1];
+    int rank = -1;
+    for (int i = 0; i < kHighScoreEntries && rank < 0; ++i)
+        if (std::string(table.names[i].text()) == "ROUTER") rank = i;
+    ASSERT_GE(rank, 0);
+    const int stored = table.scores[rank];
+    EXPECT_GE(stored, first.score);
+    table.reset(0);
+    {
+        HeadlessGame again{CORVANEL_GAME_FOLDER};
+        ASSERT_TRUE(again.start()) << again.startError();
+    }
+    EXPECT_EQ(table.scores[rank], stored);
+    EXPECT_STREQ(table.names[rank].text(), "ROUTER");
+
     const Outcome second = playTimedGame(11, Player::Router, 150000);
     std::printf("router scores %d %d\n", first.score, second.score);
     EXPECT_EQ(second.score, first.score);
     EXPECT_EQ(second.meter, first.meter);
-
-    // The score goes into the difficulty's table, is saved, and reads back; in a store of the
-    // test's own, so that test programs running beside it see nothing of it.
-    MemoryRegistryStore store;
-    struct Restore {
-        ~Restore() { setRegistryStore(nullptr); }
-    } restore;
-    HeadlessGame runner{CORVANEL_GAME_FOLDER};
-    ASSERT_TRUE(runner.start()) << runner.startError();
-    setRegistryStore(&store);
-    HighScoreTable& table = gHighScoreTables[2 - 1];
-    table.reset(2);  // the defaults, whatever earlier runs left in the registry
-    const int rank = table.insert(static_cast<unsigned>(first.score), "ROUTER");
-    ASSERT_GE(rank, 0);
-    const auto scramble = static_cast<unsigned char>(gGameConstants[GameConstant::ScoreScrambleSeed]);
-    const auto unscramble = static_cast<unsigned char>(gGameConstants[GameConstant::ScoreUnscrambleSeed]);
-    saveGameSettings(scramble);
-    table.reset(2);
-    loadHighScores(scramble, unscramble);
-    EXPECT_EQ(table.scores[rank], first.score);
-    EXPECT_STREQ(table.names[rank].text(), "ROUTER");
 }
 
 TEST(TimedGame, BonusEventsActOnTheLevelBeingPlayed) {
