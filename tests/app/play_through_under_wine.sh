@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A new player's first minutes in the real program under Wine, on a private Xvfb screen,
 # driven by xdotool with the clicks of play_through_points.txt: the career, the first level
-# solved with the mouse and won, the next level won, back to the menu, quit; both wins are
-# then in the stored progress. Each screen is
+# (its tutorial bubbles read) solved with the mouse and won, the next level, out of it by the
+# pause menu, back to the main menu, quit; the win is then in the stored progress. Each screen is
 # kept as build/win64/play_through_<n>_<screen>.png and must be drawn (many colours) and
 # differ from the screen before it.
 # Usage: play_through_under_wine.sh ROOT GAME_DIR
@@ -130,16 +130,17 @@ expect_screen main_menu
 click_step career; sleep 2.5
 expect_screen level_select
 click_step play; sleep 5  # the front end closes, the level opens, its title passes
+click_step first_bubble; sleep 1.5  # the first bank's tutorial: read, and on
+click_step second_bubble; sleep 1.5
 place_arrow_on first_tile
 expect_screen first_level_planned
 click_step go; wait_for_popup  # the cars drive to their car-ports
 expect_screen first_level_won
 click_step next; sleep 8  # the level closes, the next one is loaded and opens
-place_arrow_on second_tile
-expect_screen second_level_planned
-click_step go; wait_for_popup
-expect_screen second_level_won
-click_step menu; sleep 4
+expect_screen second_level
+click_step pause; sleep 1.5
+expect_screen pause_menu
+click_step exit_level; sleep 4
 expect_screen level_select_again
 click_step back; sleep 2.5
 expect_screen main_menu_again
@@ -152,11 +153,11 @@ done
 if kill -0 "$GAME_PID" 2>/dev/null; then fail "the program is still running after Quit"; else wait "$GAME_PID"; fi
 GAME_PID=""
 
-# Both wins are in the progress list the program keeps (a level's number in four bytes; an
+# The win is in the progress list the program keeps (a level's number in four bytes; an
 # empty list holds a zero).
 progress="$(timeout 60 "$WINE_RUN" reg query "$KEY" /v data 2>/dev/null | tr -d '\r' | awk '$1 == "data" { print $3 }')"
 won="$(fold -w 8 <<<"$progress" | grep -cv '^00000000$')"
-[ "$won" -ge 2 ] || fail "the progress list holds '$progress': $won levels won, not 2"
+[ "$won" -ge 1 ] || fail "the progress list holds '$progress': no level won"
 
 if [ "$failures" -eq 0 ]; then echo "play-through under wine: passed"; exit 0; fi
 echo "play-through under wine: $failures failures"

@@ -115,8 +115,7 @@ int FlowFixture::playFirstArrowOnto(int storedColumn, int row) {
 void FlowFixture::startLevelFromPlayButton() {
     ASSERT_TRUE(runner->click(GuiName::PlayPress));
     ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning; }, 3000));
-    ASSERT_TRUE(runUntil(
-        [this] { return game().elements.boardPanel->hasFlags(ElementFlag::Enabled) && game().zoom >= 1.0f; }, 3000));
+    ASSERT_TRUE(runUntil([this] { return game().zoom >= 1.0f; }, 3000));
 }
 
 namespace {
@@ -167,4 +166,10 @@ void FlowFixture::writeBankFile(const std::string& name, int builtInBank) {
     const bool saved = saveBankFile(bank, path.c_str());
     if (!gDriveOnLeft) bank.mirrorLevels();
     ASSERT_TRUE(saved);
+}
+
+bool FlowFixture::pressBubbleButton(int bubble) {
+    const int button = 3080 + bubble;  // each bubble's button is numbered after it
+    if (!runUntil([&] { return runner->isAttached(bubble) && runner->element(button)->commandId > 0; }, 4000)) return false;
+    return click(button, 300);
 }

@@ -41,7 +41,9 @@ protected:
     // The puzzle on the screen is played with the mouse: the first toolbar arrow dragged onto
     // the tile, then Go, and the run watched to its end; the run's result.
     int playFirstArrowOnto(int storedColumn, int row);
-    void startLevelFromPlayButton();  // Play pressed: the level is open and takes input
+    void startLevelFromPlayButton();
+    // The tutorial bubble's own button pressed once it is shown and armed; false when it never is.
+    bool pressBubbleButton(int bubble);  // Play pressed: the level is open and takes input
 
     std::filesystem::path folder;
     MemoryRegistryStore registry;

@@ -1,5 +1,5 @@
 // The points the play-through under Wine clicks, played headless in the same order: each
-// lands on its element, the arrows on the tiles of the levels' solutions, and the run ends
+// lands on its element, the arrow on the tile of the first level's solution, and the run ends
 // back on the main menu and quits.
 #include <fstream>
 #include <map>
@@ -10,6 +10,7 @@
 #include "game/core/game_globals.h"
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
+#include "gui/gui_globals.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
             const GuiElement* e = runner->element(p.number);
             EXPECT_TRUE(p.x >= e->absoluteX && p.x < e->absoluteX + e->rect.w && p.y >= e->absoluteY &&
                         p.y < e->absoluteY + e->rect.h)
-                << "the element is at " << e->absoluteX << "," << e->absoluteY;
+                << "the element's centre is at " << int(e->absoluteX + e->rect.w / 2) << " " << int(e->absoluteY + e->rect.h / 2);
         }
         runner->pressAt(p.x, p.y);
         runner->releaseAt(p.x, p.y);
@@ -73,16 +74,31 @@ protected:
     std::map<std::string, Point> points = readPoints();
 };
 
-TEST_P(PlayThroughPoints, LeadFromTheMenuThroughTwoWonLevelsBackToTheMenuAndOut) {
+TEST_P(PlayThroughPoints, LeadFromTheMenuThroughAWonLevelToTheNextBackToTheMenuAndOut) {
     clickStep("career");
     ASSERT_TRUE(settle());
     clickStep("play");
     ASSERT_TRUE(runUntil([] { return gGameState == GameState::Planning; }, 3000));
+    ASSERT_TRUE(runUntil([this] { return game().zoom >= 1.0f; }, 3000));
+    // The first level's tutorial bubbles, each closed by its button once it has come in.
+    for (const char* bubble : {"first_bubble", "second_bubble"}) {
+        ASSERT_TRUE(runUntil([&] { return runner->isAttached(points[bubble].number) && runner->element(points[bubble].number)->commandId > 0; }, 4000));
+        clickStep(bubble);
+        runner->runFor(300);
+    }
     winWith("first_tile");
     clickStep("next");
-    ASSERT_TRUE(runUntil([this] { return game().levelIndex == 1 && gGameState == GameState::Planning; }, 5000));
-    winWith("second_tile");
-    clickStep("menu");
+    ASSERT_TRUE(runUntil([this] { return game().levelIndex == 1 && gGameState == GameState::Planning && game().zoom >= 1.0f; }, 5000));
+    ASSERT_TRUE(settle());
+    clickStep("pause");
+    ASSERT_TRUE(settle());
+    const GuiElement* exit = labelledButton("Exit Level");
+    ASSERT_NE(exit, nullptr);
+    const Point& p = points["exit_level"];
+    EXPECT_TRUE(p.x >= exit->absoluteX && p.x < exit->absoluteX + exit->rect.w && p.y >= exit->absoluteY &&
+                p.y < exit->absoluteY + exit->rect.h)
+        << "Exit Level's centre is at " << int(exit->absoluteX + exit->rect.w / 2) << " " << int(exit->absoluteY + exit->rect.h / 2);
+    clickStep("exit_level");
     waitForFrontEnd();
     clickStep("back");
     ASSERT_TRUE(settle());

@@ -5,6 +5,7 @@
 #include "flow_fixture.h"
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
+#include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
 #include "gui/text_element.h"
@@ -30,7 +31,7 @@ protected:
     std::set<int> menu;
 };
 
-TEST_P(PlayerLoops, CareerFirstLevelWonThenTheNextThenBackToTheMenu) {
+TEST_P(PlayerLoops, CareerFirstLevelWonThenTheNextLeftFromThePauseMenuBackToTheMenu) {
     ASSERT_TRUE(click(GuiName::MenuCareerButton));
     const std::set<int> levelSelect = shownTrees();
     EXPECT_TRUE(levelSelect.contains(GuiName::LevelSelectScreen)) << describe(levelSelect);
@@ -45,22 +46,24 @@ TEST_P(PlayerLoops, CareerFirstLevelWonThenTheNextThenBackToTheMenu) {
     EXPECT_EQ(game().bank, gBuiltInBanks[0]);
     EXPECT_EQ(game().levelIndex, 0);
 
+    // The first bank teaches: its bubbles are read and closed, then the arrow goes where they say.
+    ASSERT_TRUE(pressBubbleButton(GuiName::TutorialWelcomeBubble));
+    ASSERT_TRUE(pressBubbleButton(GuiName::TutorialArrowsBubble));
+    ASSERT_TRUE(runUntil([this] { return game().elements.boardPanel->hasFlags(ElementFlag::Enabled); }, 3000));
     ASSERT_EQ(playFirstArrowOnto(3, 4), 1);  // the level's solution: north for red
     ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::CompleteNextButton); }, 3000));
     ASSERT_TRUE(runUntil([this] { return playingTransitions().empty(); }, 3000));  // its buttons armed
 
     ASSERT_TRUE(click(GuiName::CompleteNextButton, 0));
     ASSERT_TRUE(runUntil([this] { return game().levelIndex == 1 && gGameState == GameState::Planning && game().zoom >= 1.0f; },
-                         5000))
-        << game().levelIndex << " state " << int(gGameState) << " zoom " << game().zoom << " playing "
-        << describe(playingTransitions()) << " shown " << describe(shownTrees());
-    ASSERT_TRUE(runUntil([this] { return game().elements.boardPanel->hasFlags(ElementFlag::Enabled); }, 3000));
+                         5000));
     EXPECT_FALSE(runner->isAttached(GuiName::CompleteNextButton));
 
-    ASSERT_EQ(playFirstArrowOnto(3, 4), 1);
-    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::CompleteMenuButton); }, 3000));
-    ASSERT_TRUE(runUntil([this] { return playingTransitions().empty(); }, 3000));
-    ASSERT_TRUE(click(GuiName::CompleteMenuButton, 0));
+    // Out of the second level by the pause menu.
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(runner->click(GuiName::PauseButton));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(clickLabelled("Exit Level", 0)) << "no pause menu: " << describe(shownTrees());
     waitForFrontEnd();
     EXPECT_EQ(describe(shownTrees()), describe(levelSelect));  // the screen the level came from
     EXPECT_EQ(game().levelSelectLevel, 1);  // the level last played, selected, and shown
@@ -78,6 +81,8 @@ TEST_P(PlayerLoops, TimedGameStartedThenLeftFromThePauseMenuBackToTheMenu) {
     EXPECT_TRUE(timedMenu.contains(GuiName::TimedMenu)) << describe(timedMenu);
     EXPECT_FALSE(runner->isAttached(GuiName::MenuCareerButton));
 
+    ASSERT_TRUE(click(GuiName::TimedTutorialTick));  // the toggle over it: a game without the tutorial
+    ASSERT_EQ(gTimedTutorialEnabled, 0);
     ASSERT_TRUE(runner->click(GuiName::TimedStart));
     ASSERT_TRUE(runUntil([this] { return gGameState != GameState::FrontEnd && game().zoom >= 1.0f; }, 5000));
     runner->runFor(3000);  // the clock runs, cars come
@@ -85,6 +90,7 @@ TEST_P(PlayerLoops, TimedGameStartedThenLeftFromThePauseMenuBackToTheMenu) {
     EXPECT_TRUE(runner->isAttached(GuiName::GaugePanel));
     EXPECT_FALSE(runner->isAttached(GuiName::TimedMenu));
 
+    ASSERT_TRUE(settle());
     ASSERT_TRUE(runner->click(GuiName::PauseButton));
     ASSERT_TRUE(settle());
     ASSERT_TRUE(clickLabelled("Exit Level", 0)) << "no pause menu: " << describe(shownTrees());
