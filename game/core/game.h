@@ -2,6 +2,7 @@
 // editor, and keeps the game-state globals (game_globals.h) that the rest of the game reads.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/app_state.h"
@@ -24,6 +25,10 @@ class Backdrop;
 struct ArrowPiece;
 class Application;
 class CounterElement;
+class GaugeNeedleElement;
+struct Car;
+struct CarPort;
+enum class BonusEvent : int32_t;
 class EditorTool;
 class GuiElement;
 class LevelPreviewElement;
@@ -31,6 +36,7 @@ class TextElement;
 class TransitionPlayer;
 struct Level;
 struct LevelBank;
+struct Level;
 
 class Game final : public AppState {
 public:
@@ -97,6 +103,21 @@ public:
     int currentToolCapabilities() const;
     bool carryingArrow() const;  // the drag tool is the one an arrow is carried with
     void clearArrowDragSticky();
+
+    // The timed mode (game/timed/).
+    void requestCar(int colour, int bonusMode);
+    void resetPlacement();
+    void refreshColourPanel();
+    void handleTimedInput();
+    void drawColourSelection(Renderer& r);
+    void applyBonusEvent(BonusEvent event, int32_t first, int32_t second);
+    // False when the pointer is not over a junction.
+    bool drawRoutePreview(Renderer& r, int direction, int colourSet);
+    void drawSpotlight(Renderer& r);
+    void onCarDelivered(Car& car, CarPort& port);
+    void onWrongDelivery(Car& car, CarPort& port);
+    // The route preview, the ghost of the next arrow and its tile's frame, over the board.
+    void drawTimedPlacement(Renderer& r);
 
     Application* owner;
     TransitionPlayer* transitionPlayer = nullptr;
@@ -184,6 +205,9 @@ private:
     void drawLevel(Renderer& r);
     void drawCursor(Renderer& r);
     void drawCursorFrame();
+    void drawPlacementOverlay(Renderer& r);
+    bool sceneryToolOverlay() const;
+    void drawCarriedArrow(Renderer& r, const Level& level, int boardX, int boardY);
 
     // Puzzle play's own steps (game/play/).
     void winRun();
@@ -204,6 +228,20 @@ private:
     int editedHint = -1;              // the hint the hint panel edits
     bool editedHintIsNew = false;     // added for the panel, so cancelling removes it
     Backdrop* backdropBeforePause = nullptr;
+
+    // The timed mode's own steps (game/timed/).
+    void issueTimedRequest();
+    void runTimedGameStep(int ms);
+    void measureTimedCongestion(int ms);
+    void updateTimedClock(int ms);
+    void shakeTimedBoard();
+    void stopTimedBanners();
+    void endTimedLevel(int result, bool finalResults, int transition);
+    void showTimedResults(bool finalResults);
+    void startTimedTutorialStep(int transition, int bubble, int step);
+    GaugeNeedleElement* gaugeNeedle() const;
+    void bindBonusBanner();
+    static void unbindBonusBanner();
 
     std::string startError_;
 };

@@ -93,6 +93,7 @@ bool Game::init() {
     if (!lookUpGameElements(*gGuiResources, &elements, &startError_)) return false;
 
     if (!initBoardResources(*gGuiResources, gShapeLibrary, &startError_)) return false;
+    gPlaySimulationHooks.game = this;
     setSimulationHooks(&gPlaySimulationHooks);
     boardArt = loadedBoardArt();
     gDigitGlyphTexture = gGameTextures[GameTexture::DigitGlyphs];
@@ -110,6 +111,7 @@ bool Game::init() {
     installWidgetHooks();
     createWidgets();
     if (!createFrontEndWidgets(&frontEnd, bankPreview, &startError_)) return false;
+    bindBonusBanner();
 
     char version[32];
     std::snprintf(version, sizeof version, "Corvanel v%0.2f", static_cast<double>(kVersion));

@@ -28,6 +28,8 @@ void Game::shutdown() {
     freeCarPool();
     freeBoard();
     setSimulationHooks(nullptr);
+    gPlaySimulationHooks.game = nullptr;
+    unbindBonusBanner();
     freeLevelBackdrops();
     resetPuzzleGlobals();
     freeGameData();

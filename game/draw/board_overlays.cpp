@@ -25,14 +25,6 @@ constexpr int kMaxTimedArrows = 4;
 constexpr int kEmergencyColourSet = 8;
 constexpr int kEmergencyColour = 8;
 
-// The arrow icon of a colour set and direction; false for a set outside the sheet's rows.
-bool arrowSource(int direction, int colourSet, Rect* source) {
-    if (colourSet < 1 || colourSet > kEmergencyColourSet || direction < 0 || direction > 3) return false;
-    *source = Rect{static_cast<float>(direction * kArrowCell), static_cast<float>((colourSet - 1) * kArrowCell),
-                   static_cast<float>(kArrowCell), static_cast<float>(kArrowCell)};
-    return true;
-}
-
 void drawArrowAt(Renderer& r, Texture* icons, int direction, int colourSet, int tileX, int tileY) {
     Rect source;
     if (!icons || !arrowSource(direction, colourSet, &source)) return;
@@ -41,6 +33,13 @@ void drawArrowAt(Renderer& r, Texture* icons, int direction, int colourSet, int 
     r.drawSpritePart(icons, &dest, &source);
 }
 }  // namespace
+
+bool arrowSource(int direction, int colourSet, Rect* source) {
+    if (colourSet < 1 || colourSet > kEmergencyColourSet || direction < 0 || direction > 3) return false;
+    *source = Rect{static_cast<float>(direction * kArrowCell), static_cast<float>((colourSet - 1) * kArrowCell),
+                   static_cast<float>(kArrowCell), static_cast<float>(kArrowCell)};
+    return true;
+}
 
 void drawLevelArrows(Renderer& r, const Level& level, const BoardArt& art, BitmapFont* hintFont, bool editor,
                      bool ghostArrows) {

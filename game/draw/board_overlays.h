@@ -7,6 +7,11 @@ class Renderer;
 struct BoardArt;
 struct CountdownCars;
 struct Level;
+struct Rect;
+
+// The arrow icon of a colour set and direction in the arrow sheet; false for a set or
+// direction outside the sheet.
+bool arrowSource(int direction, int colourSet, Rect* source);
 
 // The level's placed arrows, half transparent while the cars run or hints are shown; in the
 // editor also the hints' arrows (ghosted) and minutes.

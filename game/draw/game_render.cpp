@@ -6,6 +6,7 @@
 #include "game/core/game_globals.h"
 #include "game/core/game_platform.h"
 #include "game/draw/board_overlays.h"
+#include "game/editor/editor_tool.h"
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
 #include "game/gui_names.h"
@@ -64,14 +65,19 @@ void Game::render(Renderer* renderer) {
         drawLevel(r);
     }
     if (letterboxed) r.setClipRect(savedClip.x, savedClip.y, savedClip.w, savedClip.h);
+    if (gTimedMode && gTutorialStep == 0 && !gPaused && gCurrentLevel) drawTimedPlacement(r);
 
+    r.setDepth(0.5f);
+    drawSpotlight(r);
     r.setDepth(0.2f);
     gGuiRoot->draw(r);
+    if (gTimedMode) drawColourSelection(r);
     drawCursorFrame();
     if (!gEditorMode && !gPaused && gTitleBannerTimer > 0 && zoom >= 1.0f) {
         elements.levelNameBanner->draw(r);
         if (gCurrentLevel && gCurrentLevel->subtitle.length() > 0) elements.subtitleBanner->draw(r);
     }
+    if (zoom >= 1.0f && !sceneryToolOverlay()) drawPlacementOverlay(r);
     r.setDepth(0.2f);
     if (!gPaused && gParticles) gParticles->render(&r);
     drawCursor(r);
@@ -99,6 +105,7 @@ void Game::drawLevel(Renderer& r) {
     r.deferQuads = true;
     drawLevelUpperScenery(r, boardArt, sceneryLists);
     drawCars(r, boardArt, countdownCars);
+    if (sceneryToolOverlay()) drawPlacementOverlay(r);
     r.deferQuads = deferred;
     r.flushDeferredQuads();
 
@@ -116,6 +123,9 @@ void Game::drawLevel(Renderer& r) {
     drawLevelLampGlows(r, boardArt, sceneryLists, gLampGlowPhase);
     r.translate(-ox, -oy);
 }
+
+// The scenery tool's ghost sorts with the decorations, so it is drawn in the level pass.
+bool Game::sceneryToolOverlay() const { return gEditorMode && zoom >= 1.0f && currentEditorTool() == &gSceneryTool; }
 
 void Game::drawCursor(Renderer& r) {
     r.setDepth(0.0f);

@@ -123,6 +123,7 @@ void Game::startTimedGame(bool restart) {
     }
     gTimedMode = true;
     gPlaySession.reset();
+    resetPlacement();
 }
 
 void Game::handleFrontEndCommand(int code) {

@@ -54,6 +54,7 @@ void Game::startLevel(bool returnArrows, bool playMusic) {
     if (levelIndex < 0 || levelIndex >= bank->levelCount) levelIndex = 0;
     setCurrentLevel(bank->levels[levelIndex], returnArrows);
     placeBoardForBank(bank);
+    if (gTimedMode) beginTimedLevel();
     gLevelClockMs = gTimedMode ? gPlaySession.timeBudgetMs : kPuzzleClockStartMs;
     clockCounter->value = 0;
     gStartCompletedMask = bank->completedMask;

@@ -3,6 +3,7 @@
 // 32 x (colour set - 1)).
 #include "game/play/play_simulation_hooks.h"
 
+#include "game/core/game.h"
 #include "game/core/game_particles.h"
 #include "game/effects/particle_system.h"
 #include "game/play/play_sounds.h"
@@ -35,7 +36,14 @@ void setToolbarSpriteShown(const ArrowPiece& arrow, bool shown) {
     if (arrow.spriteElement) setShown(arrow.spriteElement, shown);
 }
 
-void PlaySimulationHooks::wrongDelivery(Car&, CarPort& port) { gSpotlightPort = &port; }
+void PlaySimulationHooks::carDelivered(Car& car, CarPort& port) {
+    if (game) game->onCarDelivered(car, port);
+}
+
+void PlaySimulationHooks::wrongDelivery(Car& car, CarPort& port) {
+    gSpotlightPort = &port;
+    if (game) game->onWrongDelivery(car, port);
+}
 
 void PlaySimulationHooks::playSound(GameSound sound) { playBoardSound(static_cast<int>(sound)); }
 

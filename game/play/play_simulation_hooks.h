@@ -4,8 +4,11 @@
 
 #include "model/simulation_hooks.h"
 
+class Game;
+
 class PlaySimulationHooks : public SimulationHooks {
 public:
+    void carDelivered(Car& car, CarPort& port) override;
     void wrongDelivery(Car& car, CarPort& port) override;
     void playSound(GameSound sound) override;
     void particleBurst(int x, int y, int size, int count, int oddTint, int evenTint) override;
@@ -13,6 +16,8 @@ public:
     void showToolbarArrow(int slot, ArrowPiece& arrow) override;
     void hideToolbarSlot(int slot) override;
     void destroyToolbarElement(GuiElement* element) override;
+
+    Game* game = nullptr;  // told of every delivery, for the timed mode's counts
 };
 
 // The slot's arrow image: the slot itself when it is an image, else its first image child.

@@ -3,6 +3,7 @@
 // a car-port and a spray-shop edited in their panels and saved with the bank, and bad files
 // and names that end in a message with nothing lost.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -47,7 +48,8 @@ class BankWorkflow : public ::testing::Test {
 protected:
     BankWorkflow() {
         folder = fs::temp_directory_path() /
-                 ("corvanel-bank-workflow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("corvanel-bank-workflow-" + std::to_string(getpid()) + "-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder / "usermaps");
         fs::copy_file(fs::path(CORVANEL_GAME_FOLDER) / "vantrel.pak", folder / "vantrel.pak");

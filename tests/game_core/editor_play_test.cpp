@@ -158,3 +158,57 @@ TEST_F(EditorPlay, ACarPortOpensItsPanelAndTakesTheEditedCopy) {
     EXPECT_EQ(port->sendCount, 9);
     EXPECT_EQ(port->carsLeftToSend, 9) << "placed again";
 }
+
+TEST_F(EditorPlay, APressUnderAnOpenDialogLeavesTheBoardAloneUntilTheDialogCloses) {
+    startLevel(PlayContext::BankLevel, gUserBank1, 3, true);
+    Level& level = *gCurrentLevel;
+    gObjectTool.carPortMode = false;  // a spray-shop on the board, for its panel
+    gEditorToolIndex = 1;
+    game().dragTool = &gObjectTool;
+    stamp(6, 1);
+    ASSERT_EQ(level.sprayShopCount, 1);
+
+    // Points inside each dialog on none of its parts, and each dialog's Cancel button, as
+    // offsets from the dialog's corner.
+    struct Case {
+        const char* name;
+        int dialog;
+        int insideX, insideY, cancelX, cancelY;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"arrow toolbar", GuiName::ArrowPaletteDialog, 8, 282, 260, 263,
+         [this] { ASSERT_TRUE(runner.click(GuiName::EditorPaletteButton)); }},
+        {"spray-shop", GuiName::SprayShopDialog, 8, 212, 175, 197,
+         [this] {
+             game().dragTool = nullptr;
+             runner.rightPressAt(at(6), atRow(1));
+         }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        runner.runFor(400);
+        ASSERT_TRUE(runner.isAttached(c.dialog)) << c.name;
+        const GuiElement* dialog = runner.element(c.dialog);
+        const int x = dialog->absoluteX + c.insideX, y = dialog->absoluteY + c.insideY;
+        const int column = x / kTileUnits, row = y / kTileScreenHeight;
+        game().dragTool = &gRoadTileTool;  // a press on the board would lay a crossroads
+        gRoadTileTool.code = kTileCrossroads;
+        const TileCode before = level.tiles[row * kBoardColumns + column];
+        ASSERT_NE(before, kTileCrossroads) << c.name;
+        runner.pressAt(x, y);
+        runner.releaseAt(x, y);
+        EXPECT_EQ(level.tiles[row * kBoardColumns + column], before) << c.name;
+        EXPECT_EQ(level.sprayShopCount, 1) << c.name;
+
+        runner.pressAt(dialog->absoluteX + c.cancelX, dialog->absoluteY + c.cancelY);
+        runner.releaseAt(dialog->absoluteX + c.cancelX, dialog->absoluteY + c.cancelY);
+        runner.runFor(400);
+        ASSERT_FALSE(runner.isAttached(c.dialog)) << c.name;
+        runner.pressAt(x, y);  // the board takes presses again
+        runner.releaseAt(x, y);
+        EXPECT_EQ(level.tiles[row * kBoardColumns + column], kTileCrossroads) << c.name;
+        level.tiles[row * kBoardColumns + column] = before;
+        game().restartLevel(false);
+    }
+}

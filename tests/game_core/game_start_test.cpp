@@ -86,7 +86,7 @@ TEST_F(GameStart, AnElementTheGameNeedsThatIsMissingOrOfAnotherKindIsNamedNotDer
 }
 
 TEST(GameStartWithoutData, AMissingArchiveFailsTheStartWithAMessage) {
-    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "corvanel-no-archive";
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / ("corvanel-no-archive-" + std::to_string(getpid()));
     std::filesystem::create_directories(empty);
     HeadlessGame runner(empty.string());
     EXPECT_FALSE(runner.start());

@@ -56,6 +56,7 @@ TEST_F(BuiltInterface, EveryWidgetFindsWhatItBindsAndFitsItsHost) {
     const GuiElement* lastSlot = palette->slotButtons[kPaletteSlots - 1];
     EXPECT_GE(palette->slotButtons[0]->rect.x, 0);
     EXPECT_LE(lastSlot->rect.x + lastSlot->rect.w, paletteHost->rect.w);
+    EXPECT_LE(lastSlot->rect.y + lastSlot->rect.h, palette->directionTabs[0]->rect.y);
     EXPECT_LE(palette->directionTabs[0]->rect.y + palette->directionTabs[0]->rect.h, palette->colourSwatches[0]->rect.y);
     EXPECT_LE(palette->colourSwatches[0]->rect.y + palette->colourSwatches[0]->rect.h, paletteHost->rect.h);
 

@@ -1,0 +1,127 @@
+// The timed mode's placement input: the colour panel, the keys, the four arrows on the
+// board; and the frame around the chosen colour.
+#include "game/core/game.h"
+#include "game/core/game_globals.h"
+#include "game/data/game_data.h"
+#include "game/draw/play_drawing.h"
+#include "game/core/game_sound.h"
+#include "game/timed/arrow_queue.h"
+#include "game/timed/colour_panel.h"
+#include "gui/gui_element.h"
+#include "gui/gui_globals.h"
+#include "gui/image_element.h"
+#include "gui/input_state.h"
+#include "gui/resource_set.h"
+#include "model/board.h"
+#include "model/play_session.h"
+
+namespace {
+
+constexpr int kFirstSwatchRect = 299;  // + colour 1..7
+constexpr int kFrameInset = 4;
+constexpr int kFrameNarrower = 8;
+constexpr int kFrameShorter = 10;
+constexpr int kGameHeight = 480;
+constexpr int kFirstSoundEntry = 400;
+constexpr int kArrowPlacedSound = 407;
+constexpr int kArrowRemovedSound = 404;
+
+void playSound(int entry) { playGameSound(gSounds[entry - kFirstSoundEntry], false); }  // the strip below the board runs to the bottom of the screen
+
+void show(GuiElement* e, bool visible) {
+    if (!e) return;
+    if (visible) e->flags |= ElementFlag::Visible;
+    else e->flags &= ~ElementFlag::Visible;
+}
+
+bool sameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+ImageElement* swatchOf(GuiElement* button) { return dynamic_cast<ImageElement*>(button); }
+
+bool takePress(int button) {
+    if (!(gInput->pressedButtons & button)) return false;
+    gInput->pressedButtons &= ~button;
+    return true;
+}
+
+void takeKey() {
+    switch (gInput->popKey()) {
+    case KeyCode::Up: selectNextColourUp(); break;
+    case KeyCode::Down: selectNextColourDown(); break;
+    case KeyCode::Left: gPlacementDirection = gPlacementDirection == 0 ? 3 : gPlacementDirection - 1; break;
+    case KeyCode::Right: gPlacementDirection = gPlacementDirection == 3 ? 0 : gPlacementDirection + 1; break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void Game::refreshColourPanel() {
+    countPanelColours();
+    for (GuiElement* button : elements.timedColourButtons) show(button, false);
+    show(colourCycler, false);
+    int shown = 0;
+    for (int c = 1; c < kPanelColourSlots; ++c) {
+        if (!colourOffered(c)) continue;
+        if (c >= CarColour::Emergency) {
+            if (colourCycler) {
+                colourCycler->rect.x = static_cast<float>(kPanelLeft + kPanelSlotWidth * shown);
+                show(colourCycler, true);
+            }
+            continue;
+        }
+        if (shown >= kTimedColourButtons) continue;
+        GuiElement* button = elements.timedColourButtons[shown++];
+        ImageElement* swatch = swatchOf(button);
+        const Rect* rect = gGuiResources->rects.at(kFirstSwatchRect + c);
+        if (swatch && rect) swatch->sourceRect = *rect;
+        show(button, true);
+    }
+}
+
+void Game::handleTimedInput() {
+    refreshColourPanel();
+    if (gTutorialStep != 0) return;
+    if (!elements.boardPanel->hasFlags(ElementFlag::Enabled)) return;
+    const int x = gInput->mouseX - gBoardOffsetX;
+    const int y = gInput->mouseY - gBoardOffsetY;
+    if (x >= 0 && x < kPlayfieldWidth && y >= 0 && y < kPlayfieldHeight) {
+        takeKey();
+        keepSelectionOffered();
+        const int tx = x / kTileUnits;
+        const int ty = y / kTileScreenHeight;
+        if (takePress(MouseButton::Left)) {
+            if (clickArrowTile(tx, ty, gSelectedColour, gPlacementDirection) != ArrowClick::Nothing) {
+                playSound(kArrowPlacedSound);
+                ++gPlaySession.levelStats.arrowsPlaced;
+            }
+        } else if ((gInput->pressedButtons & MouseButton::Right) && removeArrowAt(tx, ty)) {
+            gInput->pressedButtons &= ~MouseButton::Right;
+            playSound(kArrowRemovedSound);
+        }
+        return;
+    }
+    if (y >= kPlayfieldHeight && y < kGameHeight && x >= 0 && x < kPlayfieldWidth &&
+        takePress(MouseButton::Left))
+        selectPanelSlot(x);
+}
+
+void Game::drawColourSelection(Renderer& r) {
+    if (zoom != 1.0f || runResult != 0) return;
+    GuiElement* button = nullptr;
+    if (gSelectedColour >= CarColour::Emergency) {
+        button = colourCycler;
+    } else if (const Rect* wanted = gGuiResources->rects.at(kFirstSwatchRect + gSelectedColour)) {
+        for (GuiElement* b : elements.timedColourButtons) {
+            const ImageElement* swatch = swatchOf(b);
+            if (swatch && sameRect(swatch->sourceRect, *wanted)) {
+                button = b;
+                break;
+            }
+        }
+    }
+    if (!button) return;
+    drawCellFrame(r, static_cast<int>(button->absoluteX) + kFrameInset, static_cast<int>(button->absoluteY) + kFrameInset,
+                  static_cast<int>(button->rect.w) - kFrameNarrower, static_cast<int>(button->rect.h) - kFrameShorter,
+                  1.0f);
+}
