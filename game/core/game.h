@@ -19,6 +19,7 @@ class CarPortPanelElement;
 class EditBoxElement;
 class HintPanelElement;
 class RatingSelectorElement;
+class SliderElement;
 class SprayShopPanelElement;
 class Backdrop;
 struct ArrowPiece;
@@ -160,6 +161,7 @@ public:
     HintPanelElement* hintPanel = nullptr;
     EditBoxElement* levelTextBoxes[3] = {};  // name, subtitle, note
     RatingSelectorElement* ratingSelector = nullptr;
+    SliderElement* volumeSliders[2] = {};  // the options' effects and music volumes
 
     // The front end's screens and the bank-file workflow (game/front_end/).
     FrontEndWidgets frontEnd;
@@ -191,6 +193,7 @@ private:
     void installWidgetHooks();
     void setUpAudio();
     void followWindowFocus();
+    void followVolumeSliders();
     void dispatchClick(bool frontEnd);
     void updateZoom(int ms);
     void updateTitleBanner(int ms);

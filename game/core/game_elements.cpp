@@ -132,6 +132,8 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.element(GaugePanel, &w.gaugeNeedle);
     f.element(BankPreviewHost, &w.bankPreview);
     f.element(ClipboardPreviewHost, &w.clipboardPreview);
+    f.element(EffectsVolumeHost, &w.volumeSliders[0]);
+    f.element(MusicVolumeHost, &w.volumeSliders[1]);
     constexpr int kWobbling[] = {
 #define CORVANEL_WOBBLING_ID(need, name, number) number,
         CORVANEL_WOBBLING_TITLES(CORVANEL_WOBBLING_ID)

@@ -24,6 +24,7 @@ struct WidgetHosts {
     GuiElement* gaugeNeedle = nullptr;
     GuiElement* bankPreview = nullptr;
     GuiElement* clipboardPreview = nullptr;
+    GuiElement* volumeSliders[2] = {};  // effects, music
 };
 
 struct GameElements {

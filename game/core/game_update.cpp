@@ -15,6 +15,7 @@
 #include "game/data/game_data.h"
 #include "game/gui_names.h"
 #include "game/timed/timed_state.h"
+#include "game/widgets/slider_element.h"
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
@@ -83,6 +84,7 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
         gClickTimer -= ms;
         gCursorFrame = 1;
     }
+    followVolumeSliders();
     followWindowFocus();
     updateSound(static_cast<float>(ms) / 1000.0f);
     updateMusic(static_cast<float>(ms) / 1000.0f);
@@ -148,6 +150,18 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     updateHintButton();
     updateTutorialUi();
     if (gHintDisplayTimer > 0) gHintDisplayTimer -= ms;
+}
+
+void Game::followVolumeSliders() {
+    SliderElement* effects = volumeSliders[0];
+    SliderElement* music = volumeSliders[1];
+    if (effects->hasFlags(ElementFlag::Enabled) != gSoundAvailable) effects->setEnabledRecursive(gSoundAvailable);
+    if (music->hasFlags(ElementFlag::Enabled) != gMusicAvailable) music->setEnabledRecursive(gMusicAvailable);
+    const bool changed = gSfxVolume != effects->value || gMusicVolume != music->value;
+    gSfxVolume = effects->value;
+    gMusicVolume = music->value;
+    // Heard while the slider moves, not only when the window next regains the focus.
+    if (changed && gamePlatform().isWindowActive() && !gAudioSuspended) setGroupVolumesFromSettings();
 }
 
 void Game::followWindowFocus() {

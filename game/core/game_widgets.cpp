@@ -1,5 +1,6 @@
 // The game's own widgets in their host elements, and what they take from the rest of the game.
 #include "game/core/game.h"
+#include "app/display_settings.h"
 #include "game/core/game_globals.h"
 #include "game/core/game_sound.h"
 #include "game/data/game_data.h"
@@ -16,6 +17,7 @@
 #include "game/widgets/hint_panel_element.h"
 #include "game/widgets/level_preview_element.h"
 #include "game/widgets/rating_selector_element.h"
+#include "game/widgets/slider_element.h"
 #include "game/widgets/spray_shop_panel_element.h"
 #include "game/widgets/ticker_element.h"
 #include "game/widgets/widget_hooks.h"
@@ -92,6 +94,11 @@ void Game::createWidgets() {
     }
     ratingSelector = newWidgetIn<RatingSelectorElement>(h.ratingSelector, false);
     newWidgetIn<TickerElement>(h.ticker, false);
+    const int volumes[2] = {gSfxVolume, gMusicVolume};
+    for (int i = 0; i < 2; ++i) {
+        volumeSliders[i] = newWidgetIn<SliderElement>(h.volumeSliders[i], false);
+        volumeSliders[i]->value = volumes[i];
+    }
     carPortTooltip = new CarPortTooltipElement(Rect{0.0f, 0.0f, 16.0f, 16.0f});
     gGuiRoot->appendChild(carPortTooltip);
     const GuiElement* beside = elements.timedColourButtons[kTimedColourButtons - 2];

@@ -69,6 +69,8 @@
     X(Element, SprayBToButton, 1000)       /* game constant BToButton */                             \
     X(Element, SprayBFromButton, 1001)                                                               \
     X(Element, TickerHost, 1383)                                                                     \
+    X(FrontEndInputHost, EffectsVolumeHost, 799)     /* the options' volume sliders */                         \
+    X(FrontEndInputHost, MusicVolumeHost, 800)                                                                 \
     X(Transition, HintDialogIn, 30)        /* game constant HintPanelTransition */                   \
     X(ActionList, OpenCarPortDialog, 59)                                                             \
     X(ActionList, OpenSprayShopDialog, 70)

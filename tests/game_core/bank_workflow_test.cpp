@@ -1,10 +1,12 @@
 // The editor's bank files as a player meets them, headless on the built archive: a level
 // saved under a typed name and found again after a restart, leaving with both banks modified,
-// and bad files and names that end in a message with nothing lost.
+// a car-port and a spray-shop edited in their panels and saved with the bank, and bad files
+// and names that end in a message with nothing lost.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,12 +25,15 @@
 #include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "game/widgets/edit_box_element.h"
+#include "gui/button_element.h"
 #include "gui/gui_element.h"
 #include "gui/text_element.h"
 #include "model/board_types.h"
+#include "model/car_port.h"
 #include "model/level.h"
 #include "model/level_bank.h"
 #include "model/level_bank_storage.h"
+#include "model/spray_shop.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +42,7 @@ namespace {
 constexpr int kMessageTitle = 1292, kMessageLine1 = 1293, kMessageLine2 = 1294;
 constexpr int kYes = 1295, kNo = 1300, kOk = 1305;
 constexpr int kFileRows[] = {841, 858, 869, 880, 891};
+constexpr int kHighestColour = 7;  // white, after which a spray-shop's colours wrap
 
 class BankWorkflow : public ::testing::Test {
 protected:
@@ -356,3 +362,102 @@ TEST_F(BankWorkflow, CustomLevelsLoadFromTheirDialogAndAFailedLoadLeadsBackToThe
 }
 
 }  // namespace
+
+namespace {
+// The button under root whose label reads text.
+GuiElement* buttonLabelled(GuiElement* root, const char* text) {
+    for (GuiElement* c = root->firstChild; c; c = c->nextSibling) {
+        if (dynamic_cast<ButtonElement*>(c))
+            for (GuiElement* label = c->firstChild; label; label = label->nextSibling)
+                if (auto* t = dynamic_cast<TextElement*>(label); t && t->text && std::strcmp(t->text, text) == 0) return c;
+        if (GuiElement* found = buttonLabelled(c, text)) return found;
+    }
+    return nullptr;
+}
+
+const Level* builtInLevelWithPortAndShop() {
+    for (int b = 0; b < gBuiltInBankCount; ++b)
+        for (const Level* l : gBuiltInBanks[b]->levels)
+            if (l && l->carPortCount > 0 && l->sprayShopCount > 0) return l;
+    return nullptr;
+}
+}  // namespace
+
+TEST_F(BankWorkflow, ACarPortAndASprayShopEditedInTheirPanelsAreSavedWithTheBank) {
+    startGame();
+    const Level* model = builtInLevelWithPortAndShop();
+    ASSERT_NE(model, nullptr);
+    delete gUserBank1->levels[0];
+    gUserBank1->levels[0] = model->clone();
+    openEditor();
+    ASSERT_TRUE(click(GuiName::BankEdit));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 4000));
+    const auto centreOf = [](const LevelObjectHeader& o, int* x, int* y) {
+        *x = o.tileX * kTileUnits + kTileUnits / 2;
+        *y = o.tileY * kTileScreenHeight + kTileScreenHeight / 2;
+    };
+    const auto clickOk = [this](int dialog) {
+        GuiElement* ok = buttonLabelled(runner->element(dialog), "OK");
+        ASSERT_NE(ok, nullptr);
+        const int x = int(ok->absoluteX + ok->rect.w / 2), y = int(ok->absoluteY + ok->rect.h / 2);
+        runner->pressAt(x, y);
+        runner->releaseAt(x, y);
+        runner->runFor(500);
+    };
+
+    // The car-port: two more cars sent, half a second longer between them, one fewer expected.
+    CarPort* port = gCurrentLevel->carPorts[0];
+    const CarPort before = *port;
+    int x, y;
+    centreOf(*port, &x, &y);
+    runner->rightPressAt(x, y);
+    runner->runFor(400);
+    ASSERT_TRUE(runner->isAttached(GuiName::CarPortDialog));
+    ASSERT_TRUE(click(GuiName::SendCountUpButton));
+    ASSERT_TRUE(click(GuiName::SendCountUpButton));
+    ASSERT_TRUE(click(GuiName::IntervalUpButton));
+    ASSERT_TRUE(click(GuiName::CarPortReceiveTab));
+    ASSERT_TRUE(click(GuiName::ReceiveCountDownButton));
+    clickOk(GuiName::CarPortDialog);
+    EXPECT_FALSE(runner->isAttached(GuiName::CarPortDialog));
+    const int sendCount = std::min(before.sendCount + 2, 256);
+    const int interval = std::min(before.sendInterval + 500, 8000);
+    const int receiveCount = std::max(before.receiveCount - 1, 1);
+    EXPECT_EQ(port->sendCount, sendCount);
+
+    // The spray-shop: side A's first colour one up, side B's second one down, each wrapping.
+    SprayShop* shop = gCurrentLevel->sprayShops[0];
+    const SprayShop shopBefore = *shop;
+    centreOf(*shop, &x, &y);
+    runner->rightPressAt(x, y);
+    runner->runFor(400);
+    ASSERT_TRUE(runner->isAttached(GuiName::SprayShopDialog));
+    ASSERT_TRUE(click(GuiName::SprayAFromButton));
+    const GuiElement* bButton = runner->element(GuiName::SprayBToButton);
+    runner->rightPressAt(int(bButton->absoluteX + bButton->rect.w / 2), int(bButton->absoluteY + bButton->rect.h / 2));
+    clickOk(GuiName::SprayShopDialog);
+    const int aFrom = shopBefore.sides[0].fromColour >= kHighestColour ? 0 : shopBefore.sides[0].fromColour + 1;
+    const int bTo = shopBefore.sides[1].toColour == 0 ? kHighestColour : shopBefore.sides[1].toColour - 1;
+    EXPECT_EQ(shop->sides[0].fromColour, aFrom);
+
+    // Out of the editor, and the bank saved under a typed name.
+    ASSERT_TRUE(click(GuiName::ToolPanelButtonsA));
+    ASSERT_TRUE(runUntil([] { return gGameState == GameState::FrontEnd; }, 3000));
+    runner->runFor(1500);
+    ASSERT_TRUE(click(GuiName::BankSave));
+    type("Paint Works");
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_EQ(gUserBank1->modified, 0);
+
+    auto saved = loadFile("Paint Works");
+    ASSERT_TRUE(saved);
+    const CarPort& p = *saved->levels[0]->carPorts[0];
+    EXPECT_EQ(p.sendCount, sendCount);
+    EXPECT_EQ(p.sendInterval, interval);
+    EXPECT_EQ(p.receiveCount, receiveCount);
+    const SprayShop& s = *saved->levels[0]->sprayShops[0];
+    EXPECT_EQ(s.sides[0].fromColour, aFrom);
+    EXPECT_EQ(s.sides[0].toColour, shopBefore.sides[0].toColour);
+    EXPECT_EQ(s.sides[1].toColour, bTo);
+    EXPECT_EQ(s.sides[1].fromColour, shopBefore.sides[1].fromColour);
+}

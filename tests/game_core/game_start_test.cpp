@@ -30,7 +30,7 @@ TEST_F(GameStart, TheLetterboxOpensInOneSecondOntoTheMainMenuWhoseButtonsReachTh
     EXPECT_TRUE(runner.isAttached(GuiName::VersionLabel));
     EXPECT_GT(runner.renderer().count("drawSprite") + runner.renderer().count("fillRect"), 0);
     ASSERT_TRUE(runner.click(GuiName::MenuQuitButton));
-    EXPECT_EQ(runner.commands(), std::vector<int>{112});
+    EXPECT_EQ(runner.commands(), (std::vector<int>{106, 112}));  // the news restarted as the menu came in
     EXPECT_EQ(gClickTimer, 250 - 16);  // set by the click, counted down by the next update
 }
 
