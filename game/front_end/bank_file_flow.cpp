@@ -41,7 +41,12 @@ constexpr const char* kBadName = "Please choose another name for the file.";
 bool hasNoFile(const LevelBank* bank) { return !bank || !*bank->name.text() || std::strcmp(bank->name.text(), kNoFile) == 0; }
 
 // The bank's name as the messages show it, "(%s)".
-std::string bracketed(const LevelBank* bank) { return "(" + std::string(bank ? bank->name.text() : "") + ")"; }
+std::string bracketed(const LevelBank* bank) {
+    std::string text = "(";
+    text += bank ? bank->name.text() : "";
+    text += ")";
+    return text;
+}
 
 // The answer table of Yes and No by state.
 S answer(S state, bool yes) {
