@@ -11,18 +11,22 @@ build_preset() { # preset
   cmake --build --preset "$1"
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY; stopped by stop_display.
+# Starts Xvfb on a display number it picks itself (-displayfd), so that scripts running side
+# by side never share a screen, and exports DISPLAY; stopped by stop_wine_and_display.
 XVFB_PID=""
 start_display() { # [geometry]
-  local n=91
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 "${1:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
+  local numberFile; numberFile="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
   XVFB_PID=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 1 50); do
-    [ -e "/tmp/.X11-unix/X$n" ] && return 0
+  for _ in $(seq 1 100); do
+    if [ -s "$numberFile" ] && grep -q '[0-9]' "$numberFile"; then
+      export DISPLAY=":$(tr -dc '0-9' <"$numberFile")"
+      rm -f "$numberFile"
+      return 0
+    fi
     sleep 0.1
   done
+  rm -f "$numberFile"
   echo "could not start Xvfb" >&2
   return 1
 }
