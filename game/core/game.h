@@ -224,6 +224,7 @@ private:
     void hideTimedBanners();
     void clearGridlock();
     void leaveResults();
+    void restoreEditorBackup();  // Discard: the level edited in the editor goes back as it was
     void checkHighScore();      // a ranking score opens the name entry; otherwise back to the menu
     void focusHighScoreName();
     void storeHighScore();      // the score under the typed name, saved; back to the menu

@@ -8,6 +8,8 @@
 #include "game/data/game_data.h"
 #include "game/editor/editor_tool.h"
 #include "game/effects/particle_system.h"
+#include "game/front_end/bank_file_state.h"
+#include "game/front_end/bank_slot_grid_element.h"
 #include "game/front_end/results_panel_element.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
@@ -24,6 +26,7 @@
 #include "model/board.h"
 #include "model/car.h"
 #include "model/car_port.h"
+#include "model/level.h"
 #include "model/level_bank.h"
 #include "model/play_session.h"
 #include "model/spray_shop.h"
@@ -69,6 +72,7 @@ void Game::handlePlayCommand(int code) {
     switch (static_cast<GameCommand>(code)) {
     case GameCommand::DiscardLevelEdits:
         fadeMusicTo(0.0f);
+        restoreEditorBackup();
         gGameState = GameState::LeavingLevel;
         break;
     case GameCommand::ExitLevel:
@@ -141,6 +145,9 @@ void Game::handlePlayCommand(int code) {
         break;
     case GameCommand::KeepLevelEdits:
         if (bank) bank->modified = 1;
+        delete gLevelBackup;
+        gLevelBackup = nullptr;
+        if (frontEnd.slotGrid) frontEnd.slotGrid->refreshGrid();
         gGameState = GameState::LeavingLevel;
         break;
     case GameCommand::EnableBoard: elements.boardPanel->flags |= ElementFlag::Enabled; break;
@@ -176,6 +183,18 @@ void Game::handlePlayCommand(int code) {
     case GameCommand::LeaveResults: leaveResults(); break;
     default: break;
     }
+}
+
+// The level as it was before the editor opened it takes its slot back (the backup is kept in
+// the stored orientation, so it is turned for cars keeping right when the levels are).
+void Game::restoreEditorBackup() {
+    if (!gLevelBackup || !bank || levelIndex < 0 || levelIndex >= bank->levelCount) return;
+    delete bank->levels[levelIndex];
+    if (!gDriveOnLeft) gLevelBackup->mirror();
+    bank->levels[levelIndex] = gLevelBackup;
+    gLevelBackup = nullptr;
+    restartLevel(true);
+    if (frontEnd.slotGrid) frontEnd.slotGrid->refreshGrid();
 }
 
 void Game::rememberUserBankLevel() {

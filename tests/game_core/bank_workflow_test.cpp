@@ -461,3 +461,23 @@ TEST_F(BankWorkflow, ACarPortAndASprayShopEditedInTheirPanelsAreSavedWithTheBank
     EXPECT_EQ(s.sides[1].toColour, bTo);
     EXPECT_EQ(s.sides[1].fromColour, shopBefore.sides[1].fromColour);
 }
+
+TEST_F(BankWorkflow, EditsDiscardedInTheEditorLeaveTheLevelAsItWas) {
+    startGame();
+    openEditor();
+    const std::vector<TileCode> before(gUserBank1->levels[0]->tiles, gUserBank1->levels[0]->tiles + kTileCount);
+    ASSERT_TRUE(click(GuiName::BankEdit));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 4000));
+    ASSERT_TRUE(click(GuiName::ToolVariantNextButton));
+    ASSERT_TRUE(click(GuiName::ToolVariantBackButton));
+    for (int row = 1; row <= 4; ++row) {
+        runner->pressAt(3 * kTileUnits + kTileUnits / 2, row * kTileScreenHeight + kTileScreenHeight / 2);
+        runner->releaseAt(3 * kTileUnits + kTileUnits / 2, row * kTileScreenHeight + kTileScreenHeight / 2);
+    }
+    ASSERT_NE(gUserBank1->levels[0]->tiles[1 * kBoardColumns + 3], TileCode{}) << "the road was not stamped";
+    ASSERT_TRUE(click(GuiName::ToolPanelButtonsB));  // discard the edits
+    ASSERT_TRUE(runUntil([] { return gGameState == GameState::FrontEnd; }, 3000));
+    const std::vector<TileCode> after(gUserBank1->levels[0]->tiles, gUserBank1->levels[0]->tiles + kTileCount);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(gUserBank1->modified, 0);
+}
