@@ -123,42 +123,35 @@ void Game::pressWithEditorTool(int bx, int by) {
     if (!boardTileAt(bx, by, &column, &row)) return;
     LevelObjectHeader* object = objectOn(column, row);
     const bool shift = gInput->heldKeys & HeldKey::Shift, ctrl = gInput->heldKeys & HeldKey::Ctrl;
+    // A press on a car-port or spray-shop picks it up into the object tool (Shift: removes it
+    // instead; Ctrl: picks it up and takes it off the board).
+    const auto takeObject = [&](auto* item, bool carPort, auto&& copyIntoTool, auto&& removeFromLevel) {
+        consumeLeftPress();
+        if (!shift) {
+            playBoardSound(PlaySound::PickedUp);
+            copyIntoTool(*item);
+            gObjectTool.direction = item->direction;
+            gObjectTool.carPortMode = carPort;
+            gEditorToolIndex = 1;
+            dragTool = &gObjectTool;
+        } else {
+            playBoardSound(PlaySound::Removed);
+        }
+        if (shift || ctrl) {
+            forgetGridEntry(column, row);
+            removeFromLevel(item);
+            level.tiles[row * kBoardColumns + column] = kTileEmpty;
+        }
+    };
     if (object && object->kind == ObjectKind::CarPort) {
-        consumeLeftPress();
-        auto* port = static_cast<CarPort*>(object);
-        if (!shift) {
-            playBoardSound(PlaySound::PickedUp);
-            gObjectTool.carPortTemplate.copyFrom(*port);
-            gObjectTool.direction = port->direction;
-            gObjectTool.carPortMode = true;
-            gEditorToolIndex = 1;
-            dragTool = &gObjectTool;
-        } else {
-            playBoardSound(PlaySound::Removed);
-        }
-        if (shift || ctrl) {
-            forgetGridEntry(column, row);
-            level.removeCarPort(port);
-            level.tiles[row * kBoardColumns + column] = kTileEmpty;
-        }
+        takeObject(
+            static_cast<CarPort*>(object), true, [](const CarPort& p) { gObjectTool.carPortTemplate.copyFrom(p); },
+            [&](CarPort* p) { level.removeCarPort(p); });
     } else if (object && object->kind == ObjectKind::SprayShop) {
-        consumeLeftPress();
-        auto* shop = static_cast<SprayShop*>(object);
-        if (!shift) {
-            playBoardSound(PlaySound::PickedUp);
-            gObjectTool.sprayShopTemplate.copyFrom(*shop);
-            gObjectTool.direction = shop->direction;
-            gObjectTool.carPortMode = false;
-            gEditorToolIndex = 1;
-            dragTool = &gObjectTool;
-        } else {
-            playBoardSound(PlaySound::Removed);
-        }
-        if (shift || ctrl) {
-            forgetGridEntry(column, row);
-            level.removeSprayShop(shop);
-            level.tiles[row * kBoardColumns + column] = kTileEmpty;
-        }
+        takeObject(
+            static_cast<SprayShop*>(object), false,
+            [](const SprayShop& s) { gObjectTool.sprayShopTemplate.copyFrom(s); },
+            [&](SprayShop* s) { level.removeSprayShop(s); });
     } else if (shift) {
         playBoardSound(PlaySound::Removed);
         clearTile(column, row);
