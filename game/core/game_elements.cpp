@@ -80,7 +80,7 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.group(MenuPulseFollower, &e.pulseFollower);
     f.element(ClockPanel, &e.clockPanel);
     f.element(AttemptsPanel, &e.attemptsPanel);
-    f.element(TestButton, &e.testButton);
+    f.element(RunButton, &e.runButton);
     f.element(LevelNameBanner, &e.levelNameBanner);
     f.element(SubtitleBanner, &e.subtitleBanner);
     f.element(ArrowToolbar, &e.arrowToolbar);
@@ -90,10 +90,10 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.element(ToolPanelButtonsB, &e.toolPanelButtons[1]);
     f.element(PauseButton, &e.pauseButton);
     f.group(HintButton, &e.hintButton);
-    f.element(HudFirstBankHidden, &e.tutorialHidden[0]);
-    f.element(HudButtonA, &e.tutorialHidden[1]);
-    f.element(HudButtonC, &e.tutorialHidden[2]);
-    f.element(HudButtonB, &e.tutorialHidden[3]);
+    f.element(RatingPips, &e.tutorialHidden[0]);
+    f.element(LastTutorialHiddenA, &e.tutorialHidden[1]);
+    f.element(LastTutorialHiddenC, &e.tutorialHidden[2]);
+    f.element(LastTutorialHiddenB, &e.tutorialHidden[3]);
     f.text(BankLabel, &e.bankLabel);
     f.text(LevelNumber, &e.levelNumber);
     GuiElement* firstPip = nullptr;

@@ -36,7 +36,7 @@ struct GameElements {
     ScalingGroupElement* pulseFollower = nullptr;  // and copied to this one
     GuiElement* clockPanel = nullptr;
     GuiElement* attemptsPanel = nullptr;
-    GuiElement* testButton = nullptr;
+    GuiElement* runButton = nullptr;  // Go and Stop; the editor's test run
     GuiElement* levelNameBanner = nullptr;
     GuiElement* subtitleBanner = nullptr;
     GuiElement* arrowToolbar = nullptr;

@@ -124,11 +124,11 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
         return;
     }
 
-    if (bank == gBuiltInBanks[0]) {
-        show(elements.tutorialHidden[0], false);
-        if (levelIndex == kShortTutorialLevel)
-            for (int i = 1; i < 4; ++i) show(elements.tutorialHidden[i], false);
-    }
+    // The first bank hides part of the HUD; every other level shows it again, or it would stay
+    // hidden once the tutorial had been played.
+    const bool tutorialBank = bank == gBuiltInBanks[0];
+    show(elements.tutorialHidden[0], !tutorialBank);
+    for (int i = 1; i < 4; ++i) show(elements.tutorialHidden[i], !(tutorialBank && levelIndex == kShortTutorialLevel));
 
     if (gGameState == GameState::Running) {
         for (int i = fastForward ? 4 : 1; i > 0; --i) updateRun(ms);
@@ -270,8 +270,8 @@ void Game::updateHintButton() {
         return;
     }
     if (gEditorMode) {
-        if (gEditorLevelValid) elements.testButton->flags |= ElementFlag::Enabled;
-        else elements.testButton->flags &= ~ElementFlag::Enabled;
+        if (gEditorLevelValid) elements.runButton->flags |= ElementFlag::Enabled;
+        else elements.runButton->flags &= ~ElementFlag::Enabled;
     } else if (gTutorialStep == 0 && gCurrentLevel) {
         const bool useful = gCurrentLevel->revealedHints != 0 || gCurrentLevel->subtitle.length() > 0;
         for (GuiElement* e : {static_cast<GuiElement*>(hint), hint->firstChild}) {

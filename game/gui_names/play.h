@@ -5,20 +5,23 @@
 #define CORVANEL_GUI_NAMES_PLAY(X) \
     X(Tree, ClockPanel, 4) /* HUD: the level clock */ \
     X(Tree, AttemptsPanel, 5) /* HUD: runs started */ \
-    X(Tree, TestButton, 7) /* editor: test the level */ \
-    X(Tree, ResetButton, 8) /* HUD: loses Enabled when a run resumes */ \
+    X(ButtonElement, RunButton, 7) /* Go and Stop; in the editor it test-runs the level */ \
+    X(ButtonElement, ResetButton, 8) /* HUD: Clear; loses Enabled when a run resumes */ \
+    X(ButtonElement, FastForwardButton, 9) /* HUD: Fast */ \
     X(Tree, LevelNameBanner, 12) /* the level's name, also the title banner */ \
     X(Tree, SubtitleBanner, 13) /* the level's second text */ \
     X(AttachedTree, ArrowToolbar, 14) /* the arrows to place */ \
     X(Tree, ToolPanel, 16) /* editor tools; its first colour box shows the tool */ \
-    X(Tree, PauseButton, 21) /* opens the pause menu; Space follows its Enabled flag */ \
-    X(Tree, HudButtonA, 33) /* hidden on the first bank's sixth level */ \
-    X(Tree, HudButtonB, 34) /* hidden on the first bank's sixth level */ \
+    X(ButtonElement, PauseButton, 21) /* opens the pause menu; Space follows its Enabled flag */ \
+    X(Tree, LastTutorialHiddenA, 33) /* hidden on the first bank's sixth level; the HUD keeps nothing there */ \
+    X(Tree, LastTutorialHiddenB, 34) /* as 33 */ \
     X(Tree, ToolPanelButtonsA, 36) /* enabled with the tool panel */ \
     X(Tree, ToolPanelButtonsB, 37) /* enabled with the tool panel */ \
     X(ScalingGroup, HintButton, 45) /* reveals a hint; pulses while one is new */ \
-    X(Tree, HudFirstBankHidden, 48) /* hidden on the first bank */ \
-    X(Tree, HudButtonC, 49) /* hidden on the first bank's sixth level */ \
+    X(Tree, RatingPips, 48) /* the level's rating; hidden on the first bank */ \
+    X(Tree, LastTutorialHiddenC, 49) /* as 33 */ \
+    X(ButtonElement, MenuButton, 306) /* HUD: leaves the level */ \
+    X(ButtonElement, MuteButton, 318) /* HUD: sound on and off */ \
     X(TextElement, BankLabel, 193) /* the bank's caption */ \
     X(TextElement, LevelNumber, 194) /* "No. n" */ \
     X(ImageElement, FirstRatingPip, 234) /* and its next nine siblings */ \

@@ -6,7 +6,6 @@
 #include "game/data/game_data.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
-#include "game/tutorial/tutorial_elements.h"
 #include "gui/gui_element.h"
 #include "gui/resource_set.h"
 #include "gui/scaling_group_element.h"
@@ -38,7 +37,7 @@ void Game::updateOptionButtons() {
     showTick(GuiName::Colours32Option, !depth16);
     if (!platform.isMuteToggleEnabled()) {
         setFlag(find(GuiName::MuteOption), ElementFlag::Enabled, false);
-        setFlag(find(TutorialElement::MuteButton), ElementFlag::Enabled, false);
+        setFlag(find(GuiName::MuteButton), ElementFlag::Enabled, false);
     }
     const bool muted = platform.isMuted();
     showTick(GuiName::MuteOption, muted);

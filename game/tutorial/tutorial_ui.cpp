@@ -4,7 +4,6 @@
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
 #include "game/gui_names.h"
-#include "game/tutorial/tutorial_elements.h"
 #include "gui/gui_element.h"
 #include "gui/resource_set.h"
 #include "gui/scaling_group_element.h"
@@ -24,9 +23,9 @@ struct UiRow {
     ClockReset clock;
 };
 
-constexpr int kRowButtons[] = {GuiName::PauseButton, GuiName::TestButton, TutorialElement::FastForwardButton,
-                               GuiName::ResetButton, TutorialElement::GameScreenButton, TutorialElement::MuteButton,
-                               GuiName::HintButton, GuiName::BoardPanel, GuiName::ArrowToolbar};
+constexpr int kRowButtons[] = {GuiName::PauseButton, GuiName::RunButton,  GuiName::FastForwardButton,
+                               GuiName::ResetButton, GuiName::MenuButton, GuiName::MuteButton,
+                               GuiName::HintButton,  GuiName::BoardPanel, GuiName::ArrowToolbar};
 
 const UiRow kRows[] = {
     {{11, 12, 41, 42, 61, 101, 102, 103, 104, 151, 161, 171, 181}, "DDDDDDDDH", false, ClockReset::UnlessTimed},

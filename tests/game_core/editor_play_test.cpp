@@ -75,7 +75,7 @@ TEST_F(EditorPlay, ALevelBuiltWithTheToolsValidatesTestRunsAndIsKeptInItsSlot) {
     EXPECT_TRUE(gEditorLevelValid);
     EXPECT_TRUE(level.valid);
 
-    ASSERT_TRUE(runner.click(GuiName::TestButton));
+    ASSERT_TRUE(runner.click(GuiName::RunButton));
     ASSERT_EQ(gGameState, GameState::Running);
     ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 30000));
     EXPECT_EQ(game().runResult, 1);

@@ -179,7 +179,7 @@ TEST_F(PlacementOverlay, NothingIsShownOnceTheBoardIsNoLongerPlanned) {
     drawWithPointerAt(d.pointerX, d.pointerY);
     ASSERT_EQ(overlayCalls("fillRectTinted", kFrameWhite), 4);
 
-    ASSERT_TRUE(runner.click(GuiName::TestButton));
+    ASSERT_TRUE(runner.click(GuiName::RunButton));
     ASSERT_EQ(gGameState, GameState::Running);
     drawWithPointerAt(d.pointerX, d.pointerY);
     EXPECT_EQ(everythingInFront(), 0);

@@ -55,6 +55,7 @@ protected:
         game().elements.boardPanel->flags |= ElementFlag::Enabled;
         game().elements.arrowToolbar->flags |= ElementFlag::Visible;
         game().elements.pauseButton->setEnabledRecursive(true);
+        game().elements.runButton->setEnabledRecursive(true);
     }
 
     bool boardTakesInput() { return game().elements.boardPanel->hasFlags(ElementFlag::Enabled); }
@@ -86,7 +87,7 @@ protected:
 
     // Starts the run with the Go button and waits for its outcome.
     int runToOutcome(int ms = 60000) {
-        EXPECT_TRUE(runner.click(GuiName::HudButtonA));
+        EXPECT_TRUE(runner.click(GuiName::RunButton));
         EXPECT_EQ(gGameState, GameState::Running);
         runUntil([this] { return game().runResult != 0; }, ms);
         return game().runResult;

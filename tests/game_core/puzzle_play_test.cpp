@@ -5,11 +5,21 @@
 #include "game/gui_names.h"
 #include "game/play/puzzle_globals.h"
 #include "gui/image_element.h"
+#include "gui/text_element.h"
 #include "model/arrow_piece.h"
 #include "play_fixture.h"
 
 namespace {
-using PuzzlePlay = PlayFixture;
+class PuzzlePlay : public PlayFixture {
+protected:
+    // What the run button says: its text lies under its picture.
+    const char* runLabel() {
+        GuiElement* button = runner.element(GuiName::RunButton);
+        auto* label = button && button->firstChild ? dynamic_cast<TextElement*>(button->firstChild->nextSibling) : nullptr;
+        return label ? label->text : "";
+    }
+    bool shown(int number) { return runner.element(number)->hasFlags(ElementFlag::Visible); }
+};
 
 // The identity the progress list keeps: the level turned to left-hand drive, car-ports placed.
 unsigned int leftHandIdentity(const Level& level) {
@@ -53,6 +63,7 @@ TEST_F(PuzzlePlay, ALevelLostByAWrongArrowIsRetriedAndWon) {
     startLevel(PlayContext::CareerLevel, bank, 1);
     dragArrow(1, 3, 4);  // red turned north at the crossroads: into the green sender
     ASSERT_EQ(runToOutcome(), -1);
+    EXPECT_STREQ(runLabel(), "Stop");
     EXPECT_GT(gCarsMisdelivered, 0);
     ASSERT_TRUE(runUntil([this] { return runner.isAttached(GuiName::FailedRetryButton); }, 2000));
     runner.runFor(500);
@@ -61,6 +72,7 @@ TEST_F(PuzzlePlay, ALevelLostByAWrongArrowIsRetriedAndWon) {
     EXPECT_EQ(gGameState, GameState::Planning);
     EXPECT_EQ(game().runResult, 0);
     EXPECT_EQ(gArrows[1]->tileY, 4) << "a stop keeps the arrows where they are";
+    EXPECT_STREQ(runLabel(), "Go") << "the retry put the run button back";
 
     runner.pressAt(tileX(3), tileY(4));  // picked up from the board
     runner.moveTo(tileX(4), tileY(4));
@@ -133,4 +145,32 @@ TEST_F(PuzzlePlay, TheClearButtonReturnsEveryArrowToItsToolbarCell) {
         EXPECT_EQ(image->sourceRect.x, 32.0f * arrow.direction) << slot;
         EXPECT_EQ(image->sourceRect.y, 32.0f * (arrow.colourSet - 1)) << slot;
     }
+}
+
+TEST_F(PuzzlePlay, TheRunButtonStartsAndStopsTheCars) {
+    startLevel(PlayContext::CareerLevel, gBuiltInBanks[1], 1);
+    EXPECT_STREQ(runLabel(), "Go");
+    ASSERT_TRUE(runner.click(GuiName::RunButton));
+    EXPECT_EQ(gGameState, GameState::Running);
+    EXPECT_STREQ(runLabel(), "Stop");
+    runner.runFor(500);
+    ASSERT_TRUE(runner.click(GuiName::RunButton));
+    EXPECT_EQ(gGameState, GameState::Planning);
+    EXPECT_STREQ(runLabel(), "Go");
+}
+
+// The first bank leaves its levels' rating out, and its last level three more parts of the HUD;
+// a level of another bank shows them all again.
+TEST_F(PuzzlePlay, TheTutorialBankHidesPartsOfTheHudOnlyWhileItIsPlayed) {
+    const int lastTutorialHidden[] = {GuiName::LastTutorialHiddenA, GuiName::LastTutorialHiddenB,
+                                      GuiName::LastTutorialHiddenC};
+    startLevel(PlayContext::CareerLevel, gBuiltInBanks[0], 5);
+    EXPECT_FALSE(shown(GuiName::RatingPips));
+    for (int n : lastTutorialHidden) EXPECT_FALSE(shown(n)) << n;
+    game().handleCommand(2);  // leave the level, as the Menu button does
+    ASSERT_TRUE(runUntil([] { return gGameState == GameState::FrontEnd; }, 3000));
+    startLevel(PlayContext::CareerLevel, gBuiltInBanks[1], 0);
+    EXPECT_TRUE(shown(GuiName::RatingPips));
+    EXPECT_TRUE(runner.isAttached(GuiName::RatingPips));
+    for (int n : lastTutorialHidden) EXPECT_TRUE(shown(n)) << n;
 }

@@ -106,7 +106,7 @@ int FlowFixture::playFirstArrowOnto(int storedColumn, int row) {
     runner->pressAt(kSlotX, kSlotY);
     runner->moveTo((kSlotX + x) / 2, (kSlotY + y) / 2);
     runner->releaseAt(x, y);
-    EXPECT_TRUE(runner->click(GuiName::HudButtonA));
+    EXPECT_TRUE(runner->click(GuiName::RunButton));
     EXPECT_EQ(gGameState, GameState::Running);
     runUntil([this] { return game().runResult != 0; }, 60000);
     return game().runResult;

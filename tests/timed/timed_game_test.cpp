@@ -34,11 +34,11 @@
 #include "model/level.h"
 #include "model/level_bank.h"
 #include "model/play_session.h"
+#include "timed_router.h"
+
+using namespace timed_router;
 
 namespace {
-
-constexpr unsigned kVkLeft = 0x25, kVkUp = 0x26;
-constexpr int kDx[4] = {1, 0, -1, 0}, kDy[4] = {0, 1, 0, -1};
 
 enum class Player { Idle, Router };
 
@@ -65,39 +65,6 @@ void startTimedGame(HeadlessGame& runner, unsigned seed, int difficulty, int32_t
     for (int i = 0; i < 400 && !(gGameState == GameState::Planning && game.zoom >= 1.0f); ++i) runner.step();
 }
 
-// The screen point of a tile's centre.
-int tileScreenX(int x) { return gBoardOffsetX + x * kTileUnits + kTileUnits / 2; }
-int tileScreenY(int y) { return gBoardOffsetY + y * kTileScreenHeight + kTileScreenHeight / 2; }
-
-bool arrowThere(int x, int y, int colour, int direction) {
-    for (int i = 0; i < kTimedArrowCount && i < gArrowCount; ++i) {
-        const ArrowPiece& a = *gArrows[i];
-        if (a.isOnTile(x, y) && a.colourSet == colour && a.direction == direction) return true;
-    }
-    return false;
-}
-
-// The router steers each waiting colour into the junction beside its car-port: it picks the
-// colour with the Up key and the direction with the Left key, then clicks the junction.
-void route(HeadlessGame& runner) {
-    for (int i = 0; i < gCarPortCount; ++i) {
-        const CarPort& port = *gCarPorts[i];
-        const int colour = static_cast<int>(port.receiveColours & 15u);
-        if (colour == 0 || port.carsToReceive == 0 || !colourOffered(colour)) continue;
-        const int x = port.tileX + kDx[port.direction], y = port.tileY + kDy[port.direction];
-        if (x < 0 || x >= kBoardColumns || y < 0 || y >= kBoardRows) continue;
-        const TileCode code = gTileCodes[y * kBoardColumns + x];
-        const int direction = (port.direction + 2) & 3;
-        if (code < kTileFirstTJunction || code > kTileCrossroads || arrowThere(x, y, colour, direction)) continue;
-        runner.moveTo(tileScreenX(x), tileScreenY(y));
-        for (int tries = 0; tries < 10 && gSelectedColour != colour; ++tries) runner.typeKey(kVkUp);
-        for (int tries = 0; tries < 4 && gPlacementDirection != direction; ++tries) runner.typeKey(kVkLeft);
-        runner.pressAt(tileScreenX(x), tileScreenY(y));
-        runner.releaseAt(tileScreenX(x), tileScreenY(y));
-        return;  // one placement a turn, as a player's hand moves
-    }
-}
-
 // What the player does once the final results show (nothing by default).
 using AfterResults = void (*)(HeadlessGame&);
 
@@ -112,7 +79,7 @@ Outcome playTimedGame(unsigned seed, Player player, int32_t budgetMs, AfterResul
     startTimedGame(runner, seed, 2, budgetMs);
     Game& game = runner.game();
     for (int frame = 0; frame < 400 * 1000 / 16 && game.runResult == 0; ++frame) {
-        if (player == Player::Router && frame % 32 == 0) route(runner);
+        if (player == Player::Router && frame % 32 == 0) routeOneColour(runner);
         runner.windowMinimised = frame % 64 != 0;  // one frame in 64 is drawn, to keep the game fast
         runner.step();
         runner.renderer().clearCalls();

@@ -96,7 +96,7 @@ TEST_F(TutorialButtons, EachStepSetsTheButtonsOfItsRow) {
                 game().updateTutorialUi();
                 for (size_t i = 0; i < std::size(kButtons); ++i) {
                     GuiElement* e = find(kButtons[i]);
-                    if (!e) continue;  // a number the interface lacks is left alone
+                    ASSERT_NE(e, nullptr) << kButtons[i];
                     const uint32_t before = kButtons[i] == 15 && row.whileBoardOn ? start | ElementFlag::Enabled : start;
                     expectLetter(e, row.buttons[i], before, step, kButtons[i]);
                 }

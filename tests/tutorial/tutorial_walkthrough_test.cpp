@@ -1,14 +1,19 @@
 // The tutorials as a new player meets them, in both drive sides: the career's from the level
 // select into the first bank's first level, every bubble's instruction followed (its button
 // pressed, the arrows it asks for placed, the cars started and stopped) through all six levels;
-// the timed one from the timed menu into its own level.
+// the timed one from the timed menu through its own level, won, into the timed game proper.
 #include <algorithm>
 #include <vector>
 
+#include "core/crt_random.h"
 #include "game/gui_names.h"
 #include "game/timed/arrow_queue.h"
 #include "game/timed/timed_state.h"
+#include "gui/text_element.h"
+#include "model/car.h"
 #include "model/car_port.h"
+#include "model/play_session.h"
+#include "timed_router.h"
 
 #include "play_fixture.h"
 
@@ -16,6 +21,56 @@ namespace {
 struct Arrow {
     int slot, column, row;  // toolbar slot and stored tile
 };
+
+
+// The timed tutorial's level as a player learns it: every car leaves through the crossroads at
+// (3, 6), so the way to each car-port is the same from both senders. Tiles as stored (cars
+// keeping left); directions 0 east, 1 south, 2 west, 3 north.
+constexpr int kResultsTitle = 358;  // the results sheet's title
+
+struct Turn {
+    int x, y, direction;
+};
+struct Route {
+    int portX, portY;
+    std::vector<Turn> turns;
+};
+const Route kTrainingRoutes[] = {
+    {0, 4, {{3, 6, 3}, {3, 4, 2}}},         {3, 0, {{3, 6, 3}, {3, 4, 3}, {3, 2, 3}}},
+    {5, 2, {{3, 6, 3}, {3, 4, 3}, {3, 2, 0}}}, {7, 6, {{3, 6, 0}, {5, 6, 0}}},
+    {5, 8, {{3, 6, 0}, {5, 6, 1}}},         {3, 8, {{3, 6, 1}}},
+    {0, 6, {{3, 6, 2}}},
+};
+
+// One arrow a turn towards the first waiting car-port whose way is not set for its colour.
+void steerTrainingCars(HeadlessGame& runner) {
+    using namespace timed_router;
+    const auto side = [](Turn t) {  // the level as it lies with cars keeping right
+        return gDriveOnLeft ? t : Turn{kBoardColumns - 1 - t.x, t.y, (t.direction & 1) ? t.direction : 2 - t.direction};
+    };
+    // The colour of the cars on the road comes first, as the ways of two colours may cross.
+    const int driving = gActiveCars ? gActiveCars->colour : 0;
+    for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < gCarPortCount; ++i) {
+        const CarPort& port = *gCarPorts[i];
+        const int colour = port.receiveElement();
+        if (colour == 0 || port.carsToReceive == 0 || !colourOffered(colour)) continue;
+        if (pass == 0 && colour != driving) continue;
+        for (const Route& route : kTrainingRoutes) {
+            if (side({route.portX, route.portY, 0}).x != port.tileX || route.portY != port.tileY) continue;
+            for (Turn stored : route.turns) {
+                const Turn t = side(stored);
+                if (arrowThere(t.x, t.y, colour, t.direction)) continue;
+                runner.moveTo(tileScreenX(t.x), tileScreenY(t.y));
+                for (int tries = 0; tries < 10 && gSelectedColour != colour; ++tries) runner.typeKey(kVkUp);
+                for (int tries = 0; tries < 4 && gPlacementDirection != t.direction; ++tries) runner.typeKey(kVkLeft);
+                runner.pressAt(tileScreenX(t.x), tileScreenY(t.y));
+                runner.releaseAt(tileScreenX(t.x), tileScreenY(t.y));
+                return;
+            }
+        }
+    }
+}
 
 class Tutorials : public PlayFixture, public ::testing::WithParamInterface<bool> {
 protected:
@@ -43,7 +98,7 @@ protected:
     void place(std::initializer_list<Arrow> arrows) {
         for (const Arrow& a : arrows) dragArrow(a.slot, a.column, a.row);
     }
-    void go() { ASSERT_TRUE(tap(GuiName::HudButtonA)); }
+    void go() { ASSERT_TRUE(tap(GuiName::RunButton)); }
     void winAndGoOn(bool last) {
         ASSERT_TRUE(waitFor([this] { return game().runResult == 1; }, 90000));
         if (last) return;
@@ -51,6 +106,14 @@ protected:
         runner.runFor(500);
         ASSERT_TRUE(tap(GuiName::CompleteNextButton));
         ASSERT_TRUE(waitFor([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }));
+    }
+
+    // Shown and taking clicks: the element and everything it lies in visible and enabled.
+    bool clickable(int number) {
+        if (!runner.isAttached(number)) return false;
+        for (const GuiElement* e = runner.element(number); e; e = e->parent)
+            if (!e->hasFlags(ElementFlag::Visible) || !e->hasFlags(ElementFlag::Enabled)) return false;
+        return true;
     }
 
     std::vector<int> steps;
@@ -81,7 +144,7 @@ TEST_P(Tutorials, TheCareerTeachesEveryStepOfTheFirstBank) {
     ASSERT_TRUE(stepIs(21));
     go();
     ASSERT_TRUE(stepIs(22));
-    ASSERT_TRUE(tap(GuiName::HudButtonB));
+    ASSERT_TRUE(tap(GuiName::RunButton));  // now Stop
     ASSERT_TRUE(stepIs(23));
     place({{0, 3, 4}});
     go();
@@ -107,7 +170,7 @@ TEST_P(Tutorials, TheCareerTeachesEveryStepOfTheFirstBank) {
     go();
     ASSERT_TRUE(stepIs(44, 6000));  // five seconds into the run
     waitFor([] { return false; }, 600);  // the bubble read
-    ASSERT_TRUE(tap(GuiName::HudButtonC));
+    ASSERT_TRUE(tap(GuiName::FastForwardButton));
     EXPECT_FALSE(runner.isAttached(132));
     winAndGoOn(false);
 
@@ -128,7 +191,7 @@ TEST_P(Tutorials, TheCareerTeachesEveryStepOfTheFirstBank) {
     pressBubbleButton(137);
     ASSERT_TRUE(stepIs(62));
     place({{0, 3, 4}});
-    game().handleCommand(20);  // the HUD's Go button is hidden on this level
+    go();
     winAndGoOn(true);
     ASSERT_TRUE(stepIs(63));
     EXPECT_TRUE(runner.isAttached(138));
@@ -143,6 +206,7 @@ TEST_P(Tutorials, TheCareerTeachesEveryStepOfTheFirstBank) {
 
 TEST_P(Tutorials, TheTimedTutorialRunsFromTheTimedMenuThroughEachOfItsSteps) {
     const bool left = GetParam();
+    crtSrand(5);  // the requests' draws, the same whatever ran before
     game().handleCommand(left ? 153 : 154);
     gTimedTutorialEnabled = 1;
     ASSERT_TRUE(tap(GuiName::MenuTimedButton));
@@ -172,16 +236,21 @@ TEST_P(Tutorials, TheTimedTutorialRunsFromTheTimedMenuThroughEachOfItsSteps) {
     EXPECT_FALSE(runner.isAttached(146));
     pressBubbleButton(149);
     ASSERT_TRUE(stepIs(0));
-    if (!left) return;  // the drive side has done its part; the rest is played once
-    for (int shown = 0; shown < 6 && game().runResult == 0;) {
-        if (!waitFor([] { return gTutorialStep > 104; }, 120000)) break;
-        for (int bubble : {147, 148, 150, 151, 152})
-            if (runner.isAttached(bubble)) {
-                pressBubbleButton(bubble);
-                ++shown;
-            }
-        ASSERT_TRUE(stepIs(0));
+    // Then the player keeps the colours flowing, reading and closing every bubble that the
+    // requests, misses and bonus cars open, until the level ends.
+    for (int frame = 0; game().runResult == 0 && frame < 30 * 60 * 1000 / 16; ++frame) {
+        if (gTutorialStep == 0 && frame % 32 == 0) steerTrainingCars(runner);
+        if (gTutorialStep != 0) {
+            waitFor([] { return false; }, 16);
+            for (int bubble : {147, 148, 150, 151, 152})
+                if (runner.isAttached(bubble)) pressBubbleButton(bubble);
+            continue;
+        }
+        runner.windowMinimised = frame % 64 != 0;  // one frame in 64 is drawn, to keep it fast
+        waitFor([] { return false; }, 16);
+        runner.renderer().clearCalls();
     }
+    runner.windowMinimised = false;
     std::vector<int> seen;
     for (int s : steps)
         if (s != 0) seen.push_back(s);
@@ -189,6 +258,31 @@ TEST_P(Tutorials, TheTimedTutorialRunsFromTheTimedMenuThroughEachOfItsSteps) {
     const std::vector<int> start = {101, 102, 103, 104};
     ASSERT_GE(seen.size(), start.size());
     EXPECT_TRUE(std::equal(start.begin(), start.end(), seen.begin()));
+    const RunStatistics& stats = gPlaySession.levelStats;
+    std::printf("timed tutorial ended with result %d, meter %.2f, clock %d ms, %d delivered, %d not, %d/%d emergency\n",
+                game().runResult, gPlaySession.meter, gLevelClockMs, stats.delivered, stats.misdelivered,
+                stats.emergencyDelivered, stats.emergencyMisdelivered);
+
+    // The sheet says how the tutorial went. Won, its Next ends the tutorial and the timed game
+    // proper begins; run out of time, its Exit leads back to the timed menu. (With these draws
+    // the scripted player wins on both sides; it wins about two games in three.)
+    ASSERT_NE(game().runResult, 0);
+    ASSERT_TRUE(waitFor([this] { return clickable(GuiName::ResultsContinue); }, 20000));
+    const bool won = game().runResult == 1;
+    const auto* title = dynamic_cast<const TextElement*>(runner.element(kResultsTitle));
+    ASSERT_NE(title, nullptr);
+    EXPECT_STREQ(title->text, won ? "Tutorial Complete!" : "TUTORIAL FAILED!");
+    ASSERT_TRUE(tap(GuiName::ResultsContinue));
+    if (won) {
+        ASSERT_TRUE(waitFor([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 10000));
+        EXPECT_FALSE(gInTimedTutorial);
+        EXPECT_EQ(gTutorialStep, 0);
+        EXPECT_EQ(gCurrentLevel, gTimedModeBank->levels[0]);
+        EXPECT_TRUE(boardTakesInput());
+    } else {
+        if (waitFor([this] { return clickable(GuiName::NameEntryOk); }, 3000)) ASSERT_TRUE(tap(GuiName::NameEntryOk));
+        EXPECT_TRUE(waitFor([this] { return clickable(GuiName::TimedStart); }, 10000));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, Tutorials, ::testing::Values(true, false),
