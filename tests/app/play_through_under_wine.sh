@@ -121,7 +121,9 @@ expect_screen() { # name
 start_display 1024x768x24 || exit 1
 init_wine_prefix
 timeout 60 "$WINE_RUN" reg delete "$KEY" /f >/dev/null 2>&1  # a new player: no progress
-(cd "$GAME_DIR" && exec timeout 100 "$WINE_RUN" "$GAME_DIR/CorvanelOstrel.exe" >/dev/null 2>&1) &
+# What the program and Wine say (a crash's backtrace among it) is kept beside the screenshots.
+PROGRAM_LOG="$OUT/play_through_program.log"
+(cd "$GAME_DIR" && WINEDEBUG=-all,err+seh exec timeout 100 "$WINE_RUN" "$GAME_DIR/CorvanelOstrel.exe" >"$PROGRAM_LOG" 2>&1) &
 GAME_PID=$!
 locate_window
 sleep 6  # the front end opens and its menu comes in
@@ -160,5 +162,6 @@ won="$(fold -w 8 <<<"$progress" | grep -cv '^00000000$')"
 [ "$won" -ge 1 ] || fail "the progress list holds '$progress': no level won"
 
 if [ "$failures" -eq 0 ]; then echo "play-through under wine: passed"; exit 0; fi
-echo "play-through under wine: $failures failures"
+echo "play-through under wine: $failures failures; the program's last words ($PROGRAM_LOG):"
+tail -n 60 "$PROGRAM_LOG"
 exit 1
