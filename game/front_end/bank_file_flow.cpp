@@ -27,7 +27,7 @@ using namespace FrontEndFlow;
 using S = BankFileState;
 
 constexpr int kCaptionText = 909;
-constexpr int kMessageTransition = 17, kLeaveAfterPromptsTransition = 20, kLeaveTransition = 13;
+constexpr int kLeaveAfterPromptsTransition = 20, kLeaveTransition = 13;
 constexpr int kContinueList = 117;
 constexpr int kCustomLoadedList = 135, kCustomNotLoadedList = 130;
 constexpr int kYesNoCancel = MessageButton::Yes | MessageButton::No | MessageButton::Cancel;  // 11
