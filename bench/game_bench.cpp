@@ -155,7 +155,8 @@ void BM_TimedUpdateWithEveryRequestActive(benchmark::State& state) {
 }
 BENCHMARK(BM_TimedUpdateWithEveryRequestActive)->Unit(benchmark::kMicrosecond);
 
-// The timed HUD drawn once for a person to look at: requests out, arrows placed, a colour chosen.
+// The timed HUD drawn once for a person to look at: requests out, arrows placed, a colour chosen;
+// then its final results sheet.
 void BM_TimedFrameOnOpenGL(benchmark::State& state) {
     OpenGLRenderer gl(kWidth, kHeight, std::make_unique<OsMesaContext>(kWidth, kHeight));
     if (!gl.createDevice()) return state.SkipWithError("no offscreen OpenGL context");
@@ -173,6 +174,9 @@ void BM_TimedFrameOnOpenGL(benchmark::State& state) {
         runner.game().transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedBannerIn));
     runner.runFor(800);
     keepFrame(CORVANEL_FRAME_DIR "/game-timed-bonus.png");
+    gLevelClockMs = 0;  // the clock runs out: the final sheet reveals its rows
+    runner.runFor(12000);
+    keepFrame(CORVANEL_FRAME_DIR "/game-timed-results.png");
     for (auto _ : state) {
         gl.beginFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
         gl.clearFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
