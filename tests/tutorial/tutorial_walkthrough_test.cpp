@@ -280,7 +280,9 @@ TEST_P(Tutorials, TheTimedTutorialRunsFromTheTimedMenuThroughEachOfItsSteps) {
         EXPECT_EQ(gCurrentLevel, gTimedModeBank->levels[0]);
         EXPECT_TRUE(boardTakesInput());
     } else {
-        if (waitFor([this] { return clickable(GuiName::NameEntryOk); }, 3000)) ASSERT_TRUE(tap(GuiName::NameEntryOk));
+        if (waitFor([this] { return clickable(GuiName::NameEntryOk); }, 3000)) {
+            ASSERT_TRUE(tap(GuiName::NameEntryOk));
+        }
         EXPECT_TRUE(waitFor([this] { return clickable(GuiName::TimedStart); }, 10000));
     }
 }
