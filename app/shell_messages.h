@@ -1,6 +1,9 @@
 // The window-message numbers, command codes and notifications the shell acts on. They are
-// the Windows values; the Windows build checks each against the system headers.
+// the Windows values; the Windows build checks each against the system headers. The input
+// messages are the ones the input state reads.
 #pragma once
+
+#include "gui/window_messages.h"
 
 namespace ShellMessage {
 inline constexpr unsigned Destroy = 0x0002;
@@ -10,19 +13,19 @@ inline constexpr unsigned Quit = 0x0012;
 inline constexpr unsigned EraseBackground = 0x0014;
 inline constexpr unsigned WindowPosChanging = 0x0046;
 inline constexpr unsigned NcActivate = 0x0086;
-inline constexpr unsigned KeyDown = 0x0100;
-inline constexpr unsigned KeyUp = 0x0101;
-inline constexpr unsigned Char = 0x0102;
+inline constexpr unsigned KeyDown = kWmKeyDown;
+inline constexpr unsigned KeyUp = kWmKeyUp;
+inline constexpr unsigned Char = kWmChar;
 inline constexpr unsigned Command = 0x0111;
 inline constexpr unsigned SysCommand = 0x0112;
-inline constexpr unsigned MouseMove = 0x0200;
-inline constexpr unsigned LButtonDown = 0x0201;
-inline constexpr unsigned LButtonUp = 0x0202;
-inline constexpr unsigned RButtonDown = 0x0204;
-inline constexpr unsigned RButtonUp = 0x0205;
-inline constexpr unsigned MButtonDown = 0x0207;
-inline constexpr unsigned MButtonUp = 0x0208;
-inline constexpr unsigned MouseWheel = 0x020A;
+inline constexpr unsigned MouseMove = kWmMouseMove;
+inline constexpr unsigned LButtonDown = kWmLButtonDown;
+inline constexpr unsigned LButtonUp = kWmLButtonUp;
+inline constexpr unsigned RButtonDown = kWmRButtonDown;
+inline constexpr unsigned RButtonUp = kWmRButtonUp;
+inline constexpr unsigned MButtonDown = kWmMButtonDown;
+inline constexpr unsigned MButtonUp = kWmMButtonUp;
+inline constexpr unsigned MouseWheel = kWmMouseWheel;
 inline constexpr unsigned PowerBroadcast = 0x0218;
 // Posted to the main thread to wake the message loop after a request flag was set.
 inline constexpr unsigned RequestPending = 0x0405;

@@ -1,31 +1,31 @@
-// The window-message numbers and virtual-key codes the input state reads. The Windows
-// build takes them from the system headers; the host build defines the same values, so
-// the same scripted input runs in both.
+// The window-message numbers and virtual-key codes the input state reads: the Windows
+// values, which the Windows build checks against the system headers, so that the same
+// scripted input runs in both builds.
 #pragma once
 
-extern const unsigned kWmMouseMove;
-extern const unsigned kWmLButtonDown;
-extern const unsigned kWmLButtonUp;
-extern const unsigned kWmLButtonDblClk;
-extern const unsigned kWmRButtonDown;
-extern const unsigned kWmRButtonUp;
-extern const unsigned kWmMButtonDown;
-extern const unsigned kWmMButtonUp;
-extern const unsigned kWmMouseWheel;
-extern const unsigned kWmKeyDown;
-extern const unsigned kWmKeyUp;
-extern const unsigned kWmChar;
+inline constexpr unsigned kWmMouseMove = 0x0200;
+inline constexpr unsigned kWmLButtonDown = 0x0201;
+inline constexpr unsigned kWmLButtonUp = 0x0202;
+inline constexpr unsigned kWmLButtonDblClk = 0x0203;
+inline constexpr unsigned kWmRButtonDown = 0x0204;
+inline constexpr unsigned kWmRButtonUp = 0x0205;
+inline constexpr unsigned kWmMButtonDown = 0x0207;
+inline constexpr unsigned kWmMButtonUp = 0x0208;
+inline constexpr unsigned kWmMouseWheel = 0x020A;
+inline constexpr unsigned kWmKeyDown = 0x0100;
+inline constexpr unsigned kWmKeyUp = 0x0101;
+inline constexpr unsigned kWmChar = 0x0102;
 
-extern const unsigned kVkBack;
-extern const unsigned kVkReturn;
-extern const unsigned kVkShift;
-extern const unsigned kVkControl;
-extern const unsigned kVkEscape;
-extern const unsigned kVkSpace;
-extern const unsigned kVkPrior;
-extern const unsigned kVkNext;
-extern const unsigned kVkLeft;
-extern const unsigned kVkUp;
-extern const unsigned kVkRight;
-extern const unsigned kVkDown;
-extern const unsigned kVkDelete;
+inline constexpr unsigned kVkBack = 0x08;
+inline constexpr unsigned kVkReturn = 0x0D;
+inline constexpr unsigned kVkShift = 0x10;
+inline constexpr unsigned kVkControl = 0x11;
+inline constexpr unsigned kVkEscape = 0x1B;
+inline constexpr unsigned kVkSpace = 0x20;
+inline constexpr unsigned kVkPrior = 0x21;
+inline constexpr unsigned kVkNext = 0x22;
+inline constexpr unsigned kVkLeft = 0x25;
+inline constexpr unsigned kVkUp = 0x26;
+inline constexpr unsigned kVkRight = 0x27;
+inline constexpr unsigned kVkDown = 0x28;
+inline constexpr unsigned kVkDelete = 0x2E;

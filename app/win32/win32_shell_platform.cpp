@@ -15,18 +15,14 @@
 #include "render/opengl/opengl_renderer.h"
 #include "render/opengl/win32/wgl_context.h"
 
+// The input messages are checked with the input state's.
 static_assert(ShellMessage::Destroy == WM_DESTROY && ShellMessage::Paint == WM_PAINT &&
               ShellMessage::Close == WM_CLOSE && ShellMessage::Quit == WM_QUIT &&
               ShellMessage::EraseBackground == WM_ERASEBKGND &&
               ShellMessage::WindowPosChanging == WM_WINDOWPOSCHANGING &&
-              ShellMessage::NcActivate == WM_NCACTIVATE && ShellMessage::KeyDown == WM_KEYDOWN &&
-              ShellMessage::KeyUp == WM_KEYUP && ShellMessage::Char == WM_CHAR &&
-              ShellMessage::Command == WM_COMMAND && ShellMessage::SysCommand == WM_SYSCOMMAND &&
-              ShellMessage::MouseMove == WM_MOUSEMOVE && ShellMessage::LButtonDown == WM_LBUTTONDOWN &&
-              ShellMessage::LButtonUp == WM_LBUTTONUP && ShellMessage::RButtonDown == WM_RBUTTONDOWN &&
-              ShellMessage::RButtonUp == WM_RBUTTONUP && ShellMessage::MButtonDown == WM_MBUTTONDOWN &&
-              ShellMessage::MButtonUp == WM_MBUTTONUP && ShellMessage::MouseWheel == WM_MOUSEWHEEL &&
-              ShellMessage::PowerBroadcast == WM_POWERBROADCAST && ShellMessage::RequestPending == WM_USER + 5);
+              ShellMessage::NcActivate == WM_NCACTIVATE && ShellMessage::Command == WM_COMMAND &&
+              ShellMessage::SysCommand == WM_SYSCOMMAND && ShellMessage::PowerBroadcast == WM_POWERBROADCAST &&
+              ShellMessage::RequestPending == WM_USER + 5);
 static_assert(SysCommandCode::Maximise == SC_MAXIMIZE && SysCommandCode::KeyMenu == SC_KEYMENU);
 static_assert(PowerEvent::Suspend == PBT_APMSUSPEND && PowerEvent::ResumeCritical == PBT_APMRESUMECRITICAL &&
               PowerEvent::ResumeSuspend == PBT_APMRESUMESUSPEND &&
