@@ -31,7 +31,7 @@ protected:
     std::set<int> menu;
 };
 
-TEST_P(PlayerLoops, CareerFirstLevelWonThenTheNextLeftFromThePauseMenuBackToTheMenu) {
+TEST_P(PlayerLoops, CareerFirstTwoLevelsWonWithTheirTutorialsBackToTheMenu) {
     ASSERT_TRUE(click(GuiName::MenuCareerButton));
     const std::set<int> levelSelect = shownTrees();
     EXPECT_TRUE(levelSelect.contains(GuiName::LevelSelectScreen)) << describe(levelSelect);
@@ -59,16 +59,27 @@ TEST_P(PlayerLoops, CareerFirstLevelWonThenTheNextLeftFromThePauseMenuBackToTheM
                          5000));
     EXPECT_FALSE(runner->isAttached(GuiName::CompleteNextButton));
 
-    // Out of the second level by the pause menu.
+    // The second level teaches the run button: Go, watch, Stop; then its arrow, Go again, won.
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(runner->click(GuiName::PauseButton));
-    ASSERT_TRUE(settle());
-    ASSERT_TRUE(clickLabelled("Exit Level", 0)) << "no pause menu: " << describe(shownTrees());
+    ASSERT_TRUE(runUntil([] { return gTutorialStep == 21; }, 3000));
+    ASSERT_TRUE(click(GuiName::RunButton, 0));
+    ASSERT_EQ(gGameState, GameState::Running);
+    runner->runFor(1500);
+    ASSERT_TRUE(click(GuiName::RunButton, 0));  // now Stop
+    ASSERT_EQ(gGameState, GameState::Planning);
+    ASSERT_EQ(gTutorialStep, 23);
+    ASSERT_EQ(playFirstArrowOnto(3, 4), 1);
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::CompleteMenuButton); }, 3000));
+    ASSERT_TRUE(runUntil([this] { return playingTransitions().empty(); }, 3000));
+
+    // Out by the popup's Menu, back to the level select.
+    ASSERT_TRUE(click(GuiName::CompleteMenuButton, 0));
     waitForFrontEnd();
     EXPECT_EQ(describe(shownTrees()), describe(levelSelect));  // the screen the level came from
     EXPECT_EQ(game().levelSelectLevel, 1);  // the level last played, selected, and shown
     EXPECT_STREQ(static_cast<const TextElement*>(runner->element(GuiName::LevelSelectLevelName))->text,
                  gBuiltInBanks[0]->levels[1]->name.text());
+    EXPECT_TRUE(gBuiltInBanks[0]->completedMask & 2u);
 
     ASSERT_TRUE(click(GuiName::LevelSelectBack));
     expectBackOnTheMenu();
