@@ -66,6 +66,16 @@ void showBusyLevel(Game& game, Level& level) {
     game.zoom = 1.0f;
 }
 
+// One whole frame of the game, finished before the clock reads it.
+void renderFrame(OpenGLRenderer& gl, Game& game) {
+    gl.beginFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
+    gl.clearFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
+    gl.resetViewport();
+    game.render(&gl);
+    glFinish();
+    gl.endFrame();
+}
+
 void keepFrame(const char* path) { writeRgbaPng(path, kWidth, kHeight, readGlFrame(kWidth, kHeight)); }
 
 void BM_GameUpdateOnABusyLevel(benchmark::State& state) {
@@ -96,14 +106,7 @@ void BM_GameRenderOfABusyLevelOnOpenGL(benchmark::State& state) {
     showBusyLevel(runner.game(), level);
     runner.step();
     keepFrame(CORVANEL_FRAME_DIR "/game-busy-level.png");
-    for (auto _ : state) {
-        gl.beginFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
-        gl.clearFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
-        gl.resetViewport();
-        runner.game().render(&gl);
-        glFinish();
-        gl.endFrame();
-    }
+    for (auto _ : state) renderFrame(gl, runner.game());
     setCurrentLevel(gBuiltInBanks[0]->levels[0], false);  // the busy level goes first
 }
 BENCHMARK(BM_GameRenderOfABusyLevelOnOpenGL)->Unit(benchmark::kMicrosecond);
@@ -177,14 +180,7 @@ void BM_TimedFrameOnOpenGL(benchmark::State& state) {
     gLevelClockMs = 0;  // the clock runs out: the final sheet reveals its rows
     runner.runFor(12000);
     keepFrame(CORVANEL_FRAME_DIR "/game-timed-results.png");
-    for (auto _ : state) {
-        gl.beginFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
-        gl.clearFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
-        gl.resetViewport();
-        runner.game().render(&gl);
-        glFinish();
-        gl.endFrame();
-    }
+    for (auto _ : state) renderFrame(gl, runner.game());
 }
 BENCHMARK(BM_TimedFrameOnOpenGL)->Unit(benchmark::kMicrosecond);
 }  // namespace

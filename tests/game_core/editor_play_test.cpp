@@ -75,14 +75,17 @@ TEST_F(EditorPlay, ALevelBuiltWithTheToolsValidatesTestRunsAndIsKeptInItsSlot) {
     EXPECT_TRUE(gEditorLevelValid);
     EXPECT_TRUE(level.valid);
 
+    EXPECT_STREQ(runLabel(), "Test");
     ASSERT_TRUE(runner.click(GuiName::RunButton));
     ASSERT_EQ(gGameState, GameState::Running);
+    EXPECT_STREQ(runLabel(), "Stop");
     ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 30000));
     EXPECT_EQ(game().runResult, 1);
     ASSERT_TRUE(runUntil([this] { return runner.isAttached(GuiName::TestPassedBackButton); }, 1000));
     runner.runFor(500);
     ASSERT_TRUE(runner.click(GuiName::TestPassedBackButton));
     EXPECT_EQ(gGameState, GameState::Planning);
+    EXPECT_STREQ(runLabel(), "Test");
 
     ASSERT_TRUE(runner.click(GuiName::ToolPanelButtonsA));  // keep the edits
     EXPECT_EQ(gGameState, GameState::LeavingLevel);

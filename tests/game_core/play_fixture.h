@@ -16,6 +16,7 @@
 #include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
+#include "gui/text_element.h"
 #include "model/board.h"
 #include "model/level.h"
 #include "model/level_bank.h"
@@ -83,6 +84,13 @@ protected:
         runner.pressAt(slotX(slot), kSlotY);
         runner.moveTo((slotX(slot) + tileX(storedColumn)) / 2, (kSlotY + tileY(row)) / 2);
         runner.releaseAt(tileX(storedColumn), tileY(row));
+    }
+
+    // What the run button says: its text lies under its picture.
+    const char* runLabel() {
+        GuiElement* button = runner.element(GuiName::RunButton);
+        auto* label = button && button->firstChild ? dynamic_cast<TextElement*>(button->firstChild->nextSibling) : nullptr;
+        return label ? label->text : "";
     }
 
     // Starts the run with the Go button and waits for its outcome.

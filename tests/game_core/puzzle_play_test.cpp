@@ -5,19 +5,12 @@
 #include "game/gui_names.h"
 #include "game/play/puzzle_globals.h"
 #include "gui/image_element.h"
-#include "gui/text_element.h"
 #include "model/arrow_piece.h"
 #include "play_fixture.h"
 
 namespace {
 class PuzzlePlay : public PlayFixture {
 protected:
-    // What the run button says: its text lies under its picture.
-    const char* runLabel() {
-        GuiElement* button = runner.element(GuiName::RunButton);
-        auto* label = button && button->firstChild ? dynamic_cast<TextElement*>(button->firstChild->nextSibling) : nullptr;
-        return label ? label->text : "";
-    }
     bool shown(int number) { return runner.element(number)->hasFlags(ElementFlag::Visible); }
 };
 
@@ -157,6 +150,21 @@ TEST_F(PuzzlePlay, TheRunButtonStartsAndStopsTheCars) {
     ASSERT_TRUE(runner.click(GuiName::RunButton));
     EXPECT_EQ(gGameState, GameState::Planning);
     EXPECT_STREQ(runLabel(), "Go");
+}
+
+TEST_F(PuzzlePlay, FastSoundAndMenuDoWhatTheySay) {
+    startLevel(PlayContext::CareerLevel, gBuiltInBanks[1], 1);
+    ASSERT_TRUE(runner.click(GuiName::FastForwardButton));
+    EXPECT_TRUE(game().fastForward);
+    ASSERT_TRUE(runner.click(GuiName::FastForwardButton));
+    EXPECT_FALSE(game().fastForward);
+    ASSERT_TRUE(runner.click(GuiName::MuteButton));
+    EXPECT_TRUE(runner.muted);
+    ASSERT_TRUE(runner.click(GuiName::MuteButton));
+    EXPECT_FALSE(runner.muted);
+    ASSERT_TRUE(runner.press(GuiName::MenuButton));  // acts at once: the HUD starts to go
+    EXPECT_EQ(gGameState, GameState::LeavingLevel);
+    EXPECT_TRUE(runUntil([] { return gGameState == GameState::FrontEnd; }, 3000));
 }
 
 // The first bank leaves its levels' rating out, and its last level three more parts of the HUD;
