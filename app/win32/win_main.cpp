@@ -1,4 +1,4 @@
-// The program's entry: the settings' root, the game settings, then the shell's main routine.
+// The program's entry: the crash report, the settings' root, the game settings, then the shell's main routine.
 #include <windows.h>
 
 #include "app/app_main.h"
@@ -6,10 +6,12 @@
 #include "app/registry_key.h"
 #include "app/settings_root.h"
 #include "app/shell_texts.h"
+#include "app/win32/crash_report.h"
 #include "app/win32/win32_shell_platform.h"
 #include "game/game_settings.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+    installCrashReport();
     Win32ShellPlatform platform(instance);
     setShellPlatform(&platform);
     installShellGamePlatform();
