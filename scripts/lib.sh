@@ -45,6 +45,9 @@ stop_wine_and_display() {
 # Creates the Wine prefix once, before programs run in it side by side.
 init_wine_prefix() {
   timeout 180 "$ROOT/scripts/wine-run" cmd /c exit >/dev/null 2>&1 || true
+  # A new prefix goes on setting itself up in the background (and may open windows of its
+  # own, which would take the focus from a program started now): wait until it is quiet.
+  WINEPREFIX="${WINEPREFIX:-$ROOT/build/win64/wineprefix}" timeout 120 /usr/lib/wine/wineserver -w || true
 }
 
 # The folder the game runs from: the program beside its data.
