@@ -20,7 +20,9 @@ WORK="$(mktemp -d)"
 GAME_PID=""
 failures=0
 
+FOCUS_PID=""
 cleanup() {
+  [ -n "$FOCUS_PID" ] && kill "$FOCUS_PID" 2>/dev/null
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
   stop_wine_and_display
   rm -rf "$WORK"
@@ -53,6 +55,7 @@ move_to() { # step
 }
 
 click_step() { # step
+  echo "$(date +%T.%N | cut -c1-12) click $1"
   move_to "$1"; sleep 0.3
   xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
 }
@@ -101,6 +104,21 @@ wait_for_popup() {
   fail "no popup after the run"
 }
 
+# Which window has the keyboard focus, and which windows are on the screen, each time either
+# changes: when the game loses the focus it pauses, and this says what took it.
+FOCUS_LOG="$OUT/play_through_focus.log"
+watch_focus() {
+  local last="" now
+  while :; do
+    now="focus: $(xdotool getwindowfocus getwindowname 2>/dev/null) | shown: $(
+      xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
+        printf '[%s] ' "$(xdotool getwindowname "$w" 2>/dev/null)"; done)"
+    [ "$now" != "$last" ] && echo "$(date +%T.%N | cut -c1-12) $now"
+    last="$now"
+    sleep 0.25
+  done
+}
+
 # The screen is drawn and is not the one before it; kept for review.
 SHOT=0
 PREVIOUS=""
@@ -125,6 +143,8 @@ timeout 60 "$WINE_RUN" reg delete "$KEY" /f >/dev/null 2>&1  # a new player: no 
 PROGRAM_LOG="$OUT/play_through_program.log"
 (cd "$GAME_DIR" && WINEDEBUG=-all,err+seh exec timeout 100 "$WINE_RUN" "$GAME_DIR/CorvanelOstrel.exe" >"$PROGRAM_LOG" 2>&1) &
 GAME_PID=$!
+watch_focus >"$FOCUS_LOG" 2>&1 &
+FOCUS_PID=$!
 locate_window
 sleep 6  # the front end opens and its menu comes in
 expect_screen main_menu
@@ -162,6 +182,8 @@ won="$(fold -w 8 <<<"$progress" | grep -cv '^00000000$')"
 [ "$won" -ge 1 ] || fail "the progress list holds '$progress': no level won"
 
 if [ "$failures" -eq 0 ]; then echo "play-through under wine: passed"; exit 0; fi
-echo "play-through under wine: $failures failures; the program's last words ($PROGRAM_LOG):"
+echo "play-through under wine: $failures failures; the focus and the windows shown ($FOCUS_LOG):"
+cat "$FOCUS_LOG"
+echo "the program's last words ($PROGRAM_LOG):"
 tail -n 60 "$PROGRAM_LOG"
 exit 1
