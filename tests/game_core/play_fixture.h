@@ -23,6 +23,9 @@
 
 class PlayFixture : public ::testing::Test {
 protected:
+    // The game draws with video, or with the recording renderer when it is null.
+    explicit PlayFixture(Renderer* video = nullptr) : runner(CORVANEL_GAME_FOLDER, video) {}
+
     void SetUp() override {
         ASSERT_TRUE(runner.start()) << runner.startError();
         runner.runFor(2000);  // the front end is open
@@ -114,5 +117,5 @@ private:
     } installer{&store};
 
 protected:
-    HeadlessGame runner{CORVANEL_GAME_FOLDER};
+    HeadlessGame runner;
 };

@@ -1,0 +1,89 @@
+// The puzzle and editor screens as the game draws them, through the OpenGL renderer on an
+// offscreen Mesa context: a won level closing its bank, and the editor's level planned, its test
+// run lost and won. Each frame is kept as art/play-<name>.png of the build for a look, and the
+// popup must be drawn over the board (many colours where it lies).
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gui/gui_globals.h"
+#include "play_fixture.h"
+#include "render/opengl/host/osmesa_context.h"
+#include "render/opengl/opengl_renderer.h"
+#include "tests/support/gl_frame.h"
+
+namespace {
+constexpr int kWidth = 640, kHeight = 480;
+
+// Made before the fixture's game, which draws with it.
+struct OffscreenRenderer {
+    OffscreenRenderer() : gl(kWidth, kHeight, std::make_unique<OsMesaContext>(kWidth, kHeight)) {
+        deviceReady = gl.createDevice();
+    }
+    ~OffscreenRenderer() { gl.releaseDevice(); }
+    OpenGLRenderer gl;
+    bool deviceReady = false;
+};
+
+class PlayPictures : private OffscreenRenderer, public PlayFixture {
+protected:
+    PlayPictures() : PlayFixture(&gl) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(deviceReady) << "no offscreen OpenGL context";
+        PlayFixture::SetUp();
+    }
+
+    // The next frame, kept; the number of colours inside the popup's place over the board.
+    size_t picture(const std::string& name) {
+        gl.beginFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
+        gl.clearFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
+        gl.resetViewport();
+        game().render(&gl);
+        const std::vector<uint32_t> frame = readGlFrame(kWidth, kHeight);
+        EXPECT_TRUE(gl.endFrame());
+        writeRgbaPng(std::string(CORVANEL_ART_DIR) + "/play-" + name + ".png", kWidth, kHeight, frame);
+        std::set<uint32_t> colours;
+        for (int y = 130; y < 300; ++y)
+            for (int x = 96; x < 416; ++x) colours.insert(frame[size_t(y) * kWidth + x]);
+        return colours.size();
+    }
+
+    // The run started with the HUD's button, its outcome's popup in place.
+    void runAndLetThePopupIn(int popupButton) {
+        runToOutcome();
+        ASSERT_TRUE(runUntil([this, popupButton] { return runner.element(popupButton)->hasFlags(ElementFlag::Enabled); }, 3000));
+        EXPECT_TRUE(runner.isAttached(popupButton));
+    }
+
+    static constexpr int kEditorTestFailedBack = 3111, kEditorTestPassedBack = 3112;
+};
+}  // namespace
+
+TEST_F(PlayPictures, AWonLevelClosesItsBank) {
+    LevelBank* bank = gBuiltInBanks[1];  // its first level is won by the arrow the first bank's is
+    bank->completedMask = 0b1111111110;  // every level but the first
+    startLevel(PlayContext::CareerLevel, bank, 0);
+    dragArrow(0, 3, 4);
+    ASSERT_EQ(runToOutcome(), 1);
+    runner.runFor(2500);
+    EXPECT_TRUE(runner.isAttached(GuiName::BankCompletedBubble));
+    EXPECT_GT(picture("bank-completed"), 200u);
+}
+
+TEST_F(PlayPictures, TheEditorPlansAndTestRunsALevel) {
+    startLevel(PlayContext::BankLevel, gBuiltInBanks[0], 0, true);
+    runner.runFor(500);
+    EXPECT_STREQ(runLabel(), "Test");
+    picture("editor");
+
+    runAndLetThePopupIn(kEditorTestFailedBack);  // no arrow: the junction sends red both ways
+    EXPECT_GT(picture("editor-test-failed"), 200u);
+    ASSERT_TRUE(runner.click(kEditorTestFailedBack));
+    runner.runFor(500);
+
+    dragArrow(0, 3, 4);
+    runAndLetThePopupIn(kEditorTestPassedBack);
+    EXPECT_GT(picture("editor-test-passed"), 200u);
+}
