@@ -1,7 +1,7 @@
-// The puzzle and editor screens as the game draws them, through the OpenGL renderer on an
-// offscreen Mesa context: a won level closing its bank, and the editor's level planned, its test
-// run lost and won. Each frame is kept as art/play-<name>.png of the build for a look, and the
-// popup must be drawn over the board (many colours where it lies).
+// The game's screens as it draws them, through the OpenGL renderer on an offscreen Mesa
+// context: each front-end screen, a won level closing its bank, and the editor's level planned,
+// its test run lost and won. Each frame is kept as art/play-<name>.png of the build for a look,
+// and must be drawn where the popups and the screens' middles lie (many colours there).
 #include <memory>
 #include <set>
 #include <string>
@@ -60,6 +60,29 @@ protected:
     static constexpr int kEditorTestFailedBack = 3111, kEditorTestPassedBack = 3112;
 };
 }  // namespace
+
+TEST_F(PlayPictures, TheFrontEndScreens) {
+    struct Screen {
+        const char* name;
+        int opener, back;  // on the main menu, and the way back to it
+    };
+    const Screen screens[] = {
+        {"level-select", GuiName::MenuCareerButton, GuiName::LevelSelectBack},
+        {"timed-menu", GuiName::MenuTimedButton, GuiName::TimedBack},
+        {"options", GuiName::MenuOptionsButton, GuiName::OptionsBack},
+        {"bank-screen", GuiName::MenuEditorButton, GuiName::BankBack},
+        {"custom-level-file", GuiName::MenuCustomButton, GuiName::FileDialogCancel},
+    };
+    runner.runFor(1000);
+    EXPECT_GT(picture("main-menu"), 200u);
+    for (const Screen& s : screens) {
+        ASSERT_TRUE(runner.click(s.opener)) << s.name;
+        runner.runFor(2000);
+        EXPECT_GT(picture(s.name), 100u) << s.name;
+        ASSERT_TRUE(runner.click(s.back)) << s.name;
+        runner.runFor(2000);
+    }
+}
 
 TEST_F(PlayPictures, AWonLevelClosesItsBank) {
     LevelBank* bank = gBuiltInBanks[1];  // its first level is won by the arrow the first bank's is
