@@ -210,6 +210,7 @@ private:
     void drawCursor(Renderer& r);
     void drawCursorFrame();
     void drawPlacementOverlay(Renderer& r);
+    void drawToolIcon(Renderer& r);
     bool sceneryToolOverlay() const;
     void drawCarriedArrow(Renderer& r, const Level& level, int boardX, int boardY);
 

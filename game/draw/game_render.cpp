@@ -30,6 +30,7 @@ constexpr int kPlayfieldDrawWidth = 512;
 constexpr int kTileW = 64;
 constexpr int kTileH = 48;
 constexpr ArgbColour kEditorGridColour = 0xFF808080;
+constexpr float kToolIconInset = 8.0f;  // the tool's icon inside its box
 
 // How much of the screen is open at zoom: eased so that it opens fast and settles.
 float openFraction(float zoom) {
@@ -79,8 +80,20 @@ void Game::render(Renderer* renderer) {
     }
     if (zoom >= 1.0f && !sceneryToolOverlay()) drawPlacementOverlay(r);
     r.setDepth(0.2f);
-    if (!gPaused && gParticles) gParticles->render(&r);
+    if (!gPaused) {
+        if (gParticles) gParticles->render(&r);
+        if (gEditorMode) drawToolIcon(r);
+    }
     drawCursor(r);
+}
+
+// The editor's tool in hand, in the tool panel's box once the panel has come in.
+void Game::drawToolIcon(Renderer& r) {
+    const GuiElement* box = elements.toolPreviewBox;
+    if (!box || box->absoluteX <= 0.0f) return;
+    r.setDepth(0.0f);
+    currentEditorTool()->draw(r, Rect{box->absoluteX + kToolIconInset, box->absoluteY + kToolIconInset,
+                                      box->rect.w - 2 * kToolIconInset, box->rect.h - 2 * kToolIconInset});
 }
 
 void Game::drawLevel(Renderer& r) {

@@ -34,6 +34,17 @@ protected:
         runner.pressAt(at(column), atRow(row));
         runner.releaseAt(at(column), atRow(row));
     }
+    // The next frame draws the tool in hand inside the tool panel's box, 8 pixels in.
+    bool toolIconDrawnInItsBox() {
+        const GuiElement* box = game().elements.toolPreviewBox;
+        runner.renderer().clearCalls();
+        runner.step();
+        for (const RecordedCall& call : runner.renderer().callsOf("drawSprite"))
+            if (call.args[0] >= box->absoluteX + 8 && call.args[2] <= box->absoluteX + box->rect.w - 8 &&
+                call.args[1] >= box->absoluteY + 8 && call.args[3] <= box->absoluteY + box->rect.h - 8)
+                return true;
+        return false;
+    }
     // Turns the object tool with the arrow keys until it faces the way wanted.
     void faceObjectTool(int direction) {
         for (int i = 0; i < 4 && gObjectTool.direction != direction; ++i) runner.typeKey(kVkRight);
@@ -52,6 +63,7 @@ TEST_F(EditorPlay, ALevelBuiltWithTheToolsValidatesTestRunsAndIsKeptInItsSlot) {
     ASSERT_TRUE(runner.click(GuiName::ToolVariantBackButton));
     ASSERT_EQ(game().dragTool, &gRoadTileTool);
     ASSERT_EQ(gRoadTileTool.code, kTileStraightNorthSouth);
+    EXPECT_TRUE(toolIconDrawnInItsBox());
     for (int row = 1; row <= 5; ++row) stamp(3, row);
 
     runner.typeKey(kVkNext);  // the next tool: car-ports and spray-shops
