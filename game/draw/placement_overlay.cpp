@@ -111,8 +111,8 @@ void Game::drawPlacementOverlay(Renderer& r) {
     else if (!outlinesWanted()) frameSceneryUnder(r, level, x, y);
 }
 
-// Every junction blinks where an arrow may go; the one under the pointer is framed, and the
-// arrow follows the pointer.
+// Every junction blinks where an arrow may go; the one under the pointer is framed with the
+// route a car the arrow admits would take from it, and the arrow follows the pointer.
 void Game::drawCarriedArrow(Renderer& r, const Level& level, int x, int y) {
     r.setDepth(kOverlayDepth);
     r.translate(float(gBoardOffsetX), float(gBoardOffsetY));
@@ -128,7 +128,13 @@ void Game::drawCarriedArrow(Renderer& r, const Level& level, int x, int y) {
     int column, row;
     const bool overJunction = onPlayfield(x, y) && boardTileAt(x, y, &column, &row) &&
                               isJunctionTile(level.tiles[row * kBoardColumns + column]);
-    if (overJunction) frameTile(r, column, row);
+    if (overJunction) {
+        frameTile(r, column, row);
+        // The preview places itself by the board offsets.
+        r.translate(-float(gBoardOffsetX), -float(gBoardOffsetY));
+        drawRoutePreview(r, gCarriedArrow->direction, gCarriedArrow->colourSet);
+        r.translate(float(gBoardOffsetX), float(gBoardOffsetY));
+    }
     Texture* icons = boardArt.image(GuiName::ArrowImage);
     Rect source;
     if (icons && arrowSource(gCarriedArrow->direction, gCarriedArrow->colourSet, &source)) {

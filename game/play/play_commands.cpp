@@ -197,11 +197,19 @@ void Game::restoreEditorBackup() {
     if (frontEnd.slotGrid) frontEnd.slotGrid->refreshGrid();
 }
 
+// Leaving a level of a user or custom bank: the bank screen comes back with the level the
+// player reached selected (Next may have gone on past the one started).
 void Game::rememberUserBankLevel() {
     if (!bank) return;
     if (bank == gCustomBank) gCustomLevelIndex = levelIndex;
     else if (bank == gUserBank1) gUserBank1Level = levelIndex;
     else if (bank == gUserBank2) gUserBank2Level = levelIndex;
+    else return;
+    BankSlotGridElement* grid = frontEnd.slotGrid;
+    if (!grid) return;
+    for (int m = 0; m < 2; ++m)
+        if (grid->banks[m] == bank) grid->selected[m] = levelIndex;
+    grid->refreshSelection();
 }
 
 void Game::hideTimedBanners() {

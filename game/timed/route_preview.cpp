@@ -26,6 +26,7 @@ constexpr float kTurnBandLength = 32.0f;
 constexpr int kBandAlpha = 0x40;
 constexpr int kSpriteAlpha = 0x80;
 constexpr ArgbColour kSpriteWhite = 0x80FFFFFF;
+constexpr float kPlacementDepth = 5.0f;
 constexpr int kDeltaX[kRouteDirections] = {1, 0, -1, 0};
 constexpr int kDeltaY[kRouteDirections] = {0, 1, 0, -1};
 
@@ -94,6 +95,7 @@ void Game::drawTimedPlacement(Renderer& r) {
     if (runResult != 0) return;
     const int bx = gInput->mouseX - gBoardOffsetX, by = gInput->mouseY - gBoardOffsetY;
     if (bx < 0 || by < 0 || bx >= kPlayfieldWidth || by >= kPlayfieldHeight) return;
+    r.setDepth(kPlacementDepth);  // in front of the cars and decorations, whatever the board left
     const bool junction = drawRoutePreview(r, gPlacementDirection, gSelectedColour);
     Texture* sheet = gGuiResources->images.at(GuiName::ArrowImage);
     if (sheet && gSelectedColour >= 1 && gSelectedColour <= CarColour::Emergency) {

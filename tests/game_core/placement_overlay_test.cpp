@@ -116,7 +116,8 @@ TEST_F(PlacementOverlay, ACarriedArrowFollowsThePointerOverItsBlinkingJunctions)
 
         int ghosts = 0;
         for (const RecordedCall& call : runner.renderer().callsOf("drawSpritePartTinted")) {
-            if (call.texture != arrows || call.depth != kOverlayDepth) continue;
+            // Full size: the route's half-size arrows beside it are the route preview's.
+            if (call.texture != arrows || call.depth != kOverlayDepth || call.args[2] != 32) continue;
             EXPECT_EQ(call.colours[0], 0xFFFFFFFF) << c.name;
             ++ghosts;
             EXPECT_EQ(call.args[0] + call.translation.x, x - 16) << c.name;

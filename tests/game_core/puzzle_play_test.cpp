@@ -102,6 +102,25 @@ TEST_F(PuzzlePlay, AnArrowReleasedWithinFifteenPixelsStaysOnTheCursorUntilTheNex
     }
 }
 
+TEST_F(PuzzlePlay, ACarriedArrowShowsItsRouteOnlyOverAJunction) {
+    startLevel(PlayContext::CareerLevel, gBuiltInBanks[0], 0);
+    runner.pressAt(slotX(0), kSlotY);
+    runner.releaseAt(slotX(0), kSlotY);  // the arrow stays on the cursor
+    ASSERT_EQ(game().dragTool, &gArrowDragTool);
+    // The route's arrows are the half-size sprites; the carried arrow is full size.
+    const auto routeSprites = [this](int storedColumn, int row) {
+        runner.moveTo(tileX(storedColumn), tileY(row));
+        runner.renderer().clearCalls();
+        runner.step();
+        int n = 0;
+        for (const RecordedCall& call : runner.renderer().callsOf("drawSpritePartTinted"))
+            n += call.args[2] == 16.0f && call.args[3] == 16.0f;
+        return n;
+    };
+    EXPECT_GT(routeSprites(3, 4), 0) << "over the junction";
+    EXPECT_EQ(routeSprites(1, 4), 0) << "over a straight road";
+}
+
 TEST_F(PuzzlePlay, APressLeftOfOrAboveTheBoardTouchesNoTile) {
     startLevel(PlayContext::CareerLevel, gBuiltInBanks[0], 0);
     dragArrow(0, 3, 4);

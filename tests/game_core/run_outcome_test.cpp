@@ -1,6 +1,9 @@
 // How a run ends: wrong deliveries by rating and in the editor, the closing popups of a win
 // (bank completion only in the career, and only the first time), the gridlock at exactly
 // 3000 ms of game time, also under fast-forward, and the empty board that never gridlocks.
+#include <set>
+#include <utility>
+
 #include "game/play/puzzle_globals.h"
 #include "gui/gui_globals.h"
 #include "gui/resource_set.h"
@@ -125,6 +128,17 @@ TEST_F(RunOutcome, NoCarMovingForExactly3000MsOfGameTimeIsAGridlock) {
     game().updateRun(1);
     EXPECT_EQ(game().runResult, -1);
     EXPECT_TRUE(game().transitionPlayer->isPlaying(gGuiResources->transition(GuiName::GridlockIn)));
+
+    // The popup lands and the board shakes, then settles where it was.
+    const int originX = gBoardOffsetX, originY = gBoardOffsetY;
+    std::set<std::pair<int, int>> offsets;
+    for (int t = 0; t < 1000; t += 16) {
+        runner.step();
+        offsets.insert({gBoardOffsetX, gBoardOffsetY});
+    }
+    EXPECT_GT(offsets.size(), 5u);
+    EXPECT_EQ(gBoardOffsetX, originX);
+    EXPECT_EQ(gBoardOffsetY, originY);
 }
 
 TEST_F(RunOutcome, FastForwardReachesTheGridlockInAQuarterOfTheFrames) {

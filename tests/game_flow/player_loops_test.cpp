@@ -5,6 +5,7 @@
 #include "flow_fixture.h"
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
+#include "game/front_end/bank_slot_grid_element.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
@@ -145,7 +146,7 @@ TEST_P(PlayerLoops, EditorBankLoadedALevelEditedAndKeptThenBackToTheMenu) {
     expectBackOnTheMenu();
 }
 
-TEST_P(PlayerLoops, CustomLevelsLoadedOnePlayedAndWonThenBackToTheMenu) {
+TEST_P(PlayerLoops, CustomLevelsLoadedOnePlayedAndWonTheNextOneLeftThenBackToTheMenu) {
     writeBankFile("Maple Street", 0);
     ASSERT_TRUE(click(GuiName::MenuCustomButton));
     ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
@@ -162,9 +163,13 @@ TEST_P(PlayerLoops, CustomLevelsLoadedOnePlayedAndWonThenBackToTheMenu) {
     ASSERT_EQ(playFirstArrowOnto(3, 4), 1);
     ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::CompleteMenuButton); }, 3000));
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(click(GuiName::CompleteMenuButton, 0));
+    ASSERT_TRUE(click(GuiName::CompleteNextButton, 0));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().levelIndex == 1; }, 5000));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::MenuButton, 0));
     waitForFrontEnd();
     EXPECT_EQ(describe(shownTrees()), describe(customScreen));
+    EXPECT_EQ(game().frontEnd.slotGrid->shownSlot(), 1) << "the grid shows the level the player reached";
 
     ASSERT_TRUE(click(GuiName::CustomBack));
     expectBackOnTheMenu();

@@ -227,6 +227,22 @@ TEST(TimedGame, TheSpotlightShadesARingOnlyWhenItHasACarPort) {
     clearSpotlight();
 }
 
+TEST(TimedGame, TheAimedArrowIsDrawnInFrontOfTheCarsAndDecorations) {
+    HeadlessGame runner{CORVANEL_GAME_FOLDER};
+    ASSERT_TRUE(runner.start()) << runner.startError();
+    startTimedGame(runner, 3, 2, 300000);
+    const int x = tileScreenX(4), y = tileScreenY(8);  // low on the board: every lamp is drawn before
+    runner.moveTo(x, y);
+    runner.renderer().clearCalls();
+    runner.step();
+    float depth = -1.0f, ghostDepth = -1.0f;
+    for (const RecordedCall& call : runner.renderer().calls()) {
+        if (call.op == "setDepth") depth = call.args[0];
+        if (call.op == "drawSpritePartTinted" && call.args[0] == x - 16 && call.args[1] == y - 16) ghostDepth = depth;
+    }
+    EXPECT_EQ(ghostDepth, 5.0f);
+}
+
 TEST(TimedGame, TheFourArrowsFollowThePointer) {
     HeadlessGame runner{CORVANEL_GAME_FOLDER};
     ASSERT_TRUE(runner.start()) << runner.startError();
