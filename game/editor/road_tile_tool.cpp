@@ -43,6 +43,11 @@ void RoadTileTool::draw(Renderer& r, const Rect& box) const {
     const float cx = float(((code - 1) & 3) * kTileUnits), cy = float(((code - 1) >> 2) * kTileScreenHeight);
     const Rect d = fitRectKeepAspect(box, kTileUnits, kTileScreenHeight);
     float u1 = cx, u2 = cx + kTileUnits;
-    if (!gDriveOnLeft) std::swap(u1, u2);
+    if (!gDriveOnLeft) {
+        // Mirrored: Direct3D samples texel centres, so its mirrored span sits one texel left.
+        const float shift = r.kind() == RendererKind::OpenGL ? 0.0f : 1.0f;
+        u1 = cx + kTileUnits - shift;
+        u2 = cx - shift;
+    }
     r.drawSprite(gTileSheet, d.x, d.y, d.x + d.w, d.y + d.h, u1, cy, u2, cy + kTileScreenHeight);
 }

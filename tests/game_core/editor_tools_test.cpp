@@ -1,8 +1,12 @@
 // The editor tools' tables: stepping and turning road tiles, the object tool's turns, the
-// scenery groups' walk and wrap, and the icon fit.
+// scenery groups' walk and wrap, the icon fit and the road icon's mirroring.
 #include <gtest/gtest.h>
 
+#include "game/data/game_data.h"
 #include "game/editor/editor_tool.h"
+#include "model/board.h"
+#include "render/pixel_texture.h"
+#include "render/recording/recording_renderer.h"
 
 namespace {
 struct RoadStep {
@@ -95,4 +99,32 @@ TEST(EditorTools, IconsFitTheirBox) {
     const Rect small = fitRectKeepAspect(Rect{0, 0, 40, 40}, 20, 10);
     EXPECT_EQ(small.w, 20);
     EXPECT_EQ(small.h, 10);
+}
+
+TEST(EditorTools, TheRoadIconIsMirroredInRightHandTrafficByEachRenderersTexelRule) {
+    PixelTexture sheet;
+    gTileSheet = &sheet;
+    RoadTileTool tool;
+    tool.code = 2;  // the second cell of the first row: x 64..128
+    const struct {
+        bool left;
+        RendererKind kind;
+        float u1, u2;
+    } cases[] = {
+        {true, RendererKind::OpenGL, 64, 128},
+        {true, RendererKind::Direct3D, 64, 128},
+        {false, RendererKind::OpenGL, 128, 64},
+        {false, RendererKind::Direct3D, 127, 63},
+    };
+    for (const auto& c : cases) {
+        gDriveOnLeft = c.left;
+        RecordingRenderer r(640, 480, c.kind);
+        tool.draw(r, Rect{0, 0, 64, 48});
+        const auto sprites = r.callsOf("drawSprite");
+        ASSERT_EQ(sprites.size(), 1u);
+        EXPECT_EQ(sprites[0].args[4], c.u1) << c.left << int(c.kind);
+        EXPECT_EQ(sprites[0].args[6], c.u2) << c.left << int(c.kind);
+    }
+    gDriveOnLeft = 1;
+    gTileSheet = nullptr;
 }
