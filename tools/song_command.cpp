@@ -55,11 +55,14 @@ bool parseNote(const std::string& name, int& key) {
     if (at < name.size() && name[at] == '#') ++k, ++at;
     else if (at < name.size() && name[at] == 'b') --k, ++at;
     if (at >= name.size()) return false;
+    int octave;
     try {
-        key = k + 12 * (std::stoi(name.substr(at)) + 1);
+        octave = std::stoi(name.substr(at));
     } catch (...) {
         return false;
     }
+    if (octave < -1 || octave > 9) return false;  // beyond MIDI's keys (and kept from overflowing)
+    key = k + 12 * (octave + 1);
     return key >= 0 && key <= 127;
 }
 

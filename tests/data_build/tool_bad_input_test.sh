@@ -16,6 +16,7 @@ printf 'format pcm\ntone -1 0.5 440 440 sine 0.5 0\n' > negative.sound
 printf 'format pcm\nnoise 0 1e9 0.5 0\n' > huge.sound
 printf 'format pcm\ntone 0 -0.5 440 440 sine 0.5 0\n' > negative-length.sound
 printf 'tempo 100\ninstrument 0 0 100\nplay 0 90: C4 D4 E4\n' > good.song
+printf 'tempo 100\ninstrument 0 0 100\nplay 0 90: C388888889\n' > huge-octave.song
 : > empty.manifest
 mkdir adir
 # A manifest of every entry the game's load needs, and variants of it.
@@ -90,6 +91,7 @@ run_case 1 "LENGTH more than 0" negative.wav "$tool" sound negative-length.sound
 run_case 1 "must end by 30 s" huge.wav "$tool" sound huge.sound huge.wav
 run_case 1 "cannot write" full.wav full "$tool" sound good.sound full.wav
 run_case 1 "cannot write" full.mid full "$tool" song good.song full.mid
+run_case 1 "not a note: C388888889" huge-octave.mid "$tool" song huge-octave.song huge-octave.mid
 run_case 1 "cannot write" full.bin full "$tool" lanes build "$lanesource" full.bin
 run_case 1 "cannot write" full-font.bin full "$tool" font tiny.bdf 16 full-font.bin full-font.png
 run_case 1 "cannot be written" - full "$tool" gui dump "$interface" dumped
