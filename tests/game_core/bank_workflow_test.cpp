@@ -299,8 +299,11 @@ TEST_F(BankWorkflow, NewBanksAndTheClipboardFollowTheTabTheyBelongTo) {
     EXPECT_EQ(gUserBank1->levelCount, 25);  // filled up
     EXPECT_EQ(game().bank, gUserBank1);     // never the bank the load replaced
 
+    const auto pasteLit = [&] { return runner->element(GuiName::PasteButton)->hasFlags(ElementFlag::Enabled); };
+    EXPECT_FALSE(pasteLit()) << "nothing on the clipboard to paste";
     ASSERT_TRUE(click(GuiName::BankCut));  // slot 0 of bank 1
     ASSERT_NE(gClipboardLevel, nullptr);
+    EXPECT_TRUE(pasteLit());
     EXPECT_EQ(gClipboardSourceBank, 0);
     EXPECT_EQ(gUserBank1->modified, 1);
     loadInto(1);  // the other tab keeps the clipboard

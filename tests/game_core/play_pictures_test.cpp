@@ -99,7 +99,7 @@ TEST_F(PlayPictures, TheEditorPlansAndTestRunsALevel) {
     startLevel(PlayContext::BankLevel, gBuiltInBanks[0], 0, true);
     runner.runFor(500);
     EXPECT_STREQ(runLabel(), "Test");
-    picture("editor");
+    EXPECT_GT(picture("editor"), 100u);
 
     runAndLetThePopupIn(kEditorTestFailedBack);  // no arrow: the junction sends red both ways
     EXPECT_GT(picture("editor-test-failed"), 200u);
