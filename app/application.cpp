@@ -64,7 +64,7 @@ void Application::tick() {
             first = false;
             gUpdateAccumulator -= stepMs_;
         } while (gUpdateAccumulator >= stepMs_);
-        renderFrame();
+        if (drawsFrames) renderFrame();
     }
 
     const int rest = stepMs_ - (millisecondClockNow() - now);

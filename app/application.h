@@ -35,12 +35,13 @@ public:
     void resume();
     bool createDevice();
     bool releaseDevice();
+    void renderFrame();  // one frame of the state as it stands, the previous one presented first
 
     int width;
     int height;
+    bool drawsFrames = true;  // a tick that updates also renders; a headless run draws on request
 
 private:
-    void renderFrame();
 
     Renderer* renderer_;
     int stepMs_ = 20;

@@ -66,9 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t actions = (size - 2) / 3 < kMostActions ? (size - 2) / 3 : kMostActions;
         const int end = runner.nowMs() + kMostPlayMs;
         for (size_t i = 0; i < actions && !runner.quitPosted && runner.nowMs() < end; ++i) {
-            runner.windowMinimised = i % 8 != 0;  // one action in eight is drawn, to keep it fast
             act(runner, data + 2 + 3 * i);
-            runner.renderer().clearCalls();
+            if (i % 8 == 0) runner.drawFrame();  // what one action in eight leaves on the screen
         }
     }
     setRegistryStore(nullptr);

@@ -57,8 +57,11 @@ Game& HeadlessGame::game() const { return *static_cast<Game*>(application_->stat
 
 void HeadlessGame::step() {
     counter_ += kFrameMs * kCountsPerMs;
+    application_->drawsFrames = drawEveryFrame;
     application_->tick();
 }
+
+void HeadlessGame::drawFrame() { application_->renderFrame(); }
 
 void HeadlessGame::runFor(int ms) {
     for (int t = 0; t < ms; t += kFrameMs) step();

@@ -29,8 +29,13 @@ public:
 
     bool start();               // false when the game refused to start: see startError
     std::string startError() const;
-    void step();                // one frame of 16 ms: one update and one render
+    // One frame of 16 ms: its update, and its render only when drawEveryFrame is set, so that
+    // minutes of play cost little more than their simulation.
+    void step();
     void runFor(int ms);        // frames until ms have passed
+    // The screen as the last step left it, drawn as the frame that step would have shown: the
+    // recording renderer then holds this frame's calls.
+    void drawFrame();
 
     // The pointer moves to the centre of element number on the screen, then one frame
     // runs with the left button going down (press) or up (release). False when the element
@@ -53,6 +58,7 @@ public:
     Game& game() const;
     int nowMs() const { return static_cast<int>(counter_ / kCountsPerMs); }
 
+    bool drawEveryFrame = false;
     bool windowActive = true;
     bool windowMinimised = false;
     bool muted = false;

@@ -270,6 +270,8 @@ void Game::updateHintButton() {
         return;
     }
     if (gEditorMode) {
+        // Checked by the update, so that Test follows the level however seldom it is drawn.
+        gEditorLevelValid = gCurrentLevel && gCurrentLevel->validate();
         if (gEditorLevelValid) elements.runButton->flags |= ElementFlag::Enabled;
         else elements.runButton->flags &= ~ElementFlag::Enabled;
     } else if (gTutorialStep == 0 && gCurrentLevel) {

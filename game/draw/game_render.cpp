@@ -131,7 +131,7 @@ void Game::drawLevel(Renderer& r) {
                         gGameState == GameState::Running || gHintDisplayTimer > 0);
     else
         drawTimedPlacedArrows(r, level, boardArt);
-    if (gEditorMode) gEditorLevelValid = gCurrentLevel->validate(&r);
+    if (gEditorMode) gCurrentLevel->validate(&r);  // marks the faults
     if (gHintDisplayTimer > 0) drawHintMarkers(r, level, boardArt, gHintDisplayTimer, gParticles);
     drawLevelLampGlows(r, boardArt, sceneryLists, gLampGlowPhase);
     r.translate(-ox, -oy);

@@ -41,12 +41,12 @@ void ColourCyclerElement::update(int ms) {
     GuiElement::update(ms);
     timerMs -= ms;
     if (timerMs < 0) timerMs = kCycleMs;
+    colour = emergencyCycleColour(timerMs);
+    // The emergency cars take the colour whether or not the swatch shows, or is drawn.
+    if (gWidgetHooks.emergencyColour) *gWidgetHooks.emergencyColour = colour;
 }
 
 void ColourCyclerElement::draw(Renderer& r) {
-    colour = emergencyCycleColour(timerMs);
-    // The emergency cars take the colour whether or not the swatch shows.
-    if (gWidgetHooks.emergencyColour) *gWidgetHooks.emergencyColour = colour;
     if (!(flags & ElementFlag::Visible)) return;
     const Rect source = guiRect(kSwatchRect);
     r.drawSpriteTinted(guiImage(kSwatchImage), colour, absoluteX, absoluteY, absoluteX + kSwatchWidth,

@@ -104,6 +104,10 @@ bool RecordingRenderer::releaseDevice() {
     return true;
 }
 bool RecordingRenderer::beginFrame(WindowHandle, ArgbColour c, int flags) {
+    // A frame starts the record afresh from the present before it, so that it holds what the
+    // last frame drew rather than everything since the start.
+    const auto present = std::find_if(calls_.rbegin(), calls_.rend(), [](const RecordedCall& call) { return call.op == "endFrame"; });
+    calls_.erase(calls_.begin(), present == calls_.rend() ? calls_.end() : std::prev(present.base()));
     record("beginFrame", {float(flags)}, {c});
     return !failCreate;
 }

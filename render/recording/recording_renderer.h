@@ -1,6 +1,7 @@
-// A renderer that draws nothing and records every call it gets, so that drawing code can
-// be tested without a GPU. It keeps the shared state (colour, translation, clip, blend)
-// the way a real implementation does.
+// A renderer that draws nothing and records the calls it gets, so that drawing code can be
+// tested without a GPU: those of the last frame begun (from the present before it), and any
+// made since. It keeps the shared state (colour, translation, clip, blend) the way a real
+// implementation does.
 #pragma once
 
 #include <string>

@@ -37,8 +37,8 @@ protected:
     // The next frame draws the tool in hand inside the tool panel's box, 8 pixels in.
     bool toolIconDrawnInItsBox() {
         const GuiElement* box = game().elements.toolPreviewBox;
-        runner.renderer().clearCalls();
         runner.step();
+        runner.drawFrame();
         for (const RecordedCall& call : runner.renderer().callsOf("drawSprite"))
             if (call.args[0] >= box->absoluteX + 8 && call.args[2] <= box->absoluteX + box->rect.w - 8 &&
                 call.args[1] >= box->absoluteY + 8 && call.args[3] <= box->absoluteY + box->rect.h - 8)

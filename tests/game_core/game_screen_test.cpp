@@ -22,8 +22,8 @@ TEST_F(GameScreen, TheLevelsLetterboxOpensWithTheEasedZoom) {
         gGameState = GameState::Planning;
         gCurrentBackdrop = nullptr;  // holds the zoom where it is
         game().zoom = c.zoom;
-        runner.renderer().clearCalls();
         runner.step();
+        runner.drawFrame();
         bool found = false;
         for (const RecordedCall& call : runner.renderer().callsOf("setClipRect")) found = found || call.args == c.window;
         EXPECT_TRUE(found) << c.zoom;

@@ -28,6 +28,7 @@ TEST_F(GameStart, TheLetterboxOpensInOneSecondOntoTheMainMenuWhoseButtonsReachTh
     runner.runFor(1000);  // the menu slides in and its buttons are armed
     ASSERT_TRUE(runner.isAttached(GuiName::MenuQuitButton));
     EXPECT_TRUE(runner.isAttached(GuiName::VersionLabel));
+    runner.drawFrame();
     EXPECT_GT(runner.renderer().count("drawSprite") + runner.renderer().count("fillRect"), 0);
     ASSERT_TRUE(runner.click(GuiName::MenuQuitButton));
     EXPECT_EQ(runner.commands(), (std::vector<int>{106, 112}));  // the news restarted as the menu came in

@@ -97,8 +97,8 @@ TEST_F(GameUpdate, AStoppedGameNeitherUpdatesNorDraws) {
     const float zoom = game().zoom;
     gLevelClockMs = 0;
     gGameState = GameState::Planning;
-    runner.renderer().clearCalls();
     runner.runFor(160);
+    runner.drawFrame();
     EXPECT_EQ(gLevelClockMs, 0);
     EXPECT_EQ(game().zoom, zoom);
     EXPECT_EQ(runner.renderer().count("fillRect") + runner.renderer().count("drawSprite"), 0);

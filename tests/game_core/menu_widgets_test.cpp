@@ -22,8 +22,8 @@ protected:
     // Draw calls made inside the ticker's window in one frame.
     int drawsInTickerWindow() {
         const TickerElement* t = ticker();
-        runner.renderer().clearCalls();
         runner.step();
+        runner.drawFrame();
         int draws = 0;
         bool inside = false;
         for (const RecordedCall& call : runner.renderer().calls()) {

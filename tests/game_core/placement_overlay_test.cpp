@@ -27,8 +27,8 @@ protected:
 
     // One frame with the pointer at (x, y), recorded afresh.
     void drawWithPointerAt(int x, int y) {
-        runner.renderer().clearCalls();
         runner.moveTo(x, y);
+        runner.drawFrame();
     }
     // Calls of op drawn in front of everything, in colour (any colour when 0).
     int overlayCalls(const std::string& op, ArgbColour colour = 0) {

@@ -110,8 +110,8 @@ TEST_F(PuzzlePlay, ACarriedArrowShowsItsRouteOnlyOverAJunction) {
     // The route's arrows are the half-size sprites; the carried arrow is full size.
     const auto routeSprites = [this](int storedColumn, int row) {
         runner.moveTo(tileX(storedColumn), tileY(row));
-        runner.renderer().clearCalls();
         runner.step();
+        runner.drawFrame();
         int n = 0;
         for (const RecordedCall& call : runner.renderer().callsOf("drawSpritePartTinted"))
             n += call.args[2] == 16.0f && call.args[3] == 16.0f;

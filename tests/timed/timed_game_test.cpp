@@ -80,9 +80,8 @@ Outcome playTimedGame(unsigned seed, Player player, int32_t budgetMs, AfterResul
     Game& game = runner.game();
     for (int frame = 0; frame < 400 * 1000 / 16 && game.runResult == 0; ++frame) {
         if (player == Player::Router && frame % 32 == 0) routeOneColour(runner);
-        runner.windowMinimised = frame % 64 != 0;  // one frame in 64 is drawn, to keep the game fast
         runner.step();
-        runner.renderer().clearCalls();
+        if (frame % 64 == 0) runner.drawFrame();  // the pictures of the game's states, now and then
     }
     out.runResult = game.runResult;
     out.playedMs = budgetMs - gLevelClockMs;
@@ -109,7 +108,6 @@ bool clickable(HeadlessGame& runner, int number) {
 // Past the final results: on once the sheet has revealed its last row, the high-score entry
 // with a typed name, and OK.
 void enterHighScoreAsRouter(HeadlessGame& runner) {
-    runner.windowMinimised = false;
     for (int i = 0; i < 4000 && !clickable(runner, GuiName::ResultsContinue); ++i) runner.step();
     ASSERT_TRUE(runner.click(GuiName::ResultsContinue));
     for (int i = 0; i < 200 && !clickable(runner, GuiName::NameEntryOk); ++i) runner.step();
@@ -176,7 +174,6 @@ TEST(TimedGame, BonusEventsActOnTheLevelBeingPlayed) {
     ASSERT_TRUE(runner.start()) << runner.startError();
     startTimedGame(runner, 5, 3, 300000);
     Game& game = runner.game();
-    runner.windowMinimised = true;  // not drawn: nothing here looks at the pictures
     runner.runFor(20000);           // requests out and cars on the board
     ASSERT_GT(gActiveCarCount, 0);
 
@@ -212,8 +209,8 @@ TEST(TimedGame, TheSpotlightShadesARingOnlyWhenItHasACarPort) {
     ASSERT_TRUE(runner.start()) << runner.startError();
     startTimedGame(runner, 5, 2, 300000);
     auto shadeTriangles = [&] {
-        runner.renderer().clearCalls();
         runner.step();
+        runner.drawFrame();
         int n = 0;
         for (const RecordedCall& call : runner.renderer().callsOf("drawTriangle3D")) n += call.colours[0] == 0x80000000u;
         return n;
@@ -233,8 +230,8 @@ TEST(TimedGame, TheAimedArrowIsDrawnInFrontOfTheCarsAndDecorations) {
     startTimedGame(runner, 3, 2, 300000);
     const int x = tileScreenX(4), y = tileScreenY(8);  // low on the board: every lamp is drawn before
     runner.moveTo(x, y);
-    runner.renderer().clearCalls();
     runner.step();
+    runner.drawFrame();
     float depth = -1.0f, ghostDepth = -1.0f;
     for (const RecordedCall& call : runner.renderer().calls()) {
         if (call.op == "setDepth") depth = call.args[0];

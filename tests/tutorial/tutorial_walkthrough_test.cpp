@@ -246,11 +246,9 @@ TEST_P(Tutorials, TheTimedTutorialRunsFromTheTimedMenuThroughEachOfItsSteps) {
                 if (runner.isAttached(bubble)) pressBubbleButton(bubble);
             continue;
         }
-        runner.windowMinimised = frame % 64 != 0;  // one frame in 64 is drawn, to keep it fast
         waitFor([] { return false; }, 16);
-        runner.renderer().clearCalls();
+        if (frame % 64 == 0) runner.drawFrame();  // the pictures of the game's states, now and then
     }
-    runner.windowMinimised = false;
     std::vector<int> seen;
     for (int s : steps)
         if (s != 0) seen.push_back(s);

@@ -228,6 +228,7 @@ TEST_F(WidgetFixture, ColourCyclerRunsRedWhiteBlueWhiteIntoTheEmergencyColour) {
     auto* cycler = add<ColourCyclerElement>(nullptr, Rect{100, 100, 32, 24});
     cycler->flags &= ~ElementFlag::Visible;  // hidden, as the game makes it
     cycler->timerMs = 500;
+    cycler->update(0);
     cycler->draw(renderer);
     EXPECT_EQ(emergency, 0xFF8080FFu);
     EXPECT_EQ(renderer.count("drawSpriteTinted"), 0);
