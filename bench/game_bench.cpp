@@ -76,7 +76,11 @@ void renderFrame(OpenGLRenderer& gl, Game& game) {
     gl.endFrame();
 }
 
-void keepFrame(const char* path) { writeRgbaPng(path, kWidth, kHeight, readGlFrame(kWidth, kHeight)); }
+// The screen as the runner's last step left it, drawn and kept.
+void keepFrame(HeadlessGame& runner, const char* path) {
+    runner.drawFrame();
+    writeRgbaPng(path, kWidth, kHeight, readGlFrame(kWidth, kHeight));
+}
 
 void BM_GameUpdateOnABusyLevel(benchmark::State& state) {
     HeadlessGame runner(CORVANEL_GAME_FOLDER);
@@ -96,16 +100,16 @@ void BM_GameRenderOfABusyLevelOnOpenGL(benchmark::State& state) {
     HeadlessGame runner(CORVANEL_GAME_FOLDER, &gl);
     if (!runner.start()) return state.SkipWithError(runner.startError().c_str());
     runner.runFor(2000);
-    keepFrame(CORVANEL_FRAME_DIR "/game-front-end.png");
+    keepFrame(runner, CORVANEL_FRAME_DIR "/game-front-end.png");
     gLevelStartRequested = true;  // the front end closes and the puzzle HUD comes in
     runner.runFor(1100);
     gCurrentBackdrop = gPauseBackdrop;
     runner.runFor(1500);
-    keepFrame(CORVANEL_FRAME_DIR "/game-puzzle-hud.png");
+    keepFrame(runner, CORVANEL_FRAME_DIR "/game-puzzle-hud.png");
     Level level;
     showBusyLevel(runner.game(), level);
     runner.step();
-    keepFrame(CORVANEL_FRAME_DIR "/game-busy-level.png");
+    keepFrame(runner, CORVANEL_FRAME_DIR "/game-busy-level.png");
     for (auto _ : state) renderFrame(gl, runner.game());
     setCurrentLevel(gBuiltInBanks[0]->levels[0], false);  // the busy level goes first
 }
@@ -172,14 +176,14 @@ void BM_TimedFrameOnOpenGL(benchmark::State& state) {
     runner.pressAt(x, y);
     runner.releaseAt(x + 64 * 2, y);
     runner.moveTo(gBoardOffsetX + 64 + 32, y);
-    keepFrame(CORVANEL_FRAME_DIR "/game-timed-hud.png");
+    keepFrame(runner, CORVANEL_FRAME_DIR "/game-timed-hud.png");
     if (gBonusEvent.start(BonusEvent::PayRise1000, 2))
         runner.game().transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedBannerIn));
     runner.runFor(800);
-    keepFrame(CORVANEL_FRAME_DIR "/game-timed-bonus.png");
+    keepFrame(runner, CORVANEL_FRAME_DIR "/game-timed-bonus.png");
     gLevelClockMs = 0;  // the clock runs out: the final sheet reveals its rows
     runner.runFor(12000);
-    keepFrame(CORVANEL_FRAME_DIR "/game-timed-results.png");
+    keepFrame(runner, CORVANEL_FRAME_DIR "/game-timed-results.png");
     for (auto _ : state) renderFrame(gl, runner.game());
 }
 BENCHMARK(BM_TimedFrameOnOpenGL)->Unit(benchmark::kMicrosecond);

@@ -119,6 +119,16 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.element(MessageNo, &e.messageButtons[1]);
     f.element(MessageOk, &e.messageButtons[2]);
     f.text(MessageOkLabel, &e.messageOkLabel);
+    OptionElements& o = e.options;
+    f.element(FullScreenOption, &o.fullScreen);
+    f.element(Colours16Option, &o.colours16);
+    f.element(Colours32Option, &o.colours32);
+    f.element(MuteOption, &o.mute);
+    f.element(HintsOption, &o.hints);
+    f.element(DriveOnLeftOption, &o.driveOnLeft);
+    f.element(DriveOnRightOption, &o.driveOnRight);
+    f.element(MuteButton, &o.muteButton);
+    f.element(MutedSign, &o.mutedSign);
     WidgetHosts& w = e.widgetHosts;
     f.element(ArrowPaletteHost, &w.arrowPalette);
     f.element(CarPortDialog, &w.carPortPanel);

@@ -27,6 +27,20 @@ struct WidgetHosts {
     GuiElement* volumeSliders[2] = {};  // effects, music
 };
 
+// The option buttons, whose ticks follow the display, sound, drive-side and hint options,
+// and the HUD's sound button and sign.
+struct OptionElements {
+    GuiElement* fullScreen = nullptr;
+    GuiElement* colours16 = nullptr;
+    GuiElement* colours32 = nullptr;
+    GuiElement* mute = nullptr;
+    GuiElement* hints = nullptr;
+    GuiElement* driveOnLeft = nullptr;
+    GuiElement* driveOnRight = nullptr;
+    GuiElement* muteButton = nullptr;
+    GuiElement* mutedSign = nullptr;
+};
+
 struct GameElements {
     GuiElement* boardPanel = nullptr;        // its Enabled flag says the board takes input
     GuiElement* frontEndOverlay = nullptr;   // shown in the front end only
@@ -64,6 +78,7 @@ struct GameElements {
     TextElement* messageLines[2] = {};
     GuiElement* messageButtons[3] = {};      // yes, no, ok/cancel
     TextElement* messageOkLabel = nullptr;
+    OptionElements options;
     WidgetHosts widgetHosts;
 };
 
