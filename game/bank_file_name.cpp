@@ -22,8 +22,9 @@ bool isDeviceName(const char* name) {
 bool isBankFileName(const char* name) {
     const size_t length = std::strlen(name);
     if (length == 0) return true;
-    if (length > static_cast<size_t>(kBankFileNameMaxLength) || std::strspn(name, kBankFileNameChars) != length)
-        return false;
+    if (length > static_cast<size_t>(kBankFileNameMaxLength)) return false;
+    for (const char* c = name; *c; ++c)
+        if (static_cast<unsigned char>(*c) < 32 || std::strchr("/\\:<>\"|?*", *c)) return false;
     if (std::strspn(name, ". ") == length) return false;
     return !isDeviceName(name);
 }

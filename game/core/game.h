@@ -51,7 +51,8 @@ public:
     void stop() override;
     void shutdown() override;
     void pausedFrame() override;
-    bool canClose() override { return true; }
+    // False while unsaved banks wait for their questions (game/front_end/close_request.cpp).
+    bool canClose() override;
 
     // The front end's tick; true when the update is complete.
     bool updateFrontEnd(int ms);
@@ -172,9 +173,11 @@ public:
     void startTimedGame(bool restart);
     bool handleBankScreenCommand(int code);
     bool handleBankFileCommand(int code);
+    bool answerBankFlow(int code);
     bool handleCustomLevelsCommand(int code);
     void continueBankFlow();
     void confirmBankDialog();
+    void leaveBankScreen(int transition);
     void setBankDialogCaption(bool customLevels);
     Level* selectedGridLevel() const;
     void refreshBankGrid();
@@ -185,6 +188,14 @@ public:
     void showLoadFailed(const char* what);
     void askToSave(int tab, const char* why);
     void showCustomBank(LevelBank* custom, int selection);
+    // A close of the window that waits for the editor's questions.
+    enum class CloseStep { None, Requested, AwaitBankScreen };
+    CloseStep closeStep = CloseStep::None;
+    int closeWaitMs = 0;
+    bool closeAfterLeaving = false;  // the leave prompts were asked for a close: quit after them
+    void followCloseRequest(int ms);
+    bool editingLevel() const;
+    bool bankScreenAtRest() const;
 
 private:
     bool lookUpElements();

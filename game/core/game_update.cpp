@@ -15,6 +15,7 @@
 #include "game/data/game_data.h"
 #include "game/gui_names.h"
 #include "game/timed/timed_state.h"
+#include "game/widgets/edit_box_element.h"
 #include "game/widgets/slider_element.h"
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
@@ -89,6 +90,8 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     updateSound(static_cast<float>(ms) / 1000.0f);
     updateMusic(static_cast<float>(ms) / 1000.0f);
     if (firstStepOfFrame) gInput->poll();
+    releaseFocusOutside(gGuiRoot);
+    followCloseRequest(ms);
     if (gEditorMode) gBoardOffsetX = gBoardOffsetY = 0;
 
     if (gGameState == GameState::FrontEnd && updateFrontEnd(ms)) return;
@@ -309,6 +312,7 @@ void Game::takeEditorKey() {
         {KeyCode::Left, GameCommand::RotateToolBack},    {KeyCode::Right, GameCommand::RotateToolForward},
         {KeyCode::PageUp, GameCommand::PreviousTool},    {KeyCode::PageDown, GameCommand::NextTool},
     };
+    if (gFocusedEditBox) return;  // the keys are the box's, one an update
     const uint8_t key = gInput->popKey();
     if (!key) return;
     if (gInput->heldKeys & HeldKey::Shift) {

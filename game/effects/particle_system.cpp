@@ -30,14 +30,16 @@ int32_t fixedPosition(int pixels, int jitter) {
 // and stored back wrapped.
 int32_t wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint64_t>(value)); }
 
+constexpr ArgbColour kUntinted = 0xFFFFFFFF;
+
 int highHalf(int32_t packed) { return static_cast<int16_t>(static_cast<uint32_t>(packed) >> 16); }
 }  // namespace
 
-ParticleSystem::ParticleSystem(int capacity, Texture* sheet, const ArgbColour* tints, int /*sheetWidth*/,
-                               int /*sheetHeight*/, int cellWidth, int cellHeight, int /*firstCell*/, int frameCount,
-                               int frameBits)
+ParticleSystem::ParticleSystem(int capacity, Texture* sheet, const ArgbColour* tints, int tintCount, int cellWidth,
+                               int cellHeight, int frameCount, int frameBits)
     : sheet_(sheet),
       tints_(tints),
+      tintCount_(tintCount),
       particles_(capacity > 0 ? capacity : 0),
       cellWidth_(cellWidth),
       cellHeight_(cellHeight),
@@ -109,7 +111,8 @@ void ParticleSystem::render(Renderer* renderer) const {
         const int size = (p.frameAndLife >> 4) & 0xFF;
         const float left = static_cast<float>(p.x >> 9), top = static_cast<float>(p.y >> 9);
         const int sourceRow = highHalf(p.rowAndTint);
-        const ArgbColour colour = tints_[p.rowAndTint & 0xFFFF];
+        const int tint = p.rowAndTint & 0xFFFF;
+        const ArgbColour colour = tint < tintCount_ ? tints_[tint] : kUntinted;
         renderer->drawSpriteTinted(sheet_, colour, left, top, left + size, top + size, float(sourceX), float(sourceRow),
                                    float(sourceX + cellWidth_), float(sourceRow + cellHeight_));
     }

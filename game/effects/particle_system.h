@@ -1,6 +1,7 @@
 // Sparkles and bursts: a fixed pool of fixed-point particles drawn as tinted sprite cells.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,8 +24,15 @@ class ParticleSystem {
 public:
     // The sheet holds frameCount cells along x; frameBits 1, 2, 4, 8 or 16 animate the low
     // frame bits under the mask 0, 1, 3, 7 or 15 (any other value animates nothing).
-    ParticleSystem(int capacity, Texture* sheet, const ArgbColour* tints, int sheetWidth, int sheetHeight,
-                   int cellWidth, int cellHeight, int firstCell, int frameCount, int frameBits);
+    // A tint index past the table (an arrow's colour set from a bank file is any byte) draws
+    // white.
+    template <size_t TintCount>
+    ParticleSystem(int capacity, Texture* sheet, const ArgbColour (&tints)[TintCount], int sheetWidth,
+                   int sheetHeight, int cellWidth, int cellHeight, int firstCell, int frameCount, int frameBits)
+        : ParticleSystem(capacity, sheet, tints, static_cast<int>(TintCount), cellWidth, cellHeight, frameCount,
+                         frameBits) {
+        static_cast<void>(sheetWidth), static_cast<void>(sheetHeight), static_cast<void>(firstCell);
+    }
 
     // count particles around (x, y), flying outwards, tinted oddTint and evenTint by turns
     // (each tint: texel row in the high half, tint index in the low half).
@@ -48,8 +56,12 @@ private:
     void emit(int x, int y, int size, int count, int oddTint, int evenTint, int jyOffset, int gravity);
     bool add(const Particle& p);
 
+    ParticleSystem(int capacity, Texture* sheet, const ArgbColour* tints, int tintCount, int cellWidth, int cellHeight,
+                   int frameCount, int frameBits);
+
     Texture* sheet_;
     const ArgbColour* tints_;
+    int tintCount_;
     int count_ = 0;
     std::vector<Particle> particles_;  // sized once; the live ones packed at the front
     int cellWidth_;

@@ -1,6 +1,7 @@
 // The bank-file workflow: the prompts' answers, the next step of each state, the dialog's OK
 // with its loads and saves, and the captions and messages on the way.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -61,6 +62,16 @@ S answer(S state, bool yes) {
     }
 }
 
+// Three digits, or as many more as it takes to read as newer than this version: a file of
+// 1.0900001 must not be told that 1.09 is required.
+std::string versionText(float version) {
+    char text[32];
+    for (int digits = 3;; ++digits) {
+        std::snprintf(text, sizeof text, "%0.*g", digits, static_cast<double>(version));
+        if (digits >= 9 || std::strtof(text, nullptr) > LevelBankFile::kVersion) return text;
+    }
+}
+
 void setCaption(const char* text) {
     GuiElement* e = findGuiElement(kCaptionText);
     if (e && e->typeCode() == GuiElementType::Text) static_cast<TextElement*>(e)->setText(text, true);
@@ -79,7 +90,7 @@ int Game::bankInQuestion() const {
     case S::LeavingOverwriteBank1: return 0;
     case S::LeavingAskBank2: case S::LeavingSaveDialogBank2: case S::LeavingAskOverwriteBank2:
     case S::LeavingOverwriteBank2: return 1;
-    default: return FrontEndFlow::selectedTab(*this);
+    default: return gBankFileTab;
     }
 }
 
@@ -90,7 +101,7 @@ void Game::setBankDialogCaption(bool customLevels) {
         setCaption("Load Custom Levels");
         browser->open(false);
     } else if (gBankFileState == S::LoadDialog) {
-        std::snprintf(caption, sizeof caption, "Load Levelbank into Bank %d", selectedTab(*this) + 1);
+        std::snprintf(caption, sizeof caption, "Load Levelbank into Bank %d", gBankFileTab + 1);
         setCaption(caption);
         browser->open(false);
     } else {
@@ -124,13 +135,16 @@ void Game::showSaveFailed() {
 
 void Game::showLoadFailed(const char* what) {
     const std::string name = typedBankName();
-    if (gLastBankVersion <= LevelBankFile::kVersion) {
+    if (bankFilePath(frontEnd.fileBrowser->folder, name.c_str()).empty()) {
+        message(*this, kOk, name.c_str(), what, kBadName);
+        return;
+    }
+    if (gRefusedBankVersion <= 0.0f) {
         message(*this, kOk, name.c_str(), what);
         return;
     }
-    char line[64];
-    std::snprintf(line, sizeof line, "(Version %0.3g or later is required)", static_cast<double>(gLastBankVersion));
-    message(*this, kOk, name.c_str(), what, line);
+    const std::string line = "(Version " + versionText(gRefusedBankVersion) + " or later is required)";
+    message(*this, kOk, name.c_str(), what, line.c_str());
 }
 
 void Game::askToSave(int tab, const char* why) {
@@ -142,7 +156,7 @@ void Game::askToSave(int tab, const char* why) {
 }
 
 void Game::continueBankFlow() {
-    const int tab = selectedTab(*this);
+    const int tab = gBankFileTab;
     switch (gBankFileState) {
     case S::AskSaveBeforeLoading:
         askToSave(tab, gNewBankRequested ? "before making new bank?" : "before loading?");
@@ -178,12 +192,14 @@ void Game::continueBankFlow() {
         if (gNewBankRequested) {
             clearBank(*this, tab);
             gNewBankRequested = false;
+        } else if (gLoadAfterSave) {
+            gBankFileState = S::LoadDialog;  // saved over the old file: on to the load
         }
         runActionList(*this, kContinueList);
         break;
     case S::LeavingAskBank1: askToSave(0, "before exiting?"); break;
     case S::LeavingAskBank2: askToSave(1, "before exiting?"); break;
-    case S::LeavingDone: startTransition(*this, kLeaveAfterPromptsTransition); break;
+    case S::LeavingDone: leaveBankScreen(kLeaveAfterPromptsTransition); break;
     case S::LeavingOverwriteBank1: case S::LeavingOverwriteBank2: {
         const bool first = gBankFileState == S::LeavingOverwriteBank1;
         if (!saveTabBank(first ? 0 : 1)) {
@@ -201,7 +217,7 @@ void Game::continueBankFlow() {
             if (gLeaveEditorAskedBank1) runActionList(*this, kContinueList);
             else startConstantTransition(*this, GameConstant::LeaveEditorPromptTransition);
         } else {
-            startTransition(*this, gLeaveEditorAskedBank1 ? kLeaveAfterPromptsTransition : kLeaveTransition);
+            leaveBankScreen(gLeaveEditorAskedBank1 ? kLeaveAfterPromptsTransition : kLeaveTransition);
         }
         break;
     case S::CustomLoadFailed: showLoadFailed("Failed to load custom levels!"); break;
@@ -211,9 +227,17 @@ void Game::continueBankFlow() {
     }
 }
 
+// The questions are answered: the bank screen goes, and the game with it when they were
+// asked for a close of the window.
+void Game::leaveBankScreen(int transition) {
+    startTransition(*this, transition);
+    if (closeAfterLeaving) handleFrontEndCommand(Quit);
+    closeAfterLeaving = false;
+}
+
 void Game::confirmBankDialog() {
     gFocusedEditBox = nullptr;
-    const int tab = selectedTab(*this);
+    const int tab = gBankFileTab;
     const std::string name = typedBankName();
     const std::string path = bankFilePath(frontEnd.fileBrowser->folder, name.c_str());
     switch (gBankFileState) {
@@ -221,6 +245,7 @@ void Game::confirmBankDialog() {
         BankLoadResult result;
         LevelBank* loaded = path.empty() ? nullptr : readUserBankFile(path, name.c_str(), &result);
         if (!loaded) {
+            gRefusedBankVersion = refusedVersion(result);
             gBankFileState = S::LoadFailed;
             break;
         }
@@ -238,6 +263,7 @@ void Game::confirmBankDialog() {
     }
     case S::SaveDialog: case S::SaveDialogBeforeLoading:
         if (!path.empty() && pathExists(path)) {
+            gLoadAfterSave = gBankFileState == S::SaveDialogBeforeLoading;
             gBankFileState = S::AskOverwrite;
         } else if (!saveTabBank(tab)) {
             gBankFileState = S::SaveFailed;
@@ -263,6 +289,13 @@ void Game::confirmBankDialog() {
 }
 
 bool Game::handleBankFileCommand(int code) {
+    const bool handled = answerBankFlow(code);
+    // A flow that ends, however it ends, leaves nothing behind for the next one.
+    if (static_cast<int>(gBankFileState) <= 0) gNewBankRequested = gLoadAfterSave = closeAfterLeaving = false;
+    return handled;
+}
+
+bool Game::answerBankFlow(int code) {
     switch (code) {
     case PromptYes: gBankFileState = answer(gBankFileState, true); return true;
     case PromptNo: gBankFileState = answer(gBankFileState, false); return true;
@@ -274,7 +307,10 @@ bool Game::handleBankFileCommand(int code) {
             gBankFileState = S::Idle;
         }
         return true;
-    case PromptCancel: gBankFileState = S::Idle; return true;
+    case PromptCancel:
+        gFocusedEditBox = nullptr;  // the dialog closes: the keys are the bank screen's again
+        gBankFileState = S::Idle;
+        return true;
     case PromptContinue: continueBankFlow(); return true;
     case FileDialogOk: confirmBankDialog(); return true;
     default: return handleCustomLevelsCommand(code);

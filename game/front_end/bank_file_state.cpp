@@ -3,6 +3,9 @@
 
 BankFileState gBankFileState = BankFileState::Idle;
 bool gNewBankRequested = false;
+int gBankFileTab = 0;
+bool gLoadAfterSave = false;
+float gRefusedBankVersion = 0.0f;
 bool gLeaveEditorAskedBank1 = false;
 Level* gClipboardLevel = nullptr;
 int gClipboardSourceLevel = -1;

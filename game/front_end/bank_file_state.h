@@ -31,6 +31,12 @@ enum class BankFileState : int {
 
 extern BankFileState gBankFileState;
 extern bool gNewBankRequested;       // the flow began with a new-bank request
+// The tab whose bank the flow began on: the one its captions name and its loads and saves
+// act on, whatever tab is selected when the answer comes.
+extern int gBankFileTab;
+extern bool gLoadAfterSave;          // the save was asked for before loading: the load follows
+// The version of a file refused for being newer, 0 when the last load failed otherwise.
+extern float gRefusedBankVersion;
 extern bool gLeaveEditorAskedBank1;  // leaving the bank screen began by asking about bank 1
 
 // The editor's clipboard level (owned) and the slot it was cut or swapped from, -1 when none.

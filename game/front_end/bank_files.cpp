@@ -19,6 +19,11 @@ LevelBank* readUserBankFile(const std::string& path, const char* name, BankLoadR
     return bank;
 }
 
+float refusedVersion(const BankLoadResult& result) {
+    const bool newer = result.fileError == BankFileError::Image && result.imageError == BankReadError::Version;
+    return newer ? gLastBankVersion : 0.0f;
+}
+
 bool writeUserBankFile(LevelBank& bank, const std::string& path) {
     if (path.empty()) return false;
     const bool mirrored = !gDriveOnLeft;

@@ -13,6 +13,10 @@ std::string bankFilePath(const std::string& folder, const char* name);
 // null with the reason in *result on failure.
 LevelBank* readUserBankFile(const std::string& path, const char* name, BankLoadResult* result);
 
+// The version of a file refused for being newer than this game reads; 0 for any other failure
+// (a refused name, a missing or damaged file), whose message names no version.
+float refusedVersion(const BankLoadResult& result);
+
 // Writes the bank's stored form (made in memory first) through the durable atomic save; the
 // bank keeps its orientation, and its modified flag unless the save succeeded.
 bool writeUserBankFile(LevelBank& bank, const std::string& path);

@@ -107,6 +107,8 @@ bool Game::handleBankScreenCommand(int code) {
     case LoadBankFile:
         bank = shown;
         levelIndex = slot;
+        gBankFileTab = tab;
+        gLoadAfterSave = false;
         if (shown && shown->modified) {
             gNewBankRequested = false;
             gBankFileState = BankFileState::AskSaveBeforeLoading;
@@ -117,11 +119,15 @@ bool Game::handleBankScreenCommand(int code) {
     case SaveBankFile:
         bank = shown;
         levelIndex = slot;
+        gBankFileTab = tab;
+        gNewBankRequested = gLoadAfterSave = false;
         gBankFileState = BankFileState::SaveDialog;
         return true;
     case NewBank:
         bank = shown;
         levelIndex = slot;
+        gBankFileTab = tab;
+        gLoadAfterSave = false;
         if (shown && shown->modified) {
             startTransition(*this, kNewBankPromptTransition);
             gNewBankRequested = true;

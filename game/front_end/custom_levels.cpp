@@ -57,6 +57,7 @@ bool Game::handleCustomLevelsCommand(int code) {
         BankLoadResult result;
         LevelBank* loaded = path.empty() ? nullptr : readUserBankFile(path, name.c_str(), &result);
         if (!loaded) {
+            gRefusedBankVersion = refusedVersion(result);
             gBankFileState = BankFileState::CustomLoadFailed;
             runActionList(*this, kContinueList);
             return true;

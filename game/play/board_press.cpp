@@ -41,9 +41,11 @@ LevelObjectHeader* objectOn(int column, int row) {
     return object && object->isOnTile(column, row) ? object : nullptr;
 }
 
+// An empty tile takes no arrow, so it keeps no hint either.
 void clearTile(int column, int row) {
     gCurrentLevel->tiles[row * kBoardColumns + column] = kTileEmpty;
     if (ArrowPiece* arrow = arrowOnTile(column, row)) returnArrowToToolbar(*arrow);
+    gCurrentLevel->removeHint(gCurrentLevel->hintAt(column, row));
 }
 
 void forgetGridEntry(int column, int row) { gObjectGrid[row * kBoardColumns + column] = nullptr; }
@@ -101,6 +103,7 @@ void Game::pressWithEditorTool(int bx, int by) {
         int type, px, py;
         level.sceneryAt(bx, by, &type, &px, &py);
         if (type < 0) return;
+        consumeLeftPress();  // or the next update of the frame stamps a copy where it was
         if (gInput->heldKeys & HeldKey::Shift) {
             playBoardSound(PlaySound::Removed);
             level.removeSceneryPoint(type, px, py);
@@ -153,12 +156,17 @@ void Game::pressWithEditorTool(int bx, int by) {
             [](const SprayShop& s) { gObjectTool.sprayShopTemplate.copyFrom(s); },
             [&](SprayShop* s) { level.removeSprayShop(s); });
     } else if (shift) {
+        consumeLeftPress();
         playBoardSound(PlaySound::Removed);
         clearTile(column, row);
-        level.removeHint(level.hintAt(column, row));
     } else {
         const TileCode code = level.tiles[row * kBoardColumns + column];
-        if (code == kTileEmpty) return;
+        if (code == kTileEmpty) {
+            // The pointer shows the current tool's item: on an empty tile the press places it.
+            dragTool = tool;
+            onBoardRelease();
+            return;
+        }
         playBoardSound(PlaySound::PickedUp);
         gRoadTileTool.code = code;
         gEditorToolIndex = 0;

@@ -29,9 +29,11 @@ void consumeLeftPress() { gInput->pressedButtons &= ~MouseButton::Left; }
 
 LevelObjectHeader*& gridAt(int column, int row) { return gObjectGrid[row * kBoardColumns + column]; }
 
-// Empties the tile of whatever object stands on it: an arrow goes back to the toolbar, a
-// car-port or spray-shop is removed with its road.
+// Empties the tile of whatever object stands on it: an arrow goes back to the toolbar (with
+// the tile's hint, since what comes next takes no arrow), a car-port or spray-shop is removed
+// with its road.
 void clearObjectOn(Level& level, int column, int row) {
+    level.removeHint(level.hintAt(column, row));
     LevelObjectHeader* object = gridAt(column, row);
     if (!object || !object->isOnTile(column, row)) return;
     if (object->kind == ObjectKind::Arrow) {

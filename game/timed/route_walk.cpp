@@ -92,6 +92,7 @@ RouteTileRule routeTileRule(bool driveOnLeft, int direction, int tileCode) {
 bool arrowTurnsCar(int colourSet, const ArrowPiece& arrow, int direction) {
     if ((arrow.colourSet & colourSet) != colourSet) return false;
     const int d = arrow.direction;
+    if (d >= kRouteDirections) return false;  // a bank file's stray direction steers no car
     if (d == direction || d == ((direction + 2) & 3)) return false;
     if (!arrow.isPlaced()) return false;
     const int tile = gTileCodes[arrow.tileY * kBoardColumns + arrow.tileX];

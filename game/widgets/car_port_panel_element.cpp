@@ -27,7 +27,7 @@ constexpr int kReceiveTab = 666, kSendTab = 661;
 constexpr int kReceivePalette = 712, kSendPalette = 690;
 constexpr int kActiveTabImage = 9, kInactiveTabImage = 8;
 constexpr int kMinReceiveCount = 1, kMaxReceiveCount = 32;
-constexpr int kMinSendCount = 0, kMaxSendCount = 256;
+constexpr int kMinSendCount = 0, kMaxSendCount = 255;  // the most a level stores in its one byte
 constexpr int kIntervalStepMs = 500, kMaxIntervalMs = 8000;
 constexpr int kTextFont = 0;
 

@@ -20,6 +20,10 @@ constexpr int kCaretShownFromMs = 400;
 constexpr int kCaretMargin = 8;  // the caret is kept this far inside the box
 }  // namespace
 
+void releaseFocusOutside(const GuiElement* root) {
+    if (gFocusedEditBox && !(root && gFocusedEditBox->isWithin(root))) gFocusedEditBox = nullptr;
+}
+
 bool isTextCharacter(int code) { return (code >= 32 && code <= 126) || (code >= 129 && code <= 255); }
 
 EditBoxElement::EditBoxElement(const Rect& r, BitmapFont* f, unsigned limit)

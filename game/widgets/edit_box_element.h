@@ -42,6 +42,9 @@ private:
 
 // The box with the keyboard focus, or null.
 extern EditBoxElement* gFocusedEditBox;
+// A box whose dialog has closed (no longer under root) lets the focus go, so that the keys
+// reach the screen again.
+void releaseFocusOutside(const GuiElement* root);
 
 // Codes a box may hold: printable characters, never control codes.
 bool isTextCharacter(int code);

@@ -127,8 +127,11 @@ TEST_F(GameSettingsTest, IndexesAndFileNamesThatCannotBeUsedFallBackToTheirDefau
         {"sub/bank", ""},
         {"C:bank", ""},
         {"tab\there", ""},
-        {std::string(128, 'a'), std::string(128, 'a')},
-        {std::string(129, 'a'), ""},
+        {"city-pack", "city-pack"},
+        {"Jo's roads", "Jo's roads"},
+        {"what?", ""},
+        {std::string(247, 'a'), std::string(247, 'a')},
+        {std::string(248, 'a'), ""},
     };
     for (const auto& c : nameCases) {
         SCOPED_TRACE(c.stored);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "../model/bank_images.h"
+#include "bank_screen_fixture.h"
 #include "app/host/headless_game.h"
 #include "app/memory_registry_store.h"
 #include "app/registry_store.h"
@@ -39,86 +40,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMessageTitle = 1292, kMessageLine1 = 1293, kMessageLine2 = 1294;
-constexpr int kYes = 1295, kNo = 1300, kOk = 1305;
-constexpr int kFileRows[] = {841, 858, 869, 880, 891};
+using BankWorkflow = BankScreenFixture;
 constexpr int kHighestColour = 7;  // white, after which a spray-shop's colours wrap
-
-class BankWorkflow : public ::testing::Test {
-protected:
-    BankWorkflow() {
-        folder = fs::temp_directory_path() /
-                 ("corvanel-bank-workflow-" + std::to_string(getpid()) + "-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "usermaps");
-        fs::copy_file(fs::path(CORVANEL_GAME_FOLDER) / "vantrel.pak", folder / "vantrel.pak");
-        setRegistryStore(&registry);
-    }
-    ~BankWorkflow() override {
-        runner.reset();
-        setRegistryStore(nullptr);
-        fs::remove_all(folder);
-    }
-
-    // The shell reads the settings before it starts the game.
-    void startGame() {
-        runner.reset();
-        loadGameSettings();
-        runner = std::make_unique<HeadlessGame>(folder.string());
-        ASSERT_TRUE(runner->start()) << runner->startError();
-        runner->runFor(2000);
-    }
-    Game& game() { return runner->game(); }
-    template <typename Done>
-    bool runUntil(Done done, int ms) {
-        for (int t = 0; t < ms; t += 16) {
-            if (done()) return true;
-            runner->step();
-        }
-        return done();
-    }
-    void openEditor() {
-        ASSERT_TRUE(runner->click(GuiName::MenuEditorButton));
-        runner->runFor(600);
-        ASSERT_TRUE(runner->isAttached(GuiName::BankGridHost));
-    }
-    // A click acts on the press; when the press takes its element away (an answer closing
-    // the message box), the button goes up over whatever screen is left.
-    bool click(int number) {
-        if (!runner->press(number)) return false;
-        if (!runner->release(number))
-            for (int shown : {GuiName::FileDialog, GuiName::BankGridHost, GuiName::MenuEditorButton, 107})
-                if (runner->release(shown)) break;
-        runner->runFor(500);
-        return true;
-    }
-    void type(const std::string& text) {
-        for (char c : text) runner->typeChar(c);
-    }
-    std::string text(int number) const {
-        const auto* t = static_cast<const TextElement*>(runner->element(number));
-        return t && t->text ? t->text : "";
-    }
-    // The level a player made in the editor, kept in the bank.
-    static void editLevel(LevelBank* bank, int slot, const char* name, int rating) {
-        bank->levels[slot]->setName(name);
-        bank->levels[slot]->rating = uint8_t(rating);
-        bank->modified = 1;
-    }
-    fs::path bankFile(const std::string& name) const { return folder / "usermaps" / (name + ".cvl"); }
-    std::unique_ptr<LevelBank> loadFile(const std::string& name) const {
-        return std::unique_ptr<LevelBank>(loadBankFile(bankFile(name).string().c_str()).bank);
-    }
-    static std::string contents(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    fs::path folder;
-    MemoryRegistryStore registry;
-    std::unique_ptr<HeadlessGame> runner;
-};
 
 TEST_F(BankWorkflow, ASavedBankComesBackAfterARestartAndLeavingAsksForEachBankByItsOwnName) {
     startGame();
@@ -249,7 +172,7 @@ TEST_F(BankWorkflow, BadFilesAndNamesEndInAMessageWithNothingLost) {
             const std::vector<std::string>& files = game().frontEnd.fileBrowser->fileNames;
             const auto row = std::find(files.begin(), files.end(), c.name) - files.begin();
             ASSERT_LT(row, 5);
-            ASSERT_TRUE(click(kFileRows[row]));
+            ASSERT_TRUE(click(kFileRowTexts[row]));
         } else {
             // As a name arrives in the box; the box itself lets no slash be typed.
             game().frontEnd.fileNameBox->setValue(c.name.c_str());
@@ -290,7 +213,7 @@ TEST_F(BankWorkflow, NewBanksAndTheClipboardFollowTheTabTheyBelongTo) {
             ASSERT_TRUE(click(kNo));
         }
         EXPECT_EQ(text(GuiName::FileDialogCaption), tab == 0 ? "Load Levelbank into Bank 1" : "Load Levelbank into Bank 2");
-        ASSERT_TRUE(click(kFileRows[0]));
+        ASSERT_TRUE(click(kFileRowTexts[0]));
         ASSERT_TRUE(click(GuiName::FileDialogOk));
         EXPECT_EQ(gBankFileState, BankFileState::Idle);
     };
@@ -339,7 +262,7 @@ TEST_F(BankWorkflow, CustomLevelsLoadFromTheirDialogAndAFailedLoadLeadsBackToThe
     startGame();
     ASSERT_TRUE(click(GuiName::MenuCustomButton));
     EXPECT_EQ(text(GuiName::FileDialogCaption), "Load Custom Levels");
-    ASSERT_TRUE(click(kFileRows[1]));  // Broken
+    ASSERT_TRUE(click(kFileRowTexts[1]));  // Broken
     ASSERT_TRUE(click(GuiName::FileDialogOk));
     EXPECT_EQ(text(kMessageLine1), "Failed to load custom levels!");
     ASSERT_TRUE(click(kOk));
@@ -349,7 +272,7 @@ TEST_F(BankWorkflow, CustomLevelsLoadFromTheirDialogAndAFailedLoadLeadsBackToThe
     EXPECT_EQ(gCustomBank, nullptr);
 
     ASSERT_TRUE(click(GuiName::MenuCustomButton));
-    ASSERT_TRUE(click(kFileRows[0]));  // Avenue
+    ASSERT_TRUE(click(kFileRowTexts[0]));  // Avenue
     ASSERT_TRUE(click(GuiName::FileDialogOk));
     runner->runFor(500);
     ASSERT_NE(gCustomBank, nullptr);
@@ -423,7 +346,7 @@ TEST_F(BankWorkflow, ACarPortAndASprayShopEditedInTheirPanelsAreSavedWithTheBank
     ASSERT_TRUE(click(GuiName::ReceiveCountDownButton));
     clickOk(GuiName::CarPortDialog);
     EXPECT_FALSE(runner->isAttached(GuiName::CarPortDialog));
-    const int sendCount = std::min(before.sendCount + 2, 256);
+    const int sendCount = std::min(before.sendCount + 2, 255);
     const int interval = std::min(before.sendInterval + 500, 8000);
     const int receiveCount = std::max(before.receiveCount - 1, 1);
     EXPECT_EQ(port->sendCount, sendCount);

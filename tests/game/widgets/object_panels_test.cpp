@@ -101,7 +101,7 @@ TEST_F(CarPortPanel, CountsAndIntervalStopAtTheirEnds) {
     } cases[] = {
         {"receive count up", true, 318, 246, &CarPort::receiveCount, 31, 32},
         {"receive count down", true, 242, 246, &CarPort::receiveCount, 2, 1},
-        {"send count up", false, 318, 282, &CarPort::sendCount, 255, 256},
+        {"send count up, no further than a level stores", false, 318, 282, &CarPort::sendCount, 254, 255},
         {"send count down", false, 242, 282, &CarPort::sendCount, 1, 0},
         {"interval up", false, 318, 244, &CarPort::sendInterval, 7500, 8000},
         {"interval down", false, 242, 244, &CarPort::sendInterval, 500, 0},
