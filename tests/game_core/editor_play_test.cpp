@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "game/editor/editor_tool.h"
+#include "game/widgets/edit_box_element.h"
+#include "gui/input_state.h"
 #include "game/widgets/arrow_palette_element.h"
 #include "game/widgets/car_port_panel_element.h"
 #include "game/widgets/hint_panel_element.h"
@@ -226,4 +228,104 @@ TEST_F(EditorPlay, APressUnderAnOpenDialogLeavesTheBoardAloneUntilTheDialogClose
         level.tiles[row * kBoardColumns + column] = before;
         game().restartLevel(false);
     }
+}
+
+namespace {
+int sceneryPointCount(const Level& level) {
+    int n = 0;
+    for (int g = 0; g < level.sceneryGroupCount; ++g) n += level.sceneryGroups[g]->count;
+    return n;
+}
+}  // namespace
+
+TEST_F(EditorPlay, WhatThePointerShowsAfterEditLevelIsWhatAPressPlaces) {
+    startLevel(PlayContext::BankLevel, gUserBank1, 3, true);
+    ASSERT_EQ(game().dragTool, nullptr);  // nothing picked up yet
+    ASSERT_EQ(gCurrentLevel->tiles[2 * kBoardColumns + 4], kTileEmpty);
+    stamp(4, 2);
+    EXPECT_EQ(gCurrentLevel->tiles[2 * kBoardColumns + 4], kTileStraightNorthSouth);
+    stamp(5, 2);  // and the next one, with the tool now in hand
+    EXPECT_EQ(gCurrentLevel->tiles[2 * kBoardColumns + 5], kTileStraightNorthSouth);
+}
+
+TEST_F(EditorPlay, APickedUpDecorationIsNotStampedAgainByTheFramesSecondUpdate) {
+    startLevel(PlayContext::BankLevel, gUserBank1, 3, true);
+    Level& level = *gCurrentLevel;
+    gEditorToolIndex = 2;
+    game().dragTool = &gSceneryTool;
+    runner.pressAt(200, 200);
+    runner.releaseAt(200, 200);
+    game().dragTool = nullptr;  // an empty hand: the next press picks up
+    const int before = sceneryPointCount(level);
+    ASSERT_GE(before, 1);
+    int type, px, py;
+    level.sceneryAt(200, 200 - 4, &type, &px, &py);
+    ASSERT_GE(type, 0);
+    // One frame of two updates: the press is polled once and seen by both.
+    runner.moveTo(200, 200 - 4);
+    gInput->onMouseMessage(kWmLButtonDown, 0, 0);
+    runner.step();
+    game().update(16, false);
+    EXPECT_EQ(game().dragTool, &gSceneryTool);
+    EXPECT_EQ(sceneryPointCount(level), before) << "a copy was stamped where it was picked up";
+}
+
+TEST_F(EditorPlay, HintsStayOnlyOnTilesThatTakeAnArrow) {
+    const Level* model = nullptr;
+    for (int b = 0; b < gBuiltInBankCount && !model; ++b)
+        for (const Level* l : gBuiltInBanks[b]->levels)
+            if (l && l->arrowCount >= 2 && l->hintCount <= 2) model = l;
+    ASSERT_NE(model, nullptr);
+    delete gUserBank1->levels[0];
+    gUserBank1->levels[0] = model->clone();
+    startLevel(PlayContext::BankLevel, gUserBank1, 0, true);
+    Level& level = *gCurrentLevel;
+    // Two junctions with a hint each: the first with its arrow on it, the second's arrow
+    // still in the toolbar.
+    for (int column : {1, 2}) level.tiles[7 * kBoardColumns + column] = kTileCrossroads;
+    ASSERT_GE(level.arrowCount, 2);
+    level.arrows[0]->tileX = 1, level.arrows[0]->tileY = 7;
+    gObjectGrid[7 * kBoardColumns + 1] = level.arrows[0];
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(level.addHint(level.arrows[i], 5, 1 + i, 7));
+    const int hints = level.hintCount;
+    gEditorToolIndex = 1;  // a car-port stamped over the first
+    game().dragTool = &gObjectTool;
+    stamp(1, 7);
+    EXPECT_EQ(level.hintAt(1, 7), -1);
+    EXPECT_EQ(level.hintCount, hints - 1);
+    game().dragTool = nullptr;  // the second junction moved away with Ctrl
+    gInput->heldKeys |= HeldKey::Ctrl;
+    stamp(2, 7);
+    gInput->heldKeys &= ~HeldKey::Ctrl;
+    EXPECT_EQ(level.tiles[7 * kBoardColumns + 2], kTileEmpty);
+    EXPECT_EQ(level.hintAt(2, 7), -1);
+    EXPECT_EQ(level.hintCount, hints - 2);
+}
+
+TEST_F(EditorPlay, TheLevelNameBoxTakesEveryKeyAndLetsThemGoWhenItsDialogCloses) {
+    startLevel(PlayContext::BankLevel, gUserBank1, 3, true);
+    constexpr int kPropertiesButton = 110, kCancelX = 311, kCancelY = 341;
+    ASSERT_TRUE(runner.click(kPropertiesButton));
+    runner.runFor(600);
+    EditBoxElement* name = game().levelTextBoxes[0];
+    ASSERT_EQ(gFocusedEditBox, name);
+    name->setValue("");
+    const int direction = gObjectTool.direction, tool = gEditorToolIndex, code = gRoadTileTool.code;
+    // Two characters within one frame, then the keys that turn and switch tools.
+    gInput->onKeyMessage(kWmChar, 'A', 0);
+    gInput->onKeyMessage(kWmChar, 'b', 0);
+    runner.step();
+    for (unsigned key : {kVkRight, kVkUp, kVkNext}) runner.typeKey(key);
+    runner.runFor(200);
+    EXPECT_STREQ(name->text, "Ab");
+    EXPECT_EQ(gEditorToolIndex, tool);
+    EXPECT_EQ(gRoadTileTool.code, code);
+    EXPECT_EQ(gObjectTool.direction, direction);
+
+    runner.pressAt(kCancelX, kCancelY);
+    runner.releaseAt(kCancelX, kCancelY);
+    runner.runFor(800);
+    EXPECT_EQ(gFocusedEditBox, nullptr);
+    runner.typeKey(kVkNext);  // the tool keys work again
+    EXPECT_EQ(gEditorToolIndex, (tool + 1) % kEditorToolCount);
 }
