@@ -29,6 +29,7 @@
 #include "gui/button_element.h"
 #include "gui/gui_element.h"
 #include "gui/text_element.h"
+#include "model/arrow_piece.h"
 #include "model/board_types.h"
 #include "model/car_port.h"
 #include "model/level.h"
@@ -406,4 +407,79 @@ TEST_F(BankWorkflow, EditsDiscardedInTheEditorLeaveTheLevelAsItWas) {
     const std::vector<TileCode> after(gUserBank1->levels[0]->tiles, gUserBank1->levels[0]->tiles + kTileCount);
     EXPECT_EQ(after, before);
     EXPECT_EQ(gUserBank1->modified, 0);
+}
+
+namespace {
+void writeImage(const fs::path& path, const std::vector<char>& image) {
+    std::ofstream(path, std::ios::binary).write(image.data(), std::streamsize(image.size()));
+}
+}  // namespace
+
+TEST_F(BankWorkflow, ListedFilesMadeElsewhereLoadAndNamesThatAreNoPlainFileAreRefused) {
+    const std::unique_ptr<LevelBank> sample(sampleBank(2));
+    const std::vector<char> image = writeBank(*sample);
+    const std::string longName = std::string(96, 'x') + "-end";  // 100 characters
+    for (const std::string& name : {std::string("city-pack"), std::string("Jo's roads"), longName})
+        writeImage(bankFile(name), image);
+    startGame();
+    openEditor();
+    for (const std::string& name : {std::string("city-pack"), std::string("Jo's roads"), longName}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(click(GuiName::BankLoad));
+        ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
+        const std::vector<std::string>& files = game().frontEnd.fileBrowser->fileNames;
+        const auto row = std::find(files.begin(), files.end(), name) - files.begin();
+        ASSERT_LT(row, 5);
+        ASSERT_TRUE(click(kFileRowTexts[row]));
+        ASSERT_TRUE(click(GuiName::FileDialogOk));
+        EXPECT_EQ(gBankFileState, BankFileState::Idle);
+        EXPECT_STREQ(gUserBank1->name.text(), name.c_str());
+        EXPECT_STREQ(gUserBank1File.text(), name.c_str());
+        EXPECT_STREQ(gUserBank1->levels[1]->name.text(), sample->levels[1]->name.text());
+    }
+    // A name that reaches out of the folder or names a device, as it might stand in the list
+    // of another system: refused with the message that says so, and nothing loaded.
+    for (const char* name : {"..\\usermaps\\city-pack", "c:city-pack", "NUL", "aux.old"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(click(GuiName::BankLoad));
+        game().frontEnd.fileNameBox->setValue(name);
+        runner->element(GuiName::FileDialogOk)->setEnabledRecursive(true);
+        ASSERT_TRUE(click(GuiName::FileDialogOk));
+        EXPECT_EQ(text(kMessageLine1), "Failed to load levelbank!");
+        EXPECT_EQ(text(kMessageLine2), "Please choose another name for the file.");
+        ASSERT_TRUE(click(kOk));
+        EXPECT_STREQ(gUserBank1->name.text(), longName.c_str());
+    }
+}
+
+TEST_F(BankWorkflow, BankFilesWrittenByAnotherProgramLoad) {
+    startGame();
+    // A level of the game with arrows of a colour set and a direction no editor writes and the
+    // largest send count a byte holds, and a level with no car-port at all.
+    const Level* model = builtInLevelWithPortAndShop();
+    ASSERT_NE(model, nullptr);
+    LevelBank odd;
+    odd.setName("Elsewhere");
+    Level* level = model->clone();
+    ASSERT_LE(level->arrowCount, kMaxArrows - 2);
+    const int first = level->arrowCount;
+    for (const auto [direction, colourSet] : {std::pair{40, 7}, std::pair{2, 200}}) {
+        auto* arrow = new ArrowPiece();
+        arrow->direction = uint8_t(direction);
+        arrow->colourSet = colourSet;
+        level->arrows[level->arrowCount++] = arrow;
+    }
+    level->carPorts[0]->sendCount = 255;
+    odd.appendLevel(level);
+    odd.appendLevel(new Level());
+    writeImage(bankFile("Elsewhere"), writeBank(odd));
+
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    ASSERT_TRUE(click(kFileRowTexts[0]));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    runner->runFor(500);
+    ASSERT_NE(gCustomBank, nullptr);
+    EXPECT_EQ(gCustomBank->levels[0]->carPorts[0]->sendCount, 255);
+    EXPECT_EQ(gCustomBank->levels[1]->carPortCount, 0);
+    EXPECT_EQ(gCustomBank->levels[0]->arrows[first + 1]->colourSet, 200);
 }
