@@ -1,4 +1,4 @@
-// One fixed update of a full board: 256 cars driving round closed loops, beside the 16 ms budget;
+// One fixed update of a full board: 256 cars driving round closed rings, beside the 16 ms budget;
 // and the same board under the timed mode's rules with every car-port holding a request.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "model/car_port.h"
 #include "model/level.h"
 #include "model/play_session.h"
+#include "ring_board.h"
 
 namespace {
 
@@ -31,44 +32,6 @@ void installLoopLanes() {
     installLaneTable(table);
 }
 
-// Four rings of 4 x 4 tiles fill the board; cars start on four of every five lane cells.
-void fillBoard(Level& level) {
-    for (int ring = 0; ring < 4; ++ring) {
-        const int x0 = (ring % 2) * 4, y0 = (ring / 2) * 4;
-        for (int x = x0 + 1; x < x0 + 3; ++x) {
-            level.tiles[y0 * kBoardColumns + x] = 2;
-            level.tiles[(y0 + 3) * kBoardColumns + x] = 2;
-        }
-        for (int y = y0 + 1; y < y0 + 3; ++y) {
-            level.tiles[y * kBoardColumns + x0] = 1;
-            level.tiles[y * kBoardColumns + x0 + 3] = 1;
-        }
-        level.tiles[y0 * kBoardColumns + x0] = 5;
-        level.tiles[y0 * kBoardColumns + x0 + 3] = 6;
-        level.tiles[(y0 + 3) * kBoardColumns + x0] = 3;
-        level.tiles[(y0 + 3) * kBoardColumns + x0 + 3] = 4;
-    }
-}
-
-// Cars on four of every five one-way lane cells, up to the pool size.
-void fillWithCars(int colour) {
-    int placed = 0, candidates = 0;
-    for (int cell = 0; cell < kLaneCellCount && placed < kCarPoolSize; ++cell) {
-        const int col = cell % kLaneColumns, row = cell / kLaneColumns;
-        const LaneMask mask = gLaneMap[cell];
-        if (mask == 0 || (mask & (mask - 1)) != 0 || ++candidates % 5 == 0) continue;
-        int heading = 0;
-        while (!(mask & (1 << heading))) ++heading;
-        Car* car = spawnCar(colour);
-        car->position = {16 * col + 8, 16 * row + 8};
-        car->active = 1;
-        car->targetCol = -1;
-        car->setHeading(heading);
-        car->occupy(car->blocked ? cell : car->targetCell);
-        ++placed;
-    }
-}
-
 void stepCars() {
     for (Car* car = gOldestCar; car;) {
         Car* newer = car->previous;
@@ -84,9 +47,9 @@ void BM_FixedUpdateOfAFullBoard(benchmark::State& state) {
     installLoopLanes();
     gGameState = GameState::Running;
     Level level;
-    fillBoard(level);
+    layRings(level.tiles);
     setCurrentLevel(&level, false);
-    fillWithCars(CarColour::Red);
+    placeCarsOnRings(kCarPoolSize, [](int) { return CarColour::Red; });
     for (auto _ : state) {
         stepCars();
         benchmark::ClobberMemory();
@@ -106,9 +69,9 @@ void BM_TimedUpdateWithEveryRequestActive(benchmark::State& state) {
     gGameState = GameState::Running;
     gTimedMode = true;
     Level level;
-    fillBoard(level);
+    layRings(level.tiles);
     setCurrentLevel(&level, false);
-    fillWithCars(CarColour::Green);
+    placeCarsOnRings(kCarPoolSize, [](int) { return CarColour::Green; });
     CarPort ports[kMaxCarPorts];
     CarPort* portList[kMaxCarPorts];
     for (int i = 0; i < kMaxCarPorts; ++i) {
