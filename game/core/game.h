@@ -94,6 +94,9 @@ public:
     void showTutorialBubble(int tree);  // detaches the one shown before
     void hideTutorialBubble();
     void startTutorial();
+    bool tutorialTeachesCurrentLevel() const;  // one of the first bank's levels, played
+    void endTutorial();  // bubble gone, step 0, the HUD and the toolbar the player's
+    void applyButtons(const char* letters);  // one letter per tutorial button (tutorial_ui.cpp)
     void updateTutorialTimer(int ms);
     void updateOptionButtons();
     void updateTutorialUi();  // the game screen's buttons as the tutorial step allows
@@ -209,6 +212,7 @@ private:
     void updateZoom(int ms);
     void updateTitleBanner(int ms);
     void updatePulse(int ms);
+    void advanceMenuPulse(int ms);
     void updateBlink(int ms);
     void updateLevelClock(int ms);
     void updateHintButton();

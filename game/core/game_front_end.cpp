@@ -54,6 +54,7 @@ bool Game::updateFrontEnd(int ms) {
     }
     dispatchClick(true);
     if (gMenuBackdrop) gMenuBackdrop->update(ms);
+    advanceMenuPulse(ms);
     updateFrontEndWidgets(ms);
     const bool bankButtonsOn = elements.bankButtons->hasFlags(ElementFlag::Enabled);
     const bool clipboardFull = clipboardHoldsLevel();

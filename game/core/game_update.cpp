@@ -141,10 +141,7 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     }
 
     updateBlink(ms);
-    gPulseTween.target = &elements.pulseLeader->groupScale;
-    gPulseTween.advance(static_cast<float>(ms) / 1000.0f);
-    gPulseTween.target = &elements.pulseFollower->groupScale;
-    gPulseTween.apply();
+    advanceMenuPulse(ms);
 
     updateLevelClock(ms);
     if (celebrating && gParticles) emitAmbientSparkles(sparkleTimer, ms, *gParticles);
@@ -246,6 +243,14 @@ void Game::updatePulse(int ms) {
     while (pulseMs < 0.0f) pulseMs += static_cast<float>(kPulsePeriodMs);
     const float half = pulseMs > kPulsePeriodMs / 2 ? kPulsePeriodMs - pulseMs : pulseMs;
     gPulse = half * 0.002f;
+}
+
+// The breathing menu signs: the leader's scale follows the tween and the follower copies it.
+void Game::advanceMenuPulse(int ms) {
+    gPulseTween.target = &elements.pulseLeader->groupScale;
+    gPulseTween.advance(static_cast<float>(ms) / 1000.0f);
+    gPulseTween.target = &elements.pulseFollower->groupScale;
+    gPulseTween.apply();
 }
 
 void Game::updateBlink(int ms) {

@@ -112,7 +112,9 @@ void LevelSelectElement::refreshBank() {
     const int x0 = static_cast<int>((entryStrip->rect.w - float(count * kEntryPitch - 8)) * 0.5f);
     for (int i = 0; i < kLevelSelectEntries; ++i) {
         GuiElement* entry = entries[i];
+        // The entries are clones of a template stored hidden, which takes no clicks either.
         setVisible(entry, i < count);
+        setEnabled(entry, i < count);
         if (i >= count) continue;
         const bool unlocked = bitSet(bank->unlockedMask, i), completed = bitSet(bank->completedMask, i);
         setVisible(childAt(entry, kCompletedSign), unlocked && completed);

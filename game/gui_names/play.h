@@ -52,6 +52,7 @@
     X(Transition, EditorTestFailedIn, 62) /* an editor test run is lost */ \
     X(Transition, EditorTestWonIn, 63) /* an editor test run is won (a game constant names it) */ \
     X(Transition, BankCompletedClose, 96) /* the popup after a completed bank */ \
+    X(Transition, BankCompletedBubbleIn, 97) /* the bank-completion bubble slides in */ \
     X(Transition, AllBanksCompletedIn, 99) /* the last built-in bank completed */ \
     X(Transition, GridlockIn, 122) /* no car moved for three seconds */ \
     X(ActionList, GoToFirstCareerBankList, 12) /* the level select is set to the second bank */ \

@@ -40,9 +40,10 @@ void Game::startLevel(bool returnArrows, bool playMusic) {
     gGridlockTimer = 0;
     gTitleBannerTimer = 0;
     if (returnArrows && playMusic) playLoopingSong(PlaySong::Planning);
+    // However the last level was left, none of its cars drives on this one.
+    releaseAllCars();
     if (gTimedMode) {
         gShakeMode = 0;
-        releaseAllCars();
         for (int i = 0; i < bank->levelCount; ++i)
             for (int p = 0; p < bank->levels[i]->carPortCount; ++p) clearRequests(*bank->levels[i]->carPorts[p]);
         gPlaySession.beginLevel(gTimedLevelCounter, gPlaySession.difficulty, gInTimedTutorial, gFrameTime);
@@ -54,6 +55,10 @@ void Game::startLevel(bool returnArrows, bool playMusic) {
     if (levelIndex < 0 || levelIndex >= bank->levelCount) levelIndex = 0;
     setCurrentLevel(bank->levels[levelIndex], returnArrows);
     placeBoardForBank(bank);
+    // Whoever comes here by Next after the tutorial's finale or a bank's completion plays a
+    // level of their own: what is left of the tutorial ends (its levels start their steps
+    // when they have zoomed in).
+    if (!gTimedMode && (gTutorialStep != 0 || gTutorialBubble) && !tutorialTeachesCurrentLevel()) endTutorial();
     if (gTimedMode) beginTimedLevel();
     gLevelClockMs = gTimedMode ? gPlaySession.timeBudgetMs : kPuzzleClockStartMs;
     clockCounter->value = 0;

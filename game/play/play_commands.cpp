@@ -17,6 +17,7 @@
 #include "game/play/puzzle_globals.h"
 #include "game/timed/spotlight.h"
 #include "game/timed/timed_state.h"
+#include "game/tutorial/tutorial_steps.h"
 #include "gui/action_runner.h"
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
@@ -92,6 +93,10 @@ void Game::handlePlayCommand(int code) {
     case GameCommand::ResetRunOutcome:
         runResult = 0;
         celebrating = false;
+        // Replay: the finale's or a completed bank's bubble goes with the popup it came with.
+        if (gTutorialStep == TutorialStep::Finale || gTutorialStep == TutorialStep::BankCompleted ||
+            gTutorialBubble == gGuiResources->findElement(GuiName::AllBanksCompletedBubble))
+            endTutorial();
         break;
     case GameCommand::CloseTutorial:
         if (gTutorialBubble) {
@@ -222,7 +227,9 @@ void Game::hideTimedBanners() {
 
 void Game::clearGridlock() {
     if (!gTimedMode) {
-        actionRunner->runAction(GuiName::PuzzleGridlockCleared);
+        // The editor's stop puts its own test button back; the puzzle's list puts back Go.
+        if (gEditorMode) stopRun();
+        else actionRunner->runAction(GuiName::PuzzleGridlockCleared);
         gShakeMode = 0;
         return;
     }
@@ -248,6 +255,7 @@ void Game::leaveResults() {
     case PlayContext::Timed: list = GuiName::BackToTimedMenu; break;
     case PlayContext::BankLevel: list = GuiName::BackToBankScreen; break;
     }
+    releaseAllCars();  // a run left on the way: its cars go with the level
     setMusicLevel(0.0f);
     fadeMusicTo(1.0f);
     playLoopingSong(PlaySong::Menu);

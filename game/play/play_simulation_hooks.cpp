@@ -7,6 +7,7 @@
 #include "game/core/game_particles.h"
 #include "game/effects/particle_system.h"
 #include "game/play/play_sounds.h"
+#include "game/play/puzzle_globals.h"
 #include "game/timed/spotlight.h"
 #include "gui/gui_element.h"
 #include "gui/image_element.h"
@@ -55,13 +56,16 @@ void PlaySimulationHooks::particleSparkle(int x, int y, int size, int row, int t
     if (gParticles) gParticles->emitSparkle(x, y, size, row, tint);
 }
 
+// The slot is shown; its sprite only while the arrow lies neither on the board nor on the
+// cursor (the slot may be the sprite itself, so the sprite is set after it): a drive-side
+// switch with arrows placed keeps them out of the toolbar.
 void PlaySimulationHooks::showToolbarArrow(int slot, ArrowPiece& arrow) {
     if (slot < 0 || slot >= kArrowToolbarSlots || !gArrowToolbar) return;
     GuiElement* element = gArrowToolbar[slot];
     ImageElement* image = toolbarImage(element);
     if (!element || !image) return;
     setShown(element, true);
-    setShown(image, true);
+    setShown(image, !arrow.isPlaced() && &arrow != gCarriedArrow);
     image->sourceRect = Rect{kArrowCell * float(arrow.direction & 3), kArrowCell * float(arrow.colourSet - 1),
                              kArrowCell, kArrowCell};
     arrow.spriteElement = image;

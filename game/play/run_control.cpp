@@ -6,6 +6,7 @@
 #include "game/data/game_data.h"
 #include "game/gui_names.h"
 #include "game/play/play_songs.h"
+#include "game/play/puzzle_globals.h"
 #include "game/timed/spotlight.h"
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
@@ -15,6 +16,7 @@
 #include "model/board.h"
 #include "model/car.h"
 #include "model/level.h"
+#include "model/level_bank.h"
 
 namespace {
 constexpr int kMostAttemptsShown = 999;
@@ -51,6 +53,9 @@ void Game::startRun() {
     ++attempts;
     attemptsCounter->value = attempts < kMostAttemptsShown ? attempts : kMostAttemptsShown;
     runResult = 0;
+    // A win is judged against the bank as this run found it: a replayed level that completed
+    // its bank does not complete it again.
+    if (bank) gStartCompletedMask = bank->completedMask;
     countCarsToSend();
     gGameState = GameState::Running;
 }

@@ -129,6 +129,7 @@ void Game::winRun() {
         bank->completedMask = before;
         transitionPlayer->startNow(gGuiResources->transition(GuiName::BankCompletedIn));
         if (gTutorialStep != kTutorialAfterFinaleStep) {
+            transitionPlayer->startNow(gGuiResources->transition(GuiName::BankCompletedBubbleIn));
             showTutorialBubble(GuiName::BankCompletedBubble);
             if (auto* name = dynamic_cast<TextElement*>(gGuiResources->findElement(GuiName::BankCompletedName)))
                 name->setText(bank->name.text(), true);

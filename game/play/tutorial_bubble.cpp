@@ -4,16 +4,29 @@
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
 #include "gui/resource_set.h"
+#include "gui/transition.h"
+#include "gui/transition_player.h"
 
 void Game::hideTutorialBubble() {
     if (!gTutorialBubble) return;
+    // A bubble still sliding in would be put back on the screen by its transition, untracked.
+    for (int i = 0; i < gGuiResources->transitions.count(); ++i) {
+        Transition* t = gGuiResources->transitions.at(i);
+        if (!t || !transitionPlayer->isPlaying(t)) continue;
+        for (const auto& track : t->tracks)
+            if (track->element == gTutorialBubble) {
+                transitionPlayer->stop(t);
+                break;
+            }
+    }
     if (gTutorialBubble->parent) gTutorialBubble->parent->removeChild(gTutorialBubble);
     gTutorialBubble = nullptr;
 }
 
 void Game::showTutorialBubble(int tree) {
-    hideTutorialBubble();
     GuiElement* bubble = gGuiResources->findElement(tree);
+    if (bubble && bubble == gTutorialBubble) return;  // its transition is already on the way
+    hideTutorialBubble();
     if (!bubble) return;
     if (!bubble->parent) gGuiRoot->appendChild(bubble);
     gTutorialBubble = bubble;

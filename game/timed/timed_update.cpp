@@ -127,10 +127,7 @@ void Game::updateTimedMode(int ms) {
         }
     }
 
-    gPulseTween.target = &elements.pulseLeader->groupScale;
-    gPulseTween.advance(static_cast<float>(ms) / 1000.0f);
-    gPulseTween.target = &elements.pulseFollower->groupScale;
-    gPulseTween.apply();
+    advanceMenuPulse(ms);
 
     updateTimedClock(ms);
     const int64_t score = static_cast<int64_t>(gPlaySession.levelStats.score) + gPlaySession.totals.score;

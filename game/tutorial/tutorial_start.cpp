@@ -43,6 +43,11 @@ int firstBankLevelIndex() {
 }
 }  // namespace
 
+bool Game::tutorialTeachesCurrentLevel() const {
+    const int level = firstBankLevelIndex();
+    return !gTimedMode && !gEditorMode && level >= 0 && level < static_cast<int>(std::size(kCareerStarts));
+}
+
 void Game::startTutorial() {
     if (gTimedMode) {
         if (levelIndex != kTimedTutorialLevel) return;

@@ -4,6 +4,7 @@
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
 #include "game/gui_names.h"
+#include "game/tutorial/tutorial_steps.h"
 #include "gui/gui_element.h"
 #include "gui/resource_set.h"
 #include "gui/scaling_group_element.h"
@@ -39,6 +40,7 @@ const UiRow kRows[] = {
     {{51, 52, 53}, "DDDDDDDDS", false, ClockReset::Always},
     {{54, 62}, "EEEEEEEES", true, ClockReset::Never},
 };
+constexpr const char* kPlayerOwnHud = "EEEEEEEES";  // every button and the toolbar
 
 const UiRow* rowOf(int step) {
     for (const UiRow& row : kRows)
@@ -72,7 +74,19 @@ void Game::updateTutorialUi() {
     const UiRow* row = rowOf(gTutorialStep);
     if (!row) return;
     if (row->whileBoardOn && !elements.boardPanel->hasFlags(ElementFlag::Enabled)) return;
-    for (size_t i = 0; i < std::size(kRowButtons); ++i)
-        apply(gGuiResources->findElement(kRowButtons[i]), row->buttons[i]);
+    applyButtons(row->buttons);
     if (row->clock == ClockReset::Always || (row->clock == ClockReset::UnlessTimed && !gTimedMode)) gLevelClockMs = 0;
+}
+
+// The tutorial is over on this level: its bubble goes, and the buttons and the toolbar are
+// the player's as at the tutorial's last step (the steps that only follow a win leave the
+// toolbar hidden, and no later step would show it again).
+void Game::endTutorial() {
+    hideTutorialBubble();
+    gTutorialStep = TutorialStep::None;
+    applyButtons(kPlayerOwnHud);
+}
+
+void Game::applyButtons(const char* letters) {
+    for (size_t i = 0; i < std::size(kRowButtons); ++i) apply(gGuiResources->findElement(kRowButtons[i]), letters[i]);
 }

@@ -1,11 +1,14 @@
 // The update on the fake clock: the letterbox's timings in and out of the front end and of
 // a level, the level clock, focus loss and a stopped game.
+#include <algorithm>
+
 #include "audio/sound_group.h"
 #include "game/core/game_globals.h"
 #include "game/gui_names.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
 #include "gui/input_state.h"
+#include "gui/scaling_group_element.h"
 #include "headless_fixture.h"
 
 namespace {
@@ -152,4 +155,17 @@ TEST_F(GameUpdate, ALevelStartClosesTheFrontEndStashesItAndBringsInThePuzzleHud)
     EXPECT_TRUE(runner.isAttached(GuiName::PauseButton));
     EXPECT_TRUE(game().elements.boardPanel->hasFlags(ElementFlag::Enabled));
     gLevelStartRequested = false;
+}
+
+TEST_F(GameUpdate, TheMainMenuSignsBreatheWhileTheFrontEndIsShown) {
+    float least = 10.0f, most = 0.0f;
+    for (int t = 0; t < 2000; t += 16) {
+        runner.step();
+        const float scale = game().elements.pulseLeader->groupScale;
+        least = std::min(least, scale);
+        most = std::max(most, scale);
+        ASSERT_EQ(game().elements.pulseFollower->groupScale, scale);
+    }
+    EXPECT_LT(least, 1.27f);  // the tween runs from 1.5 to 1.25 and back in two seconds
+    EXPECT_GT(most, 1.48f);
 }

@@ -175,3 +175,19 @@ TEST_F(RunOutcome, AnEmptyBoardNeverGridlocksAndALevelWithNoCarsIsWonAtOnce) {
     game().updateRun(16);
     EXPECT_EQ(game().runResult, 1);
 }
+
+TEST_F(RunOutcome, AGridlockInAnEditorTestRunClearsBackToTheTestButton) {
+    startLevel(PlayContext::BankLevel, gBuiltInBanks[1], 0, true);
+    ASSERT_TRUE(runUntil([this] { return runner.element(GuiName::RunButton)->commandId > 0; }, 2000));
+    const int testCommand = runner.element(GuiName::RunButton)->commandId;
+    ASSERT_TRUE(runner.click(GuiName::RunButton));
+    ASSERT_EQ(gGameState, GameState::Running);
+    for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->carsLeftToSend = 0;
+    gCarsToSend = 1;
+    ASSERT_NE(spawnCar(1), nullptr);  // it stands: a gridlock in three seconds
+    ASSERT_TRUE(runUntil([this] { return runner.element(GuiName::GridlockClearButton)->commandId > 0; }, 5000));
+    ASSERT_TRUE(runner.click(GuiName::GridlockClearButton));
+    EXPECT_EQ(gGameState, GameState::Planning);
+    EXPECT_STREQ(runLabel(), "Test");
+    EXPECT_EQ(runner.element(GuiName::RunButton)->commandId, testCommand) << "the editor's own test list";
+}
