@@ -34,8 +34,11 @@ void ObjectTool::rotateForward() {
 void ObjectTool::draw(Renderer& r, const Rect& box) const {
     if (!gTileSheet) return;
     // Car-ports sit on the dead end that opens their way; spray-shops on a straight road.
-    const int code = carPortMode ? kTileCarPortNorth + (direction + 1) % 4 : kTileStraightNorthSouth +
-                                                                                  (direction % 2 == 0 ? 1 : 0);
+    // A shop facing north or south stands on an east-west road.
+    const bool eastWestRoad = direction == Direction::North || direction == Direction::South;
+    const int code = carPortMode     ? kTileCarPortNorth + (direction + 1) % 4
+                     : eastWestRoad ? kTileStraightEastWest
+                                    : kTileStraightNorthSouth;
     const float cx = float(((code - 1) & 3) * kTileUnits), cy = float(((code - 1) >> 2) * kTileScreenHeight);
     const Rect d = fitRectKeepAspect(box, kTileUnits, kTileScreenHeight);
     r.drawSprite(gTileSheet, d.x, d.y, d.x + d.w, d.y + d.h, cx, cy, cx + kTileUnits, cy + kTileScreenHeight);

@@ -61,6 +61,7 @@ bool Game::handleBankScreenCommand(int code) {
         if (gParticles) gParticles->clear();
         emptyClipboard(*this);
         showTabs(true);
+        titleBankScreen(false);
         grid->setBanks(gUserBank1, gUserBank2);
         grid->selected[0] = gUserBank1Level;
         grid->selected[1] = gUserBank2Level;

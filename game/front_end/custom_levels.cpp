@@ -82,6 +82,7 @@ bool Game::handleCustomLevelsCommand(int code) {
         }
         return true;
     case ShowCustomLevels:
+        titleBankScreen(true);
         for (int id : kTabs)
             if (GuiElement* tab = findGuiElement(id)) tab->flags &= ~ElementFlag::Visible;
         if (gCustomBank) showCustomBank(gCustomBank, gCustomLevelIndex);

@@ -19,6 +19,7 @@
 namespace {
 constexpr int kMessageTransition = 17;
 constexpr int kClipboardTexts[] = {1327, 1328};
+constexpr int kBankScreenTitle = 1410;
 }  // namespace
 
 namespace FrontEndFlow {
@@ -34,6 +35,12 @@ void runActionList(Game& game, int index) { game.actionRunner->runAction(index);
 void message(Game& game, int buttons, const char* title, const char* line1, const char* line2) {
     showMessageBox(game.elements, buttons, title, line1, line2);
     startTransition(game, kMessageTransition);
+}
+
+void titleBankScreen(bool customLevels) {
+    GuiElement* e = findGuiElement(kBankScreenTitle);
+    if (e && e->typeCode() == GuiElementType::Text)
+        static_cast<TextElement*>(e)->setText(customLevels ? "Custom Levels" : "Level Editor", true);
 }
 
 LevelBank*& tabBank(Game&, int tab) { return tab == 0 ? gUserBank1 : gUserBank2; }

@@ -19,4 +19,6 @@ void rememberFile(int tab, const char* name);  // and keeps the settings
 void keepSettings();  // the settings and high scores written to the registry
 void clearBank(Game& game, int tab);
 void emptyClipboard(Game& game);
+// The bank screen's title: the editor's, or the custom levels' when it shows them.
+void titleBankScreen(bool customLevels);
 }  // namespace FrontEndFlow

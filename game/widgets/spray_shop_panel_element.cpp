@@ -100,6 +100,6 @@ void SprayShopPanelElement::draw(Renderer& r) {
         r.drawSprite(gTileSheet, x, y - 20, x + 64, y + 28, 0, 0, 64, 48);
         r.drawSprite(gTileSheet, x, y + 4 + float(48 >> gameConstant(GC::One)), x + 64, y + 76, 0, 0, 64, 48);
     }
-    if (gWidgetHooks.drawSprayShop) gWidgetHooks.drawSprayShop(r, edited, u, v, 0.1f);
+    if (gWidgetHooks.drawSprayShop) gWidgetHooks.drawSprayShop(r, edited, u, v, 0.0f);
     if (colourOfButtonUnderMouse()) gPointerOverClickable = 1;
 }

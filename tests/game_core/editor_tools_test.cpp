@@ -1,10 +1,13 @@
-// The editor tools' tables: stepping and turning road tiles, the object tool's turns, the
-// scenery groups' walk and wrap, the icon fit and the road icon's mirroring.
+// The editor tools' tables: stepping and turning road tiles, the object tool's turns and the
+// road its icon shows, the scenery groups' walk and wrap, the icon fit and the road icon's mirroring.
 #include <gtest/gtest.h>
 
 #include "game/data/game_data.h"
 #include "game/editor/editor_tool.h"
 #include "model/board.h"
+#include "model/car_port.h"
+#include "model/level.h"
+#include "model/spray_shop.h"
 #include "render/pixel_texture.h"
 #include "render/recording/recording_renderer.h"
 
@@ -126,5 +129,36 @@ TEST(EditorTools, TheRoadIconIsMirroredInRightHandTrafficByEachRenderersTexelRul
         EXPECT_EQ(sprites[0].args[6], c.u2) << c.left << int(c.kind);
     }
     gDriveOnLeft = 1;
+    gTileSheet = nullptr;
+}
+
+TEST(EditorTools, TheObjectIconShowsTheRoadTheObjectLays) {
+    PixelTexture sheet;
+    gTileSheet = &sheet;
+    for (bool carPorts : {true, false})
+        for (int d = 0; d < 4; ++d) {
+            Level level;
+            if (carPorts) {
+                auto* port = new CarPort;
+                port->direction = uint8_t(d);
+                port->tileX = port->tileY = 0;
+                level.addCarPort(port);
+            } else {
+                auto* shop = new SprayShop;
+                shop->direction = uint8_t(d);
+                shop->tileX = shop->tileY = 0;
+                level.addSprayShop(shop);
+            }
+            const int laid = level.tiles[0];
+            ObjectTool tool;
+            tool.carPortMode = carPorts;
+            tool.direction = uint8_t(d);
+            RecordingRenderer r(640, 480, RendererKind::OpenGL);
+            tool.draw(r, Rect{0, 0, 64, 48});
+            const auto sprites = r.callsOf("drawSprite");
+            ASSERT_FALSE(sprites.empty());
+            EXPECT_EQ(sprites[0].args[4], float(64 * ((laid - 1) & 3))) << carPorts << " facing " << d;
+            EXPECT_EQ(sprites[0].args[5], float(48 * ((laid - 1) >> 2))) << carPorts << " facing " << d;
+        }
     gTileSheet = nullptr;
 }

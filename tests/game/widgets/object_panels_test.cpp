@@ -1,5 +1,5 @@
 // The car-port and spray-shop panels as the player clicks them: the send and receive
-// queues, the steppers and their ends, and the spray-shop colours wrapping.
+// queues, the steppers and their ends, the spray-shop colours wrapping and the shop drawn still.
 #include <gtest/gtest.h>
 
 #include "game/widgets/car_port_panel_element.h"
@@ -7,6 +7,7 @@
 #include "game/widgets/spray_shop_panel_element.h"
 #include "gui/colour_box_element.h"
 #include "model/board.h"
+#include "render/recording/recording_renderer.h"
 #include "widget_fixture.h"
 
 namespace {
@@ -151,6 +152,16 @@ TEST_F(SprayShopPanel, ButtonsStandByOrientationAndColoursWrap) {
     EXPECT_EQ(panel->edited.sides[0].fromColour, 6);
     EXPECT_EQ(shop.sides[0].fromColour, 0);  // the panel edits a copy
     EXPECT_EQ(soundsOf(kClickSound), 3);
+}
+
+TEST_F(SprayShopPanel, DrawsTheShopAsAPanelSoItsSignsStandStill) {
+    // Only depth 0 draws the signs opaque; any other depth cross-fades them with the shop's timer.
+    static float drawnAt;
+    drawnAt = -1;
+    gWidgetHooks.drawSprayShop = [](Renderer&, const SprayShop&, int, int, float depth) { drawnAt = depth; };
+    RecordingRenderer r(640, 480, RendererKind::OpenGL);
+    panel->draw(r);
+    EXPECT_EQ(drawnAt, 0.0f);
 }
 
 }  // namespace
