@@ -56,8 +56,9 @@ void drawRectAt(Renderer& r, Texture* sheet, const Rect* s, float x, float y, Ar
     r.drawSpriteTinted(sheet, tint, x, y, x + s->w, y + s->h, s->x, s->y, s->x + s->w, s->y + s->h);
 }
 
-// Body lamps: a pair per side at the strip's two ends, the lane's side A row on top; each
-// shows the from-colour on the side cars enter by, which the drive side turns round.
+// Body lamps: a pair per side at the strip's two ends, just outside the colour signs, the
+// lane's side A row on top; each shows the from-colour on the side cars enter by, which the
+// drive side turns round.
 struct BodyLamp {
     int rect;
     int x, y;
@@ -65,9 +66,9 @@ struct BodyLamp {
     Field leftDrive;
 };
 constexpr BodyLamp kEastWestLamps[4] = {
-    {250, 6, 16, 0, From}, {248, 69, 16, 0, To}, {248, 69, 42, 1, From}, {250, 6, 42, 1, To}};
+    {250, -4, 14, 0, From}, {248, 67, 14, 0, To}, {248, 67, 40, 1, From}, {250, -4, 40, 1, To}};
 constexpr BodyLamp kNorthSouthLamps[4] = {
-    {251, 6, 6, 0, From}, {249, 69, 6, 0, To}, {249, 69, 34, 1, From}, {251, 6, 34, 1, To}};
+    {251, -4, 4, 0, From}, {249, 67, 4, 0, To}, {249, 67, 31, 1, From}, {251, -4, 31, 1, To}};
 
 // The four colour signs of the overlay.
 struct Sign {

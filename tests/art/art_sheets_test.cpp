@@ -226,3 +226,54 @@ TEST(BuiltArt, CarColoursStayApartInEveryVision) {
                           kMinimumDistance)
                     << "car colours " << a << " and " << b << ", vision " << int(v);
 }
+
+TEST(BuiltArt, EachCarPortCellFacesTheWayTheGameReadsItAndShowsItsLampsThroughItsSockets) {
+    const BuiltArt& art = builtArt();
+    const auto sheet = art.images.find(GuiName::CarPortImage);
+    ASSERT_NE(sheet, art.images.end());
+    const ArtPixels& p = sheet->second;
+    // Cell 64 d: East, South, West, North. The door (the darkest paint) stands where the road
+    // leaves, so it lies off the building's middle in the cell's own direction.
+    const int stepX[4] = {1, 0, -1, 0}, stepY[4] = {0, 1, 0, -1};
+    for (int d = 0; d < 4; ++d) {
+        double bx = 0, by = 0, dx = 0, dy = 0;
+        int body = 0, door = 0;
+        for (int y = 0; y < 58; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const uint8_t* c = p.at(64 * d + x, y);
+                if (c[3] < 250) continue;
+                ++body, bx += x, by += y;
+                if (c[0] < 16 && c[1] < 16 && c[2] < 16) ++door, dx += x, dy += y;
+            }
+        ASSERT_GT(door, 40) << "cell " << d << " has no door";
+        const double offX = dx / door - bx / body, offY = dy / door - by / body;
+        EXPECT_GT(offX * stepX[d] + offY * stepY[d], 4.0) << "cell " << d << "'s door does not face its road";
+        EXPECT_LT(std::abs(offX * stepY[d]) + std::abs(offY * stepX[d]), 4.0) << "cell " << d << "'s door is askew";
+    }
+    // The body lamps are drawn first, behind the body: where they sit, in either drive side,
+    // the cell is clear.
+    struct Place {
+        int x, y;
+    };
+    const Place places[4][2] = {{{41, 18}, {40, 36}}, {{38, 36}, {15, 36}}, {{11, 36}, {10, 18}}, {{15, 8}, {38, 8}}};
+    const auto tiles = art.images.find(GuiName::TileSheetImage);
+    ASSERT_NE(tiles, art.images.end());
+    const GuiRectDef& lamp = art.rects[GuiName::BodyLampFirst];
+    for (int d = 0; d < 4; ++d)
+        for (const Place& at : places[d]) {
+            int covered = 0;  // body pixels over the lamp's own
+            for (int y = 0; y < lamp.h; ++y)
+                for (int x = 0; x < lamp.w; ++x)
+                    covered += tiles->second.at(lamp.x + x, lamp.y + y)[3] > 128 && p.at(64 * d + at.x + x, at.y + y)[3] > 32;
+            EXPECT_EQ(covered, 0) << "cell " << d << " covers its body lamp at " << at.x << ", " << at.y;
+        }
+}
+
+TEST(BuiltArt, TheFirstSceneryImageLeavesTheCornerTheGlowPrimerReadsClear) {
+    const BuiltArt& art = builtArt();
+    const auto sheet = art.images.find(GuiName::SceneryImageFirst);
+    ASSERT_NE(sheet, art.images.end());
+    // The lamp glows bind this image with a 2 x 2-texel draw before their own; it must draw nothing.
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(sheet->second.at(x, y)[3], 0) << x << ", " << y;
+}
