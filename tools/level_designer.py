@@ -401,8 +401,8 @@ def read_sizes(path):
 
 THEMES = {
     # ground cover, water, buildings, trees and small things, lamps
-    "suburb": dict(ground=[52, 52, 53, 54, 55], water=[60], buildings=[7, 8, 9, 10, 12, 11],
-                   green=[13, 14, 15, 13], lamps=[17]),
+    "suburb": dict(ground=[102, 102, 103, 104, 105], water=[110], buildings=[111, 112, 113, 114, 116, 115],
+                   green=[117, 125, 126, 117], lamps=[118]),
     "park": dict(ground=[62, 62, 63, 64, 65], water=[70], buildings=[24, 25, 27, 26, 23],
                  green=[18, 19, 20, 21, 22, 28], lamps=[29]),
     "city": dict(ground=[72, 73, 74, 75, 80], water=[16], buildings=[30, 31, 100, 101, 120, 34, 119],
@@ -411,8 +411,8 @@ THEMES = {
                     green=[45, 46, 50, 0, 1], lamps=[51]),
     "farm": dict(ground=[90, 91, 92, 93, 98], water=[], buildings=[35, 36, 37, 38, 39, 40],
                  green=[121, 122, 123, 41], lamps=[42]),
-    "winter": dict(ground=[102, 102, 103, 104, 105], water=[110], buildings=[113, 114, 117, 118],
-                   green=[111, 112, 115, 116, 125, 126], lamps=[118]),
+    "winter": dict(ground=[52, 52, 53, 54, 55], water=[60], buildings=[9, 10, 13, 17],
+                   green=[7, 8, 11, 12, 14, 15], lamps=[17]),
 }
 
 

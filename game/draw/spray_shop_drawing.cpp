@@ -66,9 +66,9 @@ struct BodyLamp {
     Field leftDrive;
 };
 constexpr BodyLamp kEastWestLamps[4] = {
-    {250, -4, 14, 0, From}, {248, 67, 14, 0, To}, {248, 67, 40, 1, From}, {250, -4, 40, 1, To}};
+    {250, -6, 13, 0, From}, {248, 67, 13, 0, To}, {248, 67, 40, 1, From}, {250, -6, 40, 1, To}};
 constexpr BodyLamp kNorthSouthLamps[4] = {
-    {251, -4, 4, 0, From}, {249, 67, 4, 0, To}, {249, 67, 31, 1, From}, {251, -4, 31, 1, To}};
+    {251, -6, 3, 0, From}, {249, 67, 3, 0, To}, {249, 67, 31, 1, From}, {251, -6, 31, 1, To}};
 
 // The four colour signs of the overlay.
 struct Sign {

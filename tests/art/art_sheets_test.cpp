@@ -233,22 +233,32 @@ TEST(BuiltArt, EachCarPortCellFacesTheWayTheGameReadsItAndShowsItsLampsThroughIt
     ASSERT_NE(sheet, art.images.end());
     const ArtPixels& p = sheet->second;
     // Cell 64 d: East, South, West, North. The door (the darkest paint) stands where the road
-    // leaves, so it lies off the building's middle in the cell's own direction.
+    // leaves, so it lies off the middle of the building (the body's own grey) in the cell's
+    // own direction. Both are taken by their bounding boxes.
     const int stepX[4] = {1, 0, -1, 0}, stepY[4] = {0, 1, 0, -1};
+    auto near = [](const uint8_t* c, int v, int tolerance) {
+        return std::abs(c[0] - v) <= tolerance && std::abs(c[1] - v) <= tolerance && std::abs(c[2] - v) <= tolerance;
+    };
+    struct Bounds {
+        int x0 = 64, y0 = 58, x1 = -1, y1 = -1;
+        void add(int x, int y) { x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y); }
+        double cx() const { return (x0 + x1) / 2.0; }
+        double cy() const { return (y0 + y1) / 2.0; }
+    };
     for (int d = 0; d < 4; ++d) {
-        double bx = 0, by = 0, dx = 0, dy = 0;
-        int body = 0, door = 0;
+        Bounds building, door;
         for (int y = 0; y < 58; ++y)
             for (int x = 0; x < 64; ++x) {
                 const uint8_t* c = p.at(64 * d + x, y);
                 if (c[3] < 250) continue;
-                ++body, bx += x, by += y;
-                if (c[0] < 16 && c[1] < 16 && c[2] < 16) ++door, dx += x, dy += y;
+                if (near(c, 0x26, 3)) building.add(x, y);
+                if (near(c, 0, 15)) door.add(x, y);
             }
-        ASSERT_GT(door, 40) << "cell " << d << " has no door";
-        const double offX = dx / door - bx / body, offY = dy / door - by / body;
-        EXPECT_GT(offX * stepX[d] + offY * stepY[d], 4.0) << "cell " << d << "'s door does not face its road";
-        EXPECT_LT(std::abs(offX * stepY[d]) + std::abs(offY * stepX[d]), 4.0) << "cell " << d << "'s door is askew";
+        ASSERT_GE(building.x1 - building.x0, 20) << "cell " << d << " has no building";
+        ASSERT_GE(door.x1, 0) << "cell " << d << " has no door";
+        const double offX = door.cx() - building.cx(), offY = door.cy() - building.cy();
+        EXPECT_GT(offX * stepX[d] + offY * stepY[d], 8.0) << "cell " << d << "'s door does not face its road";
+        EXPECT_LT(std::abs(offX * stepY[d]) + std::abs(offY * stepX[d]), 3.0) << "cell " << d << "'s door is askew";
     }
     // The body lamps are drawn first, behind the body: where they sit, in either drive side,
     // the cell is clear.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../art/colour_vision.h"
 #include "board_art_fixture.h"
 #include "board_scene.h"
 #include "core/archive_cipher.h"
@@ -19,8 +20,10 @@
 #include "core/crt_random.h"
 #include "core/memory_stream.h"
 #include "game/data/game_data.h"
+#include "game/draw/colour_table.h"
 #include "game/draw/scenery_catalogue_fill.h"
 #include "model/board.h"
+#include "model/car_port.h"
 #include "render/opengl/gl_api.h"
 #include "render/opengl/host/osmesa_context.h"
 #include "render/opengl/opengl_renderer.h"
@@ -165,10 +168,118 @@ protected:
         r->endFrame();
         return p;
     }
+    // The board as drawn: no offset, so that tile (c, r) is (64 c, 48 r).
+    Picture drawScene(BoardScene& scene, const BoardArt& art) {
+        scene.makeCurrent();
+        gBoardOffsetX = gBoardOffsetY = 0;
+        crtSrand(1);
+        r->beginFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
+        r->clearFrame(nullptr, 0xFF000000, kClearColour | kClearDepth);
+        r->resetViewport();
+        r->resetState(kWidth, kHeight);
+        drawBoardFrame(*r, scene, art, nullptr);
+        Picture p = readTarget();
+        r->endFrame();
+        return p;
+    }
     std::unique_ptr<OpenGLRenderer> r;
     std::unique_ptr<BoardArtFixture> fx;
 };
+
+// Car-ports with one order each, on every other tile so that none reaches into another's
+// place: by direction (columns), colour 1..7 (rows, two boards), sending or receiving.
+struct PortPlace {
+    int column, row, direction, colour;
+    bool sends;
+};
+std::vector<PortPlace> portPlaces(int board) {
+    std::vector<PortPlace> places;
+    for (int k = 0; k < 20; ++k) {
+        const int slot = board * 20 + k;  // 56 car-ports: 4 directions x 7 colours x send or receive
+        if (slot >= 56) break;
+        places.push_back({2 * (k % 4), 2 * (k / 4), slot % 4, 1 + (slot / 4) % 7, slot < 28});
+    }
+    return places;
+}
+
+void addPorts(Level& level, const std::vector<PortPlace>& places, bool withOrders) {
+    static const TileCode kDeadEnd[4] = {13, 14, 15, 12};  // open east, south, west, north
+    for (const PortPlace& p : places) {
+        auto* port = new CarPort();
+        port->kind = ObjectKind::CarPort;
+        port->direction = uint8_t(p.direction);
+        port->tileX = uint8_t(p.column);
+        port->tileY = uint8_t(p.row);
+        const int colour = withOrders ? p.colour : 0;
+        if (p.sends) port->sendLength = 1, port->sendColours = ColourSequence(colour), port->carsLeftToSend = 4;
+        else port->receiveLength = 1, port->receiveColours = ColourSequence(colour), port->carsToReceive = 4;
+        level.addCarPort(port);
+        level.tiles[p.row * kBoardColumns + p.column] = kDeadEnd[p.direction];
+    }
+}
+
+Rgb rgbOf(ArgbColour c) { return {double((c >> 16) & 255), double((c >> 8) & 255), double(c & 255)}; }
+
+// The pixels of a car-port's place that show its order's colour: changed from the same
+// car-port without orders, and nearer that colour than any other of the colour table.
+int colouredPixels(const Picture& with, const Picture& without, const PortPlace& p) {
+    int n = 0;
+    for (int y = std::max(0, 48 * p.row - 9); y < 48 * p.row + 49; ++y)
+        for (int x = 64 * p.column; x < 64 * p.column + 64; ++x) {
+            const RgbaPixel a = with[size_t(y) * kWidth + x], b = without[size_t(y) * kWidth + x];
+            if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+            const Rgb pa{double(a.r), double(a.g), double(a.b)}, pb{double(b.r), double(b.g), double(b.b)};
+            if (labDistance(pa, pb) < 10) continue;
+            int nearest = 0;
+            for (int c = 1; c < 8; ++c)
+                if (labDistance(pa, rgbOf(gColourTable[c])) < labDistance(pa, rgbOf(gColourTable[nearest]))) nearest = c;
+            n += nearest == p.colour;
+        }
+    return n;
+}
 }  // namespace
+
+TEST_F(BoardPictureTest, CarPortsShowTheirOrdersAtEveryMomentOfTheLightCycle) {
+    BoardArt art;
+    ASSERT_TRUE(loadGameArt(&art)) << CORVANEL_GAME_ARCHIVE;
+    constexpr int kLeastColoured = 400;
+    int least = 1 << 30;
+    for (bool left : {true, false}) {
+        gDriveOnLeft = left;
+        for (int board = 0; board < 3; ++board) {
+            const std::vector<PortPlace> places = portPlaces(board);
+            BoardScene bare;
+            addPorts(bare.level, places, false);
+            const Picture without = drawScene(bare, art);
+            BoardScene scene;
+            addPorts(scene.level, places, true);
+            // Each lamp phase, through the period: the leading lamp fades in, the following one
+            // goes out at three quarters.
+            for (int phase = 0; phase < 3; ++phase)
+                for (int timer : {0, 150, 225, 299}) {
+                    for (int i = 0; i < scene.level.carPortCount; ++i) {
+                        CarPort& port = *scene.level.carPorts[i];
+                        port.lightPhase = uint8_t(phase);
+                        port.indicatorPhase = uint8_t(2 - phase);
+                        port.lightTimerMs = timer;
+                    }
+                    const Picture with = drawScene(scene, art);
+                    if (board == 0 && phase == 0 && timer == 150)
+                        writePng(std::string(CORVANEL_ART_DIR) + (left ? "/car-ports-left.png" : "/car-ports-right.png"),
+                                 with, kWidth, kHeight);
+                    for (const PortPlace& p : places) {
+                        const int n = colouredPixels(with, without, p);
+                        least = std::min(least, n);
+                        EXPECT_GE(n, kLeastColoured) << (left ? "left" : "right") << " facing " << p.direction
+                                                     << (p.sends ? " sending " : " receiving ") << p.colour
+                                                     << ", phase " << phase << " at " << timer << " ms";
+                    }
+                }
+        }
+    }
+    RecordProperty("least_coloured_pixels", least);
+    std::printf("fewest pixels showing a car-port's order: %d\n", least);
+}
 
 TEST_F(BoardPictureTest, SampleLevelMatchesItsPictureInBothDriveSides) {
     const bool update = std::getenv("CORVANEL_UPDATE_PICTURES") != nullptr;

@@ -1,13 +1,15 @@
 // The game's screens as it draws them, through the OpenGL renderer on an offscreen Mesa
-// context: each front-end screen, a won level closing its bank, and the editor's level planned,
-// its test run lost and won. Each frame is kept as art/play-<name>.png of the build for a look,
-// and must be drawn where the popups and the screens' middles lie (many colours there).
+// context: each front-end screen, a won level closing its bank, the editor's level planned,
+// its test run lost and won, a level of each scenery under its backdrop, every tutorial bubble
+// and the editor with a tool in hand. Each frame is kept as art/play-<name>.png of the build
+// for a look, and must be drawn where the popups and the screens' middles lie (many colours there).
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "gui/gui_globals.h"
+#include "gui/resource_set.h"
 #include "play_fixture.h"
 #include "render/opengl/host/osmesa_context.h"
 #include "render/opengl/opengl_renderer.h"
@@ -109,4 +111,39 @@ TEST_F(PlayPictures, TheEditorPlansAndTestRunsALevel) {
     dragArrow(0, 3, 4);
     runAndLetThePopupIn(kEditorTestPassedBack);
     EXPECT_GT(picture("editor-test-passed"), 200u);
+}
+
+TEST_F(PlayPictures, TheFirstLevelOfEachSceneryWithItsBackdrop) {
+    const struct {
+        int bank;
+        const char* scenery;
+    } banks[] = {{1, "suburb"}, {2, "park"}, {3, "farm"}, {4, "seaside"}, {5, "city"}, {6, "winter"}};
+    for (const auto& b : banks) {
+        startLevel(PlayContext::CareerLevel, gBuiltInBanks[b.bank], 0);
+        runner.runFor(300);  // the backdrop's shapes under way
+        EXPECT_GT(picture(std::string("scenery-") + b.scenery), 100u) << b.scenery;
+        game().handleCommand(2);  // leave the level, as the Menu button does
+        ASSERT_TRUE(runUntil([] { return gGameState == GameState::FrontEnd; }, 3000)) << b.scenery;
+    }
+}
+
+TEST_F(PlayPictures, EveryTutorialBubbleWhereItRests) {
+    startLevel(PlayContext::CareerLevel, gBuiltInBanks[0], 0);
+    constexpr int kFirstBubble = GuiName::TutorialWelcomeBubble, kLastBubble = GuiName::TimedTutorialBonusCarBubble;
+    for (int tree = kFirstBubble; tree <= kLastBubble; ++tree) {
+        if (!gGuiResources->findElement(tree)) continue;
+        game().showTutorialBubble(tree);
+        runner.runFor(100);
+        EXPECT_GT(picture("bubble-" + std::to_string(tree)), 100u) << tree;
+    }
+    game().hideTutorialBubble();
+}
+
+TEST_F(PlayPictures, TheEditorWithTheSprayShopToolInHand) {
+    startLevel(PlayContext::BankLevel, gBuiltInBanks[0], 0, true);
+    runner.typeKey(0x22);  // Page Down: from the road tool to the object tool
+    runner.typeKey(0x28);  // Down: from car-ports to spray-shops
+    runner.moveTo(160, 120);
+    runner.runFor(200);
+    EXPECT_GT(picture("editor-spray-shop-tool"), 100u);
 }
