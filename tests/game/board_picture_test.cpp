@@ -215,6 +215,11 @@ void addPorts(Level& level, const std::vector<PortPlace>& places, bool withOrder
         else port->receiveLength = 1, port->receiveColours = ColourSequence(colour), port->carsToReceive = 4;
         level.addCarPort(port);
         level.tiles[p.row * kBoardColumns + p.column] = kDeadEnd[p.direction];
+        // and the road it opens on, where the board has room
+        const int roadColumn = p.column + (p.direction == 0) - (p.direction == 2);
+        const int roadRow = p.row + (p.direction == 1) - (p.direction == 3);
+        if (roadColumn >= 0 && roadColumn < kBoardColumns && roadRow >= 0 && roadRow < kBoardRows)
+            level.tiles[roadRow * kBoardColumns + roadColumn] = p.direction % 2 ? kTileStraightNorthSouth : kTileStraightEastWest;
     }
 }
 
@@ -264,8 +269,9 @@ TEST_F(BoardPictureTest, CarPortsShowTheirOrdersAtEveryMomentOfTheLightCycle) {
                         port.lightTimerMs = timer;
                     }
                     const Picture with = drawScene(scene, art);
-                    if (board == 0 && phase == 0 && timer == 150)
-                        writePng(std::string(CORVANEL_ART_DIR) + (left ? "/car-ports-left.png" : "/car-ports-right.png"),
+                    if (phase == 0 && timer == 150)
+                        writePng(std::string(CORVANEL_ART_DIR) + "/car-ports-" + (left ? "left-" : "right-") +
+                                     std::to_string(board) + ".png",
                                  with, kWidth, kHeight);
                     for (const PortPlace& p : places) {
                         const int n = colouredPixels(with, without, p);

@@ -5,6 +5,7 @@
 // for a look, and must be drawn where the popups and the screens' middles lie (many colours there).
 #include <memory>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -128,11 +129,14 @@ TEST_F(PlayPictures, TheFirstLevelOfEachSceneryWithItsBackdrop) {
 }
 
 TEST_F(PlayPictures, EveryTutorialBubbleWhereItRests) {
-    startLevel(PlayContext::CareerLevel, gBuiltInBanks[0], 0);
+    startLevel(PlayContext::CareerLevel, gBuiltInBanks[1], 0);  // a level without a tutorial of its own
     constexpr int kFirstBubble = GuiName::TutorialWelcomeBubble, kLastBubble = GuiName::TimedTutorialBonusCarBubble;
     for (int tree = kFirstBubble; tree <= kLastBubble; ++tree) {
         if (!gGuiResources->findElement(tree)) continue;
         game().showTutorialBubble(tree);
+        // The bubbles that carry a picture of each drive side show the one in force.
+        for (auto [left, right] : {std::pair{2017, 2022}, {2105, 2141}, {2317, 2352}, {2652, 2661}})
+            game().showDriveSidePicture(left, right);
         runner.runFor(100);
         EXPECT_GT(picture("bubble-" + std::to_string(tree)), 100u) << tree;
     }
