@@ -1,5 +1,5 @@
 // Every text of the built interface, laid out with the game's own fonts in its element: it
-// stays inside its box and off the elements beside it.
+// stays inside its box and off the elements beside it; and the news scrolls clear of its title.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,9 @@
 #include "../../gui/gui_fixture.h"
 #include "built_interface.h"
 #include "gui/resource_set.h"
+#include "game/gui_names.h"
+#include "game/widgets/ticker_element.h"
+#include "game/widgets/widget_helpers.h"
 #include "gui/text_element.h"
 
 namespace {
@@ -106,5 +109,22 @@ TEST_F(TextFit, EveryTextOfTheInterfaceFitsItsBoxAndKeepsOffItsNeighbours) {
     for (size_t i = 0; i < trees.size(); ++i)
         if (trees[i]) checkTexts(*trees[i], nullptr, int(i), &checked);
     EXPECT_GT(checked, 200);  // the whole interface was read
+}
+
+TEST_F(TextFit, TheNewsScrollsThroughAWindowClearOfItsTitle) {
+    GuiElement* host = findGuiElement(GuiName::TickerHost);
+    ASSERT_TRUE(host && host->parent);
+    const GuiElement& panel = *host->parent;
+    const TextElement* title = nullptr;
+    for (const GuiElement* e = panel.firstChild; e && !title; e = e->nextSibling)
+        if (hasText(*e)) title = static_cast<const TextElement*>(e);
+    ASSERT_NE(title, nullptr);
+    auto* ticker = new TickerElement(Rect{0, 0, host->rect.w, host->rect.h});
+    host->appendChild(ticker);
+    // The lines that scroll out are cut at the window's top: a clear gap, about half a line,
+    // keeps them apart from the title, so that no cut line reads as slipping under it.
+    const float windowTop = host->rect.y + ticker->clipRect->y;
+    EXPECT_GE(windowTop, inkOf(*title).y1 + 8) << "the news runs up against its title";
+    EXPECT_LE(windowTop + ticker->clipRect->h, panel.rect.h) << "the news window reaches out of its panel";
 }
 }  // namespace
