@@ -35,18 +35,42 @@ function(corvanel_library name)
   target_link_libraries(${name} PUBLIC corvanel_options ${ARG_DEPS})
 endfunction()
 
-# corvanel_test(name SOURCES ... DEPS ...): one GoogleTest program, one ctest entry.
-# On win64 ctest starts it through Wine (CMAKE_CROSSCOMPILING_EMULATOR).
+# corvanel_test(name SOURCES ... DEPS ... [TIMEOUT s] [ENVIRONMENT VAR=value ...] [RUN_SERIAL]
+#               [RESOURCE_LOCK lock]): one GoogleTest program whose every case is a ctest entry
+# of its own, "name.Suite.Case", so the cases spread over the cores and a slow one shows by name.
+# ctest lists the cases when it starts (again only after a rebuild); on win64 it starts the
+# program through Wine (CMAKE_CROSSCOMPILING_EMULATOR), for the listing as for each case.
+# TIMEOUT is each case's limit (default 120 s).
+include(GoogleTest)
 function(corvanel_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvanel_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 300)
+    set(ARG_TIMEOUT 120)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "CORVANEL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}."
+    TEST_LIST ${name}_cases EXTRA_ARGS --gtest_color=no NO_PRETTY_TYPES NO_PRETTY_VALUES)
+  # The cases' properties, set by a file of our own read after the listing: gtest_discover_tests
+  # would split an ENVIRONMENT of several variables.
+  set(environment "CORVANEL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1" ${ARG_ENVIRONMENT})
+  if(NOT CORVANEL_WINDOWS)
+    # Temporary files in the build tree: builds side by side on one machine run the same cases.
+    file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/test-tmp")
+    list(APPEND environment "TMPDIR=${CMAKE_BINARY_DIR}/test-tmp")
+  endif()
+  set(properties "TIMEOUT ${ARG_TIMEOUT} LABELS ${name} ENVIRONMENT [==[${environment}]==]")
+  if(ARG_RUN_SERIAL)
+    string(APPEND properties " RUN_SERIAL ON")
+  endif()
+  if(ARG_RESOURCE_LOCK)
+    string(APPEND properties " RESOURCE_LOCK ${ARG_RESOURCE_LOCK}")
+  endif()
+  set(properties_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_case_properties.cmake")
+  file(WRITE "${properties_file}"
+    "if(${name}_cases)\n  set_tests_properties(\${${name}_cases} PROPERTIES ${properties})\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties_file}")
 endfunction()
 
 # corvanel_fuzzer(name SOURCES ... DEPS ... [CORPUS dir]): a libFuzzer target.

@@ -42,12 +42,20 @@ stop_wine_and_display() {
   fi
 }
 
-# Creates the Wine prefix once, before programs run in it side by side.
+# Creates the Wine prefix once, before programs run in it side by side, and keeps its server
+# running until stop_wine_and_display.
 init_wine_prefix() {
+  local prefix="${WINEPREFIX:-$ROOT/build/win64/wineprefix}"
   timeout 180 "$ROOT/scripts/wine-run" cmd /c exit >/dev/null 2>&1 || true
   # A new prefix goes on setting itself up in the background (and may open windows of its
   # own, which would take the focus from a program started now): wait until it is quiet.
-  WINEPREFIX="${WINEPREFIX:-$ROOT/build/win64/wineprefix}" timeout 120 /usr/lib/wine/wineserver -w || true
+  WINEPREFIX="$prefix" timeout 120 /usr/lib/wine/wineserver -w || true
+  # A server and its services started by a program stay behind it, holding its output open
+  # (for seconds, or for good with a persistent server), and ctest waits for that output to
+  # close: so one server is started here for the whole run, its services with it, holding
+  # nothing of anyone's.
+  WINEPREFIX="$prefix" /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 || true
+  timeout 60 "$ROOT/scripts/wine-run" cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 # The folder the game runs from: the program beside its data.

@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         SettingsStoreTest::SetUp();
         gCompletedLevels.count = 0;
+        resetHighScoreTables();
     }
     void TearDown() override {
         gHintsEnabled = 1;
@@ -36,8 +37,12 @@ protected:
         gTimedDifficulty = 1;
         gTimedTutorialEnabled = 1;
         gCompletedLevels.count = 0;
-        for (int d = 0; d < kTimedDifficulties; ++d) gHighScoreTables[d].reset(d + 1);
+        resetHighScoreTables();
         SettingsStoreTest::TearDown();
+    }
+    // The tables as a first run finds them, whichever case ran before in this process.
+    static void resetHighScoreTables() {
+        for (int d = 0; d < kTimedDifficulties; ++d) gHighScoreTables[d].reset(d + 1);
     }
 };
 

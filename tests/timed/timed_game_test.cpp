@@ -174,7 +174,8 @@ TEST(TimedGame, BonusEventsActOnTheLevelBeingPlayed) {
     ASSERT_TRUE(runner.start()) << runner.startError();
     startTimedGame(runner, 5, 3, 300000);
     Game& game = runner.game();
-    runner.runFor(20000);           // requests out and cars on the board
+    runner.runFor(10000);  // requests out, then on until cars are on the board (they come and go)
+    for (int i = 0; i < 2000 && gActiveCarCount == 0; ++i) runner.step();
     ASSERT_GT(gActiveCarCount, 0);
 
     const int32_t score = gPlaySession.levelStats.score;
