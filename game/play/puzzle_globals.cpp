@@ -10,7 +10,7 @@ int32_t gPressPosition[2] = {0, 0};
 ArrowPiece* gCarriedArrow = nullptr;
 
 const char* const gBankCompletionTexts[kBankCompletionTextCount] = {
-    "Your training is done: now the streets are yours!",
+    "Tutorial done: now the streets are yours!",
     "Now it starts getting a little harder...",
     "Seems like you are getting the hang of this!",
     "Hope you haven't got a splitting headache!",
