@@ -82,5 +82,8 @@ function(corvanel_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 
+# The player's game folder of the win64 build: the program, "vantrel.pak" and usermaps only.
+set(CORVANEL_GAME_DIR "${CMAKE_BINARY_DIR}/dist")
+
 # Where the host tools live when this build cannot run its own (the win64 build).
 set(CORVANEL_HOST_BUILD_DIR "${PROJECT_SOURCE_DIR}/build/native" CACHE PATH "Native build holding the host tools")

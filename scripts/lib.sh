@@ -6,9 +6,10 @@ ensure_setup() { # setup is idempotent and quick once everything is there
   "$ROOT/scripts/setup"
 }
 
-build_preset() { # preset
-  cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1"
+build_preset() { # preset [target...]: everything, or only the targets named
+  local preset="$1"; shift
+  cmake --preset "$preset" >/dev/null || return 1
+  if [ $# -gt 0 ]; then cmake --build --preset "$preset" --target "$@"; else cmake --build --preset "$preset"; fi
 }
 
 # Starts Xvfb on a display number it picks itself (-displayfd), so that scripts running side
@@ -58,6 +59,6 @@ init_wine_prefix() {
   timeout 60 "$ROOT/scripts/wine-run" cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
-# The folder the game runs from: the program beside its data.
-GAME_DIR="$ROOT/build/win64/game"
+# The game folder: the program, its archive and usermaps, as a player has it.
+GAME_DIR="$ROOT/build/win64/dist"
 GAME_EXE="$GAME_DIR/CorvanelOstrel.exe"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The program under Wine on private Xvfb screens, driven by shell_probe and xdotool: a
 # windowed start with each renderer, a full-screen start with Alt+Enter both ways, closing
-# with the display settings saved, and a missing or damaged archive.
-# Usage: shell_under_wine.sh ROOT GAME_DIR PROBE
+# with the display settings saved, and a missing or damaged archive: one of these cases a run.
+# Usage: shell_under_wine.sh ROOT GAME_DIR PROBE windowed|windowed-opengl|full-screen|missing-archive|damaged-archive
 set -uo pipefail
-ROOT="$1"; GAME_DIR="$2"; PROBE="$3"
+ROOT="$1"; GAME_DIR="$2"; PROBE="$3"; RUN="$4"
 source "$ROOT/scripts/lib.sh"
 export WINEPREFIX="$ROOT/build/win64/shell-wineprefix"
 WINE_RUN="$ROOT/scripts/wine-run"
@@ -95,45 +95,53 @@ expect_setting() { # name listing-fragment
   wine_ reg query "$KEY" /v "$1" | grep -qF "$2" || fail "$1 is not '$2': $(wine_ reg query "$KEY" /v "$1" | grep "$1")"
 }
 
-for renderer in default -opengl; do
-  begin "windowed start, renderer $renderer" 1024x768x24
-  if [ "$renderer" = default ]; then start_game "$GAME_DIR"; else start_game "$GAME_DIR" "$renderer"; fi
+case "$RUN" in
+windowed | windowed-opengl)
+  begin "windowed start, $([ "$RUN" = windowed ] && echo "the default renderer" || echo OpenGL)" 1024x768x24
+  if [ "$RUN" = windowed ]; then start_game "$GAME_DIR"; else start_game "$GAME_DIR" -opengl; fi
   expect_window "Corvanel Ostrel" 1
   expect_drawn
   probe close >/dev/null
   end_game 1
   expect_setting sfxVolume "REG_DWORD    0x4d"
-done
-
-begin "full-screen start and Alt+Enter" 640x480x24
-start_game "$GAME_DIR"
-expect_window "Corvanel Ostrel FS" 0
-expect_drawn
-# A window as large as the screen is cut to what the screen holds.
-press_alt_enter
-expect_window "Corvanel Ostrel" 1 "640x*"
-expect_drawn
-press_alt_enter
-expect_window "Corvanel Ostrel FS" 0
-expect_drawn
-press_alt_enter
-expect_window "Corvanel Ostrel" 1 "640x*"
-probe close >/dev/null
-end_game 1
-expect_setting FullScreen "REG_DWORD    0x0"
-
-mkdir -p "$WORK/missing" "$WORK/damaged"
-cp "$GAME_DIR/vantrel.pak" "$WORK/damaged/"
-printf 'damage' | dd of="$WORK/damaged/vantrel.pak" bs=1 seek=20 conv=notrunc 2>/dev/null
-for archive in missing damaged; do
+  ;;
+full-screen)
+  begin "full-screen start and Alt+Enter" 640x480x24
+  start_game "$GAME_DIR"
+  expect_window "Corvanel Ostrel FS" 0
+  expect_drawn
+  # A window as large as the screen is cut to what the screen holds.
+  press_alt_enter
+  expect_window "Corvanel Ostrel" 1 "640x*"
+  expect_drawn
+  press_alt_enter
+  expect_window "Corvanel Ostrel FS" 0
+  expect_drawn
+  press_alt_enter
+  expect_window "Corvanel Ostrel" 1 "640x*"
+  probe close >/dev/null
+  end_game 1
+  expect_setting FullScreen "REG_DWORD    0x0"
+  ;;
+missing-archive | damaged-archive)
+  archive="${RUN%-archive}"
+  mkdir -p "$WORK/$archive"
+  if [ "$archive" = damaged ]; then
+    cp "$GAME_DIR/vantrel.pak" "$WORK/damaged/"
+    printf 'damage' | dd of="$WORK/damaged/vantrel.pak" bs=1 seek=20 conv=notrunc 2>/dev/null
+  fi
   begin "$archive archive" 1024x768x24
   start_game "$WORK/$archive"
   text="$(probe box "Internal Error")"
   grep -qF "An error occurred starting the game." <<<"$text" || fail "box text: '$text'"
   end_game 0
   expect_setting sfxVolume "REG_BINARY    4D000000"
-done
+  ;;
+*)
+  echo "unknown case '$RUN'"; exit 2
+  ;;
+esac
 
-if [ "$failures" -eq 0 ]; then echo "shell under wine: all cases passed"; exit 0; fi
-echo "shell under wine: $failures failures"
+if [ "$failures" -eq 0 ]; then echo "shell under wine, $RUN: passed"; exit 0; fi
+echo "shell under wine, $RUN: $failures failures"
 exit 1
