@@ -133,6 +133,11 @@ TEST_F(BankWorkflow, BadFilesAndNamesEndInAMessageWithNothingLost) {
         newer.version(1.25f);
         const std::vector<char> newerImage = sealBankImage(newer);
         std::ofstream(bankFile("Newer"), std::ios::binary).write(newerImage.data(), std::streamsize(newerImage.size()));
+        BankBody hair;
+        hair.version(1.0900001f);  // reads as 1.09 to three digits
+        const std::vector<char> hairImage = sealBankImage(hair);
+        std::ofstream(bankFile("Hair"), std::ios::binary).write(hairImage.data(), std::streamsize(hairImage.size()));
+        std::ofstream(bankFile("Gone"), std::ios::binary).write(image.data(), std::streamsize(image.size()));
         std::ofstream(bankFile("Empty"), std::ios::binary);
         std::ofstream(bankFile("Locked"), std::ios::binary).write(image.data(), std::streamsize(image.size()));
         fs::permissions(bankFile("Locked"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -153,6 +158,8 @@ TEST_F(BankWorkflow, BadFilesAndNamesEndInAMessageWithNothingLost) {
     } cases[] = {
         {"damaged bank file", true, "Damaged", "Failed to load levelbank!", ""},
         {"newer version", true, "Newer", "Failed to load levelbank!", "(Version 1.25 or later is required)"},
+        {"deleted since it was listed, after a newer one", true, "Gone", "Failed to load levelbank!", ""},
+        {"newer by a hair", true, "Hair", "Failed to load levelbank!", "(Version 1.0900002 or later is required)"},
         {"empty file", true, "Empty", "Failed to load levelbank!", ""},
         {"read-only target", false, "Locked", "Failed to save levelbank!", "Please check the file is not read only."},
         {"device name", false, "NUL", "Failed to save levelbank!", "Please choose another name for the file."},
@@ -169,10 +176,13 @@ TEST_F(BankWorkflow, BadFilesAndNamesEndInAMessageWithNothingLost) {
         }
         ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
         if (c.load) {
-            // A load takes the file's row in the list.
-            const std::vector<std::string>& files = game().frontEnd.fileBrowser->fileNames;
-            const auto row = std::find(files.begin(), files.end(), c.name) - files.begin();
-            ASSERT_LT(row, 5);
+            // A load takes the file's row in the list, scrolled to.
+            FileBrowserElement* browser = game().frontEnd.fileBrowser;
+            browser->selectName(c.name.c_str());
+            const auto row = std::find(browser->fileNames.begin(), browser->fileNames.end(), c.name) -
+                             browser->fileNames.begin() - browser->firstRow;
+            ASSERT_TRUE(row >= 0 && row < 5);
+            if (c.name == "Gone") fs::remove(bankFile("Gone"));
             ASSERT_TRUE(click(kFileRowTexts[row]));
         } else {
             // As a name arrives in the box; the box itself lets no slash be typed.
@@ -482,4 +492,34 @@ TEST_F(BankWorkflow, BankFilesWrittenByAnotherProgramLoad) {
     EXPECT_EQ(gCustomBank->levels[0]->carPorts[0]->sendCount, 255);
     EXPECT_EQ(gCustomBank->levels[1]->carPortCount, 0);
     EXPECT_EQ(gCustomBank->levels[0]->arrows[first + 1]->colourSet, 200);
+}
+
+TEST_F(BankWorkflow, ClosingTheWindowAsksAboutUnsavedBanksAsLeavingTheEditorDoes) {
+    startGame();
+    openEditor();
+    EXPECT_TRUE(game().canClose()) << "nothing unsaved";
+
+    // From a level in the editor: its edits are kept, and the bank screen asks about them.
+    ASSERT_TRUE(click(GuiName::BankEdit));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 4000));
+    gUserBank1->levels[0]->setName("Closing Time");
+    EXPECT_FALSE(game().canClose());
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(kYes) && text(kMessageTitle) == "Save changes to Bank 1"; }, 6000));
+    EXPECT_EQ(text(kMessageLine1), "before exiting?");
+    EXPECT_EQ(gUserBank1->modified, 1);
+    ASSERT_TRUE(click(kOk));  // Cancel: the game goes on, on the bank screen
+    runner->runFor(1000);
+    EXPECT_FALSE(runner->quitPosted);
+    EXPECT_TRUE(runner->isAttached(GuiName::BankSave));
+
+    // Again from the bank screen, answered this time: saved, and the game ends.
+    EXPECT_FALSE(game().canClose());
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(kYes) && text(kMessageTitle) == "Save changes to Bank 1"; }, 3000));
+    ASSERT_TRUE(click(kYes));
+    type("Last Orders");
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(runUntil([this] { return runner->quitPosted; }, 4000));
+    auto saved = loadFile("Last Orders");
+    ASSERT_TRUE(saved);
+    EXPECT_STREQ(saved->levels[0]->name.text(), "Closing Time");
 }
