@@ -154,3 +154,14 @@ TEST(ParticleSystem, RenderDrawsEachParticleAsATintedCell) {
     s.render(&r);
     EXPECT_EQ(r.callsOf("drawSpriteTinted")[0].args[4], 32.0f);
 }
+
+TEST(ParticleSystem, ATintPastTheTableDrawsWhiteInsteadOfReadingBeyondIt) {
+    ParticleSystem s = gameSystem();
+    s.burst(50, 50, 16, 2, 200, 4);  // 200: an arrow's colour set from a bank file
+    RecordingRenderer r;
+    s.render(&r);
+    const auto calls = r.callsOf("drawSpriteTinted");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].colours[0], 0xFFFFFFFFu);  // the past-the-table tint
+    EXPECT_EQ(calls[1].colours[0], 0xFFFFFFFFu);  // 4: one past this four-colour table
+}

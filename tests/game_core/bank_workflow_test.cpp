@@ -479,8 +479,10 @@ TEST_F(BankWorkflow, BankFilesWrittenByAnotherProgramLoad) {
         arrow->colourSet = colourSet;
         level->arrows[level->arrowCount++] = arrow;
     }
-    level->carPorts[0]->sendCount = 255;
     odd.appendLevel(level);
+    Level* counts = model->clone();
+    for (int i = 0; i < counts->carPortCount; ++i) counts->carPorts[i]->sendCount = counts->carPorts[i]->receiveCount = 255;
+    odd.appendLevel(counts);
     odd.appendLevel(new Level());
     writeImage(bankFile("Elsewhere"), writeBank(odd));
 
@@ -489,9 +491,11 @@ TEST_F(BankWorkflow, BankFilesWrittenByAnotherProgramLoad) {
     ASSERT_TRUE(click(GuiName::FileDialogOk));
     runner->runFor(500);
     ASSERT_NE(gCustomBank, nullptr);
-    EXPECT_EQ(gCustomBank->levels[0]->carPorts[0]->sendCount, 255);
-    EXPECT_EQ(gCustomBank->levels[1]->carPortCount, 0);
+    EXPECT_EQ(gCustomBank->levels[1]->carPorts[0]->sendCount, 255);
+    EXPECT_EQ(gCustomBank->levels[1]->carPorts[0]->receiveCount, 255);
+    EXPECT_EQ(gCustomBank->levels[2]->carPortCount, 0);
     EXPECT_EQ(gCustomBank->levels[0]->arrows[first + 1]->colourSet, 200);
+
 }
 
 TEST_F(BankWorkflow, ClosingTheWindowAsksAboutUnsavedBanksAsLeavingTheEditorDoes) {
