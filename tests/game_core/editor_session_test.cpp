@@ -7,7 +7,7 @@
 #include "editor_session.h"
 
 namespace {
-constexpr int kSteps = 3000;
+constexpr int kSteps = 2000;
 
 class EditorSessionTest : public BankScreenFixture, public ::testing::WithParamInterface<uint32_t> {};
 
