@@ -40,14 +40,14 @@ endfunction()
 # of its own, "name.Suite.Case", so the cases spread over the cores and a slow one shows by name.
 # ctest lists the cases when it starts (again only after a rebuild); on win64 it starts the
 # program through Wine (CMAKE_CROSSCOMPILING_EMULATOR), for the listing as for each case.
-# TIMEOUT is each case's limit (default 120 s).
+# TIMEOUT is each case's limit (default 60 s, the most a case may take in CI).
 include(GoogleTest)
 function(corvanel_test name)
   cmake_parse_arguments(ARG "RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvanel_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+    set(ARG_TIMEOUT 60)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}."
     TEST_LIST ${name}_cases EXTRA_ARGS --gtest_color=no NO_PRETTY_TYPES NO_PRETTY_VALUES)
