@@ -4,6 +4,7 @@
 
 #define CORVANEL_GUI_NAMES_TIMED(X) \
     X(Tree, TimedScorePanel, 19) /* HUD: the score */ \
+    X(Tree, TimedColourPanel, 20) /* HUD: the colour choice, clicked where it stands */ \
     X(ImageElement, FirstTimedColourButton, 336) /* 336 to 343: the colour choice, swatch images */ \
     X(ImageElement, TimedColourButton2, 337) \
     X(ImageElement, TimedColourButton3, 338) \

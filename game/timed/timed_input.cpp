@@ -21,12 +21,11 @@ constexpr int kFirstSwatchRect = 299;  // + colour 1..7
 constexpr int kFrameInset = 4;
 constexpr int kFrameNarrower = 8;
 constexpr int kFrameShorter = 10;
-constexpr int kGameHeight = 480;
 constexpr int kFirstSoundEntry = 400;
 constexpr int kArrowPlacedSound = 407;
 constexpr int kArrowRemovedSound = 404;
 
-void playSound(int entry) { playGameSound(gSounds[entry - kFirstSoundEntry], false); }  // the strip below the board runs to the bottom of the screen
+void playSound(int entry) { playGameSound(gSounds[entry - kFirstSoundEntry], false); }
 
 void show(GuiElement* e, bool visible) {
     if (!e) return;
@@ -37,6 +36,12 @@ void show(GuiElement* e, bool visible) {
 bool sameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 ImageElement* swatchOf(GuiElement* button) { return dynamic_cast<ImageElement*>(button); }
+
+bool overElement(const GuiElement& e) {
+    const float x = static_cast<float>(gInput->mouseX), y = static_cast<float>(gInput->mouseY);
+    return e.hasFlags(ElementFlag::Visible) && x >= e.absoluteX && x < e.absoluteX + e.rect.w && y >= e.absoluteY &&
+           y < e.absoluteY + e.rect.h;
+}
 
 bool takePress(int button) {
     if (!(gInput->pressedButtons & button)) return false;
@@ -83,6 +88,12 @@ void Game::handleTimedInput() {
     refreshColourPanel();
     if (gTutorialStep != 0) return;
     if (!elements.boardPanel->hasFlags(ElementFlag::Enabled)) return;
+    // The panel stands at its own place on the screen, over the board's lower edge on levels
+    // drawn low, whatever the board's offset: its slots are counted from its left edge.
+    if (const GuiElement* panel = elements.timedColourButtons[0]->parent; overElement(*panel)) {
+        if (takePress(MouseButton::Left)) selectPanelSlot(gInput->mouseX - static_cast<int>(panel->absoluteX));
+        return;
+    }
     const int x = gInput->mouseX - gBoardOffsetX;
     const int y = gInput->mouseY - gBoardOffsetY;
     if (x >= 0 && x < kPlayfieldWidth && y >= 0 && y < kPlayfieldHeight) {
@@ -99,11 +110,7 @@ void Game::handleTimedInput() {
             gInput->pressedButtons &= ~MouseButton::Right;
             playSound(kArrowRemovedSound);
         }
-        return;
     }
-    if (y >= kPlayfieldHeight && y < kGameHeight && x >= 0 && x < kPlayfieldWidth &&
-        takePress(MouseButton::Left))
-        selectPanelSlot(x);
 }
 
 void Game::drawColourSelection(Renderer& r) {
