@@ -67,7 +67,6 @@ const RunStatistics& ResultsPanelElement::source() const {
 }
 
 void ResultsPanelElement::show(PlaySession* session, bool final, bool isTutorial, int nowMs) {
-    settleBonus();  // a sheet left before its reveal keeps what it earned
     isFinal = final;
     session->stopLevelClock(nowMs);
     session->addLevelToTotals();
@@ -130,6 +129,8 @@ void ResultsPanelElement::settleBonus() {
     if (playSession && bonusPoints > 0) playSession->totals.score += bonusPoints;
     bonusPoints = 0;
 }
+
+void ResultsPanelElement::dropBonus() { bonusPoints = 0; }
 
 void ResultsPanelElement::countKind(int32_t& delivered, int32_t& missed, int32_t targetDelivered,
                                     int32_t targetMissed, int deliveredStep, int missedStep, int countId,

@@ -21,9 +21,11 @@ public:
 
     // nowMs: the game clock's reading, which stops the session's level clock.
     void show(PlaySession* session, bool isFinal, bool isTutorial, int nowMs);
-    // Adds a bonus not yet added to the run's score (a player who leaves before the reveal
+    // Adds a bonus not yet added to the run's score (a player who goes on before the reveal
     // keeps it).
     void settleBonus();
+    // Forgets it: the game it was earned in is being left.
+    void dropBonus();
 
     PlaySession* playSession = nullptr;
     RunStatistics shown;  // reset by show

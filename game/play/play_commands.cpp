@@ -77,6 +77,8 @@ void Game::handlePlayCommand(int code) {
         gGameState = GameState::LeavingLevel;
         break;
     case GameCommand::ExitLevel:
+        // A timed game left from its results sheet leaves the sheet's bonus unpaid.
+        if (gTimedMode && frontEnd.resultsPanel) frontEnd.resultsPanel->dropBonus();
         clearSpotlight();
         rememberUserBankLevel();
         if (gTimedMode) start(GuiName::TimedExitOut);
@@ -162,10 +164,15 @@ void Game::handlePlayCommand(int code) {
         actionRunner->runAction(GuiName::GoToFirstCareerBankList);
         break;
     case GameCommand::NextTimedLevel:
-        // A player who goes on before the sheet's last row keeps the rank's bonus.
+        // A player who goes on before the sheet's last row keeps the rank's bonus; the game
+        // proper after the tutorial starts from nothing.
         if (frontEnd.resultsPanel) frontEnd.resultsPanel->settleBonus();
-        if (gInTimedTutorial) gInTimedTutorial = false;
-        else ++gTimedLevelCounter;
+        if (gInTimedTutorial) {
+            gInTimedTutorial = false;
+            gPlaySession.totals.reset();
+        } else {
+            ++gTimedLevelCounter;
+        }
         gGameState = GameState::LeavingToNextLevel;
         celebrating = false;
         if (gParticles) gParticles->clear();

@@ -7,6 +7,7 @@
 #include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "game/high_score_table.h"
+#include "game/timed/timed_state.h"
 #include "game/widgets/edit_box_element.h"
 #include "gui/action_runner.h"
 #include "gui/resource_set.h"
@@ -26,7 +27,8 @@ unsigned runScore() { return static_cast<unsigned>(gPlaySession.totals.score); }
 }  // namespace
 
 void Game::checkHighScore() {
-    if (currentHighScoreTable().rankOf(runScore()) < 0) {
+    // A tutorial's score never enters the table.
+    if (gInTimedTutorial || currentHighScoreTable().rankOf(runScore()) < 0) {
         celebrating = false;
         actionRunner->sendCommand(static_cast<int>(GameCommand::ExitLevel));
         return;

@@ -86,7 +86,8 @@ void Game::issueTimedRequest() {
     } else if (const int colour = drawRequestColour()) {
         requestCar(colour, 0);
     }
-    if (gPlaySession.difficulty == 2) rotateMixedColour();
+    // The tutorial teaches its own colours: no mixed colour joins them at difficulty 2.
+    if (gPlaySession.difficulty == 2 && !gInTimedTutorial) rotateMixedColour();
 }
 
 void Game::applyBonusEvent(BonusEvent event, int32_t, int32_t) {

@@ -1,6 +1,9 @@
 // Issuing, drawing and releasing the timed mode's colour requests.
 #include "game/timed/timed_requests.h"
 
+#include <cstdint>
+
+
 #include "game/timed/bonus_effects.h"
 #include "game/timed/timed_random.h"
 #include "model/board.h"
@@ -49,7 +52,9 @@ void issueColourRequest(int colour, int bonusMode) {
     int32_t announceMs = gPlaySession.requestTimerMs;
     if (gFirstRequestPending) {
         gFirstRequestPending = 0;
-        gRequestTimerMs += kFirstRequestAnnounceMs;
+        // A timer held at its top (the tutorial issues its own requests) stays there.
+        gRequestTimerMs = gRequestTimerMs > INT32_MAX - kFirstRequestAnnounceMs ? INT32_MAX
+                                                                               : gRequestTimerMs + kFirstRequestAnnounceMs;
         announceMs = kFirstRequestAnnounceMs;
     }
     int cars = gPlaySession.carsPerRequest;

@@ -119,6 +119,8 @@ void Game::updateTimedMode(int ms) {
             return;
         }
         if (meter <= -1.0f) {
+            // A lost game does not celebrate: sparkles belong to a won level, and the end by
+            // the clock has none either.
             stopTimedBanners();
             playSongOnce(PlaySong::LevelFailed);
             gSongToResume = nullptr;

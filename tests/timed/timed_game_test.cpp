@@ -128,6 +128,22 @@ TEST(TimedGame, AnIdlePlayerLosesByTheMeter) {
     std::printf("idle game: %d ms played, meter %.2f\n", out.playedMs, out.meter);
 }
 
+TEST(TimedGame, TheResultsSheetIsLeftOnlyByItsOwnButton) {
+    // Space as the sheet arrives: no pause menu, whose Exit would leave the rank's bonus
+    // unpaid for the next game's sheet to pay.
+    HeadlessGame runner{CORVANEL_GAME_FOLDER};
+    ASSERT_TRUE(runner.start()) << runner.startError();
+    startTimedGame(runner, 7, 2, 300000);
+    Game& game = runner.game();
+    runner.windowMinimised = true;
+    for (int frame = 0; frame < 400 * 1000 / 16 && game.runResult == 0; ++frame) runner.step();
+    ASSERT_EQ(game.runResult, -1);
+    runner.typeKey(' ');
+    runner.runFor(100);
+    EXPECT_FALSE(gPaused);
+    EXPECT_TRUE(runner.isAttached(GuiName::ResultsSheet));
+}
+
 TEST(TimedGame, ARouterPlaysToTheClockAndItsScoreIsKeptAndRepeatable) {
     // A store of the test's own, so that test programs running beside it see nothing of it,
     // and an empty table, so that the router's score ranks.
