@@ -117,10 +117,25 @@ void recreateAfterActivation() {
     }
     gRunning = 1;
     ShellPlatform* p = shellPlatform();
-    p->showWindow(gMainWindow, WindowShow::ShowNormal);
-    setSlotDisplayMode(gResolutionSlot, gBitDepth);
-    p->placeWindow(gMainWindow, WindowPlacement::ShowTopMostAtOrigin, gGameWidth, gGameHeight);
-    p->showWindow(gMainWindow, WindowShow::ShowMaximised);
+    // The new window fell back to a window when the display refused the mode: the game goes
+    // on there, as after the toggle.
+    if (!gFullScreen) {
+        gFullScreenSetting = gFullScreen;
+    } else {
+        p->showWindow(gMainWindow, WindowShow::ShowNormal);
+        if (setSlotDisplayMode(gResolutionSlot, gBitDepth)) {
+            p->placeWindow(gMainWindow, WindowPlacement::ShowTopMostAtOrigin, gGameWidth, gGameHeight);
+            p->showWindow(gMainWindow, WindowShow::ShowMaximised);
+        } else {
+            requestLeaveFullScreen();
+        }
+    }
     gWindowBusy = 0;
     resumeGame();
+}
+
+void requestLeaveFullScreen() {
+    if (!gWindowedAllowed) return;
+    gToggleFullScreenRequested = 1;
+    shellPlatform()->postRequestPending();
 }

@@ -83,8 +83,13 @@ void onWindowActivated() {
             p->postRequestPending();
             return;
         }
+        // A mode the display now refuses leaves full screen as the toggle does, from the
+        // message loop: a popup of the game's size must not stay on top of the desktop's mode.
+        if (!setSlotDisplayMode(gResolutionSlot, gBitDepth)) {
+            requestLeaveFullScreen();
+            return;
+        }
         gWindowBusy = 1;
-        setSlotDisplayMode(gResolutionSlot, gBitDepth);
         p->placeWindow(gMainWindow, WindowPlacement::ShowTopMostAtOrigin, gGameWidth, gGameHeight);
         p->showWindow(gMainWindow, WindowShow::ShowMaximised);
         gWindowBusy = 0;

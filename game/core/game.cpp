@@ -1,4 +1,4 @@
-// The game's construction, command routing, stop and the paused frame.
+// The game's construction, command routing and stop.
 #include "game/core/game.h"
 
 #include "audio/music_player.h"
@@ -30,5 +30,3 @@ void Game::stop() {
     shutdownSound();
     closeMusicDevice();
 }
-
-void Game::pausedFrame() { gAudioSuspended = true; }

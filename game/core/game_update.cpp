@@ -53,6 +53,13 @@ bool enabled(const GuiElement* e) { return e->hasFlags(ElementFlag::Enabled); }
 
 bool inPlay() { return gGameState == GameState::Planning || gGameState == GameState::Running; }
 
+void silenceSoundGroups() {
+    for (int group : {kEffectsGroup, kStreamGroup, kAmbientGroup}) {
+        setSoundGroupVolume(group, 0.0f);
+        setSoundGroupLevel(group, 0.0f);
+    }
+}
+
 void setGroupVolumesFromSettings() {
     setMusicVolume(static_cast<float>(gMusicVolume) / 255.0f);
     setSoundGroupVolume(kEffectsGroup, static_cast<float>(gSfxVolume) / 255.0f);
@@ -175,15 +182,21 @@ void Game::followWindowFocus() {
         return;
     }
     if (!gAudioSuspended) {
-        pauseMusicStream();
         pausedFrame();
         if (gGameState != GameState::FrontEnd && enabled(elements.pauseButton))
             actionRunner->runAction(GuiName::OpenPauseMenu);
     }
-    for (int group : {kEffectsGroup, kStreamGroup, kAmbientGroup}) {
-        setSoundGroupVolume(group, 0.0f);
-        setSoundGroupLevel(group, 0.0f);
-    }
+    silenceSoundGroups();
+}
+
+// The shell holds the game (a full-screen window deactivated, a minimised one): the updates
+// stop, so the first paused frame does what a focus loss does to the audio, or the music
+// would play on. The first update with the focus brings it back.
+void Game::pausedFrame() {
+    if (gAudioSuspended) return;
+    gAudioSuspended = true;
+    pauseMusicStream();
+    silenceSoundGroups();
 }
 
 void Game::dispatchClick(bool frontEnd) {

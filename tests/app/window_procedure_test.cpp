@@ -3,6 +3,7 @@
 // strip and power suspension.
 #include <gtest/gtest.h>
 
+#include "app/message_loop.h"
 #include "app/shell_requests.h"
 #include "gui/input_state.h"
 #include "fake_shell_platform.h"
@@ -94,6 +95,33 @@ TEST_F(WindowProcedureTest, FullScreenOpenGlRebuildsTheWindowFromTheLoopNotInsid
     EXPECT_TRUE(gRecreateOnActivationRequested);
     EXPECT_EQ(platform.posts, 1);
     EXPECT_TRUE(paused());
+}
+
+TEST_F(WindowProcedureTest, AFullScreenModeRefusedOnReturnLeavesFullScreenAsTheToggleDoes) {
+    for (const bool openGl : {false, true}) {
+        SCOPED_TRACE(openGl ? "OpenGL" : "Direct3D");
+        resetShellState();
+        platform.desktop = mode(640, 480, 32);
+        platform.modes = {mode(640, 480, 32)};
+        platform.changesFail = false;
+        startRunning(true);
+        gOpenGlInUse = openGl;
+        send(NcActivate, 0);
+        platform.changesFail = true;  // meanwhile the display stopped taking the game's mode
+        gShellLog.clear();
+        send(NcActivate, 1);
+        carryOutRequests();  // the message loop's turn
+        EXPECT_FALSE(gFullScreen);
+        EXPECT_EQ(gFullScreenSetting, 0);
+        EXPECT_FALSE(paused());
+        EXPECT_EQ(std::count(gShellLog.begin(), gShellLog.end(), "window windowed 640x480 with maximise box"), 1);
+        for (const char* line : {"topmost", "show maximised", "window full screen 640x480"})
+            EXPECT_EQ(std::count(gShellLog.begin(), gShellLog.end(), line), 0) << line;
+        delete gApplication;
+        gApplication = nullptr;
+        delete renderer;
+        renderer = nullptr;
+    }
 }
 
 TEST_F(WindowProcedureTest, AMinimisedWindowPausesOnceThenAgainAfterTwentyMessages) {
