@@ -140,6 +140,12 @@ public:
                 const CarPort& port = *gCarPorts[i];
                 const int colour = port.receiveElement();
                 if (colour == 0 || port.carsToReceive == 0 || (colour >= CarColour::Emergency) != emergencies) continue;
+                // An emergency is answered with its own swatch at once, whether or not an
+                // arrow can follow.
+                if (emergencies) {
+                    ++emergenciesSeen;
+                    if (gSelectedColour != colour && selectColour(colour)) ++emergencySelections;
+                }
                 for (const Tile& t : junctionsLeadingInto(port)) {
                     if (arrowThere(t.x, t.y, colour)) continue;
                     if (!selectColour(colour)) break;
@@ -210,7 +216,9 @@ public:
     }
 
     int arrowsPlaced = 0;
-    int emergencyArrows = 0;  // placed with the emergency swatch chosen
+    int emergencyArrows = 0;      // placed with the emergency swatch chosen
+    int emergenciesSeen = 0;      // turns on which an emergency car-port waited
+    int emergencySelections = 0;  // clicks on the emergency swatch
 
 private:
     static constexpr int kTutorialLevel = 10;
