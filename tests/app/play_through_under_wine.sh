@@ -2,9 +2,11 @@
 # A new player's first minutes in the real program under Wine, on a private Xvfb screen,
 # driven by xdotool with the clicks of play_through_points.txt: the career, the first level
 # (its tutorial bubbles read) solved with the mouse and won, the next level, out of it by the
-# pause menu, back to the main menu, quit; the win is then in the stored progress. Each screen is
-# kept as build/win64/play_through_<n>_<screen>.png and must be drawn (many colours) and
-# differ from the screen before it.
+# pause menu, back to the main menu; then a timed game from the timed menu (its tutorial
+# turned off), a colour chosen on the panel and an arrow clicked onto a junction, out of it by
+# the pause menu, back to the main menu, quit; the win is then in the stored progress. Each
+# screen is kept as build/win64/play_through_<n>_<screen>.png and must be drawn (many colours)
+# and differ from the screen before it.
 # Usage: play_through_under_wine.sh ROOT GAME_DIR
 set -uo pipefail
 ROOT="$1"; GAME_DIR="$2"
@@ -104,6 +106,17 @@ wait_for_popup() {
   fail "no popup after the run"
 }
 
+# A click changed what the screen shows around it (a w x h box centred on the step's point).
+click_changes() { # step w h what
+  local x y; read -r x y <<<"$(point "$1")"
+  local box="$2x$3+$((CLIENT_X + x - $2 / 2))+$((CLIENT_Y + y - $3 / 2))"
+  import -window root -crop "$box" +repage "$WORK/around_before.png"
+  click_step "$1"; sleep 1
+  import -window root -crop "$box" +repage "$WORK/around_after.png"
+  local changed; changed="$($COMPARE -metric AE -fuzz 8% "$WORK/around_before.png" "$WORK/around_after.png" null: 2>&1 | cut -d' ' -f1)"
+  [ "${changed%.*}" -gt 40 ] || fail "$4: only $changed pixels changed around $1"
+}
+
 # Which window has the keyboard focus, and which windows are on the screen, each time either
 # changes: when the game loses the focus it pauses, and this says what took it.
 FOCUS_LOG="$OUT/play_through_focus.log"
@@ -135,13 +148,18 @@ expect_screen() { # name
   PREVIOUS="$file"
   echo "screen $SHOT: $1 ($colours colours)"
 }
+# The same for a screen that differs from the one before only where a click changed it.
+keep_screen() { # name
+  PREVIOUS=""
+  expect_screen "$1"
+}
 
 start_display 1024x768x24 || exit 1
 init_wine_prefix
 timeout 60 "$WINE_RUN" reg delete "$KEY" /f >/dev/null 2>&1  # a new player: no progress
 # What the program and Wine say (a crash's backtrace among it) is kept beside the screenshots.
 PROGRAM_LOG="$OUT/play_through_program.log"
-(cd "$GAME_DIR" && WINEDEBUG=-all,err+seh exec timeout 100 "$WINE_RUN" "$GAME_DIR/CorvanelOstrel.exe" >"$PROGRAM_LOG" 2>&1) &
+(cd "$GAME_DIR" && WINEDEBUG=-all,err+seh exec timeout 170 "$WINE_RUN" "$GAME_DIR/CorvanelOstrel.exe" >"$PROGRAM_LOG" 2>&1) &
 GAME_PID=$!
 watch_focus >"$FOCUS_LOG" 2>&1 &
 FOCUS_PID=$!
@@ -166,6 +184,22 @@ click_step exit_level; sleep 4
 expect_screen level_select_again
 click_step back; sleep 2.5
 expect_screen main_menu_again
+
+click_step timed; sleep 2.5
+expect_screen timed_menu
+click_step tutorial_toggle; sleep 0.5
+click_step timed_start; sleep 7  # the menu leaves, the first timed level opens, its banner passes
+expect_screen timed_level
+# The second swatch takes the frame from the first (the pointer over the board chose that).
+click_changes timed_swatch 80 34 "the colour panel"
+click_changes timed_junction 64 48 "the junction"
+keep_screen timed_arrow_placed
+click_step timed_pause; sleep 1.5
+expect_screen timed_pause_menu
+click_step exit_level; sleep 5
+expect_screen timed_menu_again
+click_step timed_back; sleep 2.5
+expect_screen main_menu_last
 
 click_step quit
 for _ in $(seq 1 20); do

@@ -1,6 +1,7 @@
 // The points the play-through under Wine clicks, played headless in the same order: each
-// lands on its element, the arrow on the tile of the first level's solution, and the run ends
-// back on the main menu and quits.
+// lands on its element, the arrow on the tile of the first level's solution, the timed game's
+// swatch on the second colour offered and its arrow on a junction, and the run ends back on
+// the main menu and quits.
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -8,9 +9,14 @@
 
 #include "flow_fixture.h"
 #include "game/core/game_globals.h"
+#include "game/game_settings.h"
+#include "game/timed/arrow_queue.h"
+#include "game/timed/colour_panel.h"
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
+#include "model/arrow_piece.h"
+#include "model/board.h"
 
 namespace {
 
@@ -101,6 +107,30 @@ TEST_P(PlayThroughPoints, LeadFromTheMenuThroughAWonLevelToTheNextBackToTheMenuA
     clickStep("exit_level");
     waitForFrontEnd();
     clickStep("back");
+    ASSERT_TRUE(settle());
+
+    // A timed game, its tutorial turned off: a colour chosen on the panel, an arrow on a junction.
+    clickStep("timed");
+    ASSERT_TRUE(settle());
+    clickStep("tutorial_toggle");
+    EXPECT_EQ(gTimedTutorialEnabled, 0);
+    clickStep("timed_start");
+    ASSERT_TRUE(runUntil([this] { return gTimedMode && game().elements.boardPanel->hasFlags(ElementFlag::Enabled) && game().zoom >= 1.0f; },
+                         8000));
+    ASSERT_TRUE(settle());
+    int offered[kPanelColourSlots];
+    ASSERT_GE(offeredColours(offered), 2);
+    clickStep("timed_swatch");
+    EXPECT_EQ(gSelectedColour, offered[1]);
+    clickStep("timed_junction");
+    EXPECT_EQ(gPlacedArrowCount, 1);
+    EXPECT_EQ(gArrows[0]->colourSet, offered[1]);
+    clickStep("timed_pause");
+    ASSERT_TRUE(settle());
+    clickStep("exit_level");
+    waitForFrontEnd();
+    ASSERT_TRUE(settle());
+    clickStep("timed_back");
     ASSERT_TRUE(settle());
     clickStep("quit");
     EXPECT_TRUE(runUntil([this] { return runner->quitPosted; }, 3000));
