@@ -51,6 +51,7 @@ struct Outcome {
     int32_t playedMs = 0;
     bool boardTakesInput = true;
     bool resultsShown = false;
+    bool celebrating = false;
 };
 
 // Starts a timed game from the timed menu's command and waits until its level has opened.
@@ -84,6 +85,7 @@ Outcome playTimedGame(unsigned seed, Player player, int32_t budgetMs, AfterResul
         if (frame % 64 == 0) runner.drawFrame();  // the pictures of the game's states, now and then
     }
     out.runResult = game.runResult;
+    out.celebrating = game.celebrating;
     out.playedMs = budgetMs - gLevelClockMs;
     out.boardTakesInput = game.elements.boardPanel->hasFlags(ElementFlag::Enabled);
     out.clockMs = gLevelClockMs;
@@ -125,6 +127,7 @@ TEST(TimedGame, AnIdlePlayerLosesByTheMeter) {
     EXPECT_TRUE(out.transitionPlaying);
     EXPECT_FALSE(out.boardTakesInput);
     EXPECT_TRUE(out.resultsShown);
+    EXPECT_FALSE(out.celebrating) << "sparkles are a won level's";
     std::printf("idle game: %d ms played, meter %.2f\n", out.playedMs, out.meter);
 }
 
@@ -135,7 +138,6 @@ TEST(TimedGame, TheResultsSheetIsLeftOnlyByItsOwnButton) {
     ASSERT_TRUE(runner.start()) << runner.startError();
     startTimedGame(runner, 7, 2, 300000);
     Game& game = runner.game();
-    runner.windowMinimised = true;
     for (int frame = 0; frame < 400 * 1000 / 16 && game.runResult == 0; ++frame) runner.step();
     ASSERT_EQ(game.runResult, -1);
     runner.typeKey(' ');

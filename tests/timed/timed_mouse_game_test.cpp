@@ -1,6 +1,7 @@
 // Whole timed games by the mouse alone, from the timed menu to the high-score table: the
 // score typed in under a name lands in its place, and a new game on the same registry store
-// reads it back there. Played after the tutorial, won or failed, nothing of it counts.
+// reads it back there. Played after the tutorial, won or failed, nothing of it counts. Each
+// level has its full five minutes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,25 +16,23 @@ namespace {
 
 constexpr int kAbove = 9999999, kBelow = 1;
 constexpr int kPlayLimitMs = 10 * 60 * 1000;
-constexpr int32_t kTutorialBudgetMs = 20000;  // the tutorial's clock, when it is to run out
+constexpr int32_t kTutorialBudgetMs = 60000;  // the tutorial's clock, when it is to run out
 constexpr int32_t kTutorialWonAtMs = 15000;   // its meter filled by then, when it is to be won
 
 enum class Tutorial { None, Won, Failed };
 
-// The seeds are ones with which the mouse alone scores: its arrows all point north, so most
-// colours find their car-ports by chance (see MousePlayer).
 struct MouseGameCase {
     const char* name;
     Tutorial tutorial;
     unsigned seed;
     int difficulty;
-    int32_t budgetMs;  // each level's clock: the game ends within a minute and a half
 };
 const MouseGameCase kCases[] = {
-    {"WholeGame", Tutorial::None, 4, 2, 90000},
-    {"AfterTheTutorialWon", Tutorial::Won, 4, 2, 90000},
-    {"AfterTheTutorialFailed", Tutorial::Failed, 3, 2, 90000},
+    {"WholeGame", Tutorial::None, 4, 2},
+    {"AfterTheTutorialWon", Tutorial::Won, 4, 2},
+    {"AfterTheTutorialFailed", Tutorial::Failed, 3, 2},
 };
+constexpr int kGamesToRank = 3;  // games played until one scores enough for the table
 
 // A table with a score above any game's and one below, for the new one to land between.
 void prepareTable(int difficulty) {
@@ -79,7 +78,7 @@ TimedGameEnd playByTheMouse(const MouseGameCase& c) {
     MousePlayer player{runner};
     const bool tutorial = c.tutorial != Tutorial::None;
     if (!player.openTimedMenu() || !player.setTutorialOption(tutorial) ||
-        !player.startFromTimedMenu(0, c.tutorial == Tutorial::Failed ? kTutorialBudgetMs : c.budgetMs) ||
+        !player.startFromTimedMenu(0, c.tutorial == Tutorial::Failed ? kTutorialBudgetMs : 0) ||
         (tutorial && !player.readTutorialOpening())) {
         ADD_FAILURE() << "the timed game did not open";
         return {};
@@ -102,11 +101,19 @@ TimedGameEnd playByTheMouse(const MouseGameCase& c) {
         EXPECT_GT(end.score, kBelow) << "a score that would rank";
         EXPECT_FALSE(end.nameEntryShown);
         EXPECT_STREQ(gHighScoreTables[c.difficulty - 1].names[1].text(), "BELOW");
-        if (!player.setTutorialOption(false) || !player.startFromTimedMenu(0, c.budgetMs)) {
-            ADD_FAILURE() << "the game after the tutorial did not open";
-            return {};
+        end = TimedGameEnd{};
+    }
+    // Arrows that all point north find few car-ports: a game that scores too little for the
+    // table ends without the name entry, and the player starts another.
+    for (int game = 0; game < kGamesToRank && !end.nameEntryShown; ++game) {
+        if (game > 0 || c.tutorial == Tutorial::Failed) {
+            if (!player.setTutorialOption(false) || !player.startFromTimedMenu()) {
+                ADD_FAILURE() << "the next game did not open";
+                return {};
+            }
+            end = player.playToTheEnd("MOUSE", kPlayLimitMs);
         }
-        end = player.playToTheEnd("MOUSE", kPlayLimitMs);
+        if (!end.nameEntryShown) EXPECT_LE(end.score, kBelow) << "a score that ranks opens the name entry";
     }
     std::printf("%s: %d levels won, %d arrows (%d emergency), emergency swatch chosen %d times, score %d\n", c.name,
                 end.levelsWon, player.arrowsPlaced, player.emergencyArrows, player.emergencySelections, end.score);

@@ -206,11 +206,8 @@ public:
                 continue;
             }
             if (game().runResult == 0 && boardTakesInput() && frame % 32 == 0) routeOneColour();
-            runner_.windowMinimised = frame % 64 != 0;  // one frame in 64 is drawn, to keep it fast
             runner_.step();
-            runner_.renderer().clearCalls();
         }
-        runner_.windowMinimised = false;
         ADD_FAILURE() << "the game did not end in " << maxMs << " ms";
         return end;
     }
