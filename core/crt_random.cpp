@@ -12,4 +12,6 @@ int crtRand() {
 
 void crtSrand(unsigned seed) { gRandState = seed; }
 
+unsigned crtRandState() { return gRandState; }
+
 float randomFloat(float scale) { return static_cast<float>(crtRand()) / 32768.0f * scale; }

@@ -1,5 +1,6 @@
-// corvanel-tool level build|dump|check: level banks compiled from their text, printed back from
-// level-bank files and archive entries 500 and 600, and their solutions run headless.
+// corvanel-tool level build|dump|check|search: level banks compiled from their text and printed
+// back from level-bank files and archive entries 500 and 600; check and search are in
+// level_play_commands.cpp.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,7 +11,7 @@
 #include "tools/archive_file.h"
 #include "tools/file_bytes.h"
 #include "tools/level_bank_image.h"
-#include "tools/level_solution_run.h"
+#include "tools/level_play_commands.h"
 #include "tools/level_text.h"
 #include "tools/tool_command.h"
 
@@ -21,20 +22,6 @@ constexpr int kUsage = 2;
 int usage() {
     std::fprintf(stderr, "usage: corvanel-tool %s\n", kLevelCommand.usage);
     return kUsage;
-}
-
-bool readSource(const std::string& path, BankSource* source) {
-    std::vector<uint8_t> bytes;
-    if (!readFileBytes(path, &bytes)) {
-        std::fprintf(stderr, "level build: %s: cannot be read\n", path.c_str());
-        return false;
-    }
-    std::string error;
-    if (!parseBankText(std::string(bytes.begin(), bytes.end()), path, source, &error)) {
-        std::fprintf(stderr, "level build: %s\n", error.c_str());
-        return false;
-    }
-    return true;
 }
 
 // "level build SRC OUT" writes one bank image; "level build --banks SRC... OUT" the list of
@@ -50,7 +37,7 @@ int build(int argc, char** argv) {
     }
     std::vector<BankSource> banks(static_cast<size_t>(sources));
     for (int i = 0; i < sources; ++i)
-        if (!readSource(argv[first + i], &banks[static_cast<size_t>(i)])) return 1;
+        if (!readBankSource(argv[first + i], &banks[static_cast<size_t>(i)])) return 1;
     std::vector<const LevelBank*> pointers;
     for (const BankSource& b : banks) pointers.push_back(b.bank.get());
     const std::vector<uint8_t> bytes = list ? encodeBankList(pointers) : encodeBankImage(*pointers[0]);
@@ -152,37 +139,11 @@ int dump(int argc, char** argv) {
     return 0;
 }
 
-// "level check LANES SRC.toml...": every level valid and won by its solution in both drive
-// sides, and not won with any one solution arrow left out; one line per level that fails.
-int check(int argc, char** argv) {
-    if (argc < 3) return usage();
-    std::vector<uint8_t> lanes;
-    if (!readFileBytes(argv[1], &lanes) || lanes.size() != static_cast<size_t>(kLaneTableSize)) {
-        std::fprintf(stderr, "level check: %s: not a lane table\n", argv[1]);
-        return 1;
-    }
-    HeadlessBoard board(lanes.data());
-    int failed = 0;
-    for (int i = 2; i < argc; ++i) {
-        BankSource source;
-        if (!readSource(argv[i], &source)) return 1;
-        LevelBank& bank = *source.bank;
-        for (bool left : {true, false}) {
-            setDriveSide(left, bank.levels, bank.levelCount);
-            for (const std::string& fault : solutionFaults(bank, source.solutions, argv[i])) {
-                std::printf("%s\n", fault.c_str());
-                ++failed;
-            }
-        }
-        setDriveSide(true, bank.levels, bank.levelCount);
-    }
-    return failed == 0 ? 0 : 1;
-}
-
 int runLevel(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return check(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return levelCheck(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "build") == 0) return build(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "dump") == 0) return dump(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "search") == 0) return levelSearch(argc - 1, argv + 1);
     return usage();
 }
 
@@ -190,5 +151,5 @@ int runLevel(int argc, char** argv) {
 
 const ToolCommand kLevelCommand = {
     "level",
-    "level build SRC.toml OUT | level build --banks SRC.toml... OUT | level dump FILE [--entry 500|600] [--out DIR] | level check LANES SRC.toml...",
+    "level build SRC.toml OUT | level build --banks SRC.toml... OUT | level dump FILE [--entry 500|600] [--out DIR] | level check [--solutions] LANES SRC.toml... [--out FILE] | level search LANES SRC.toml... [--out FILE]",
     runLevel};

@@ -7,7 +7,10 @@ levels that pass are kept. The build never runs this: the committed text files a
     tools/level_designer.py TOOL LANES OUTDIR [--seed N]
 
 TOOL is corvanel-tool, LANES the built lane table. BANKS=1,2 designs only those banks;
-TIMED=1 designs the timed bank instead, keeping OUTDIR/timed.toml's level 10 as it is.
+LEVELS=7:2,8:8 designs only those levels (bank:level) again in place, with as many arrows,
+its name, rating and place kept; TIMED=1 designs the timed bank instead, keeping
+OUTDIR/timed.toml's level 10 as it is. `level check` refuses a level that another placement
+of its arrows wins, so every level kept has one winning placement.
 """
 import os
 import random
@@ -535,8 +538,9 @@ def subtitle_for(d):
     return "%s arrow%s, %s colours" % (words.get(a, str(a)), "" if a == 1 else "s", words[m["colours"]].lower())
 
 
-def check(tool, lanes, path):
-    r = subprocess.run([tool, "level", "check", lanes, path], capture_output=True, text=True)
+def check(tool, lanes, path, solutions_only=False):
+    r = subprocess.run([tool, "level", "check"] + (["--solutions"] if solutions_only else []) + [lanes, path],
+                       capture_output=True, text=True)
     bad = set()
     for line in r.stdout.splitlines():
         m = re.search(r" level (\d+) ", line)
@@ -715,7 +719,7 @@ def design_timed(tool, lanes, rng, sizes, tutorial):
                 text = 'name = "Trial Road"\n\n' + level_text(d, "Trial", "", 1, 0, {}, None)
                 with tempfile.NamedTemporaryFile("w", suffix=".toml", delete=False) as f:
                     f.write(text)
-                bad = check(tool, lanes, f.name)
+                bad = check(tool, lanes, f.name, solutions_only=True)
                 os.unlink(f.name)
                 if not bad:
                     break
@@ -723,6 +727,36 @@ def design_timed(tool, lanes, rng, sizes, tutorial):
         subtitle = "Clear the way for the emergency cars" if i % 2 else "Several colours at once"
         out.append(level_text(d, name, subtitle, min(10, 2 + i // 2), 0, groups, None))
     return "\n".join(out)
+
+
+def level_blocks(text):
+    return re.split(r"(?m)^(?=\[\[level\]\]$)", text)
+
+
+def redesign_level(tool, lanes, rng, b, i, plan, sizes, path):
+    """Level i of bank b designed again with as many arrows, keeping its name, rating and place."""
+    blocks = level_blocks(open(path).read())
+    old = blocks[i + 1]
+    name = re.search(r'(?m)^name = "(.*)"$', old).group(1)
+    rating = int(re.search(r"(?m)^rating = (\d+)$", old).group(1))
+    arrows = len(re.findall(r"(?m)^  \{ direction", old))
+    _, spec = spec_for(b, i, plan)
+    while True:
+        d = find(rng, spec, arrows)
+        if not d or d.measure["arrows"] != arrows:
+            continue
+        with tempfile.NamedTemporaryFile("w", suffix=".toml", delete=False) as f:
+            f.write('name = "Trial Road"\n\n' + level_text(d, "Trial", "", rating, 0, {}, None))
+        bad = check(tool, lanes, f.name)
+        os.unlink(f.name)
+        if not bad:
+            break
+        print("  bank %d level %d: retrying" % (b, i), file=sys.stderr)
+    text = level_text(d, name, subtitle_for(d), rating, max(0, i - 1), dress(rng, d, plan[0], sizes),
+                      [5, 10, 15] if arrows >= 3 else None)
+    blocks[i + 1] = text + ("\n" if i + 2 < len(blocks) else "")
+    with open(path, "w") as f:
+        f.write("".join(blocks))
 
 
 def main():
@@ -737,6 +771,12 @@ def main():
         text = design_timed(tool, lanes, rng, sizes, tutorial_level(os.path.join(outdir, "timed.toml")))
         with open(os.path.join(outdir, "timed.toml"), "w") as f:
             f.write(text)
+        return
+    levels = [tuple(int(x) for x in item.split(":")) for item in os.environ.get("LEVELS", "").split(",") if item]
+    for b, i in levels:
+        rng = random.Random(seed * 1000 + b * 50 + i)
+        redesign_level(tool, lanes, rng, b, i, BANKS[b - 1], sizes, os.path.join(outdir, "bank-%02d.toml" % b))
+    if levels:
         return
     for b, plan in enumerate(BANKS, start=1):
         if only and b not in only:

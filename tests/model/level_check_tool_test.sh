@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# level check on the search fixtures: the levels that another placement wins, or that have a
+# placement whose run never ends, are refused; the others pass; --out writes the table.
+# Arguments: corvanel-level-search, the built lane table, the fixture bank.
+set -u
+tool="$1"; lanes="$2"; fixtures="$3"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+table=$(mktemp)
+trap 'rm -f "$table"' EXIT
+out=$("$tool" check "$lanes" "$fixtures" --out "$table" 2>&1)
+[ $? = 1 ] || fail "check passed the fixtures"
+grep -q "level 1: the stored solution is not the only winning placement (2 win in left drive, 2 in right drive)" <<<"$out" ||
+  fail "level 1 not refused for its second winner"
+grep -q "won by no arrows" <<<"$out" || fail "the other winner not named"
+grep -q "level 2: 1 placements in left drive and 1 in right drive never end" <<<"$out" || fail "level 2 not refused for its endless run"
+grep -q "level [03]:" <<<"$out" && fail "a level with one winner refused"
+grep -q "^    3            7       1/1" "$table" || fail "no table line for level 3"
+# --solutions runs the stored solutions alone: each wins, but the rings win without an arrow.
+solutions=$("$tool" check --solutions "$lanes" "$fixtures" 2>&1)
+grep -q "does not win" <<<"$solutions" && fail "a stored solution does not win"
+[ "$(grep -c "wins without solution arrow" <<<"$solutions")" = 4 ] || fail "the rings not found won without an arrow"
+"$tool" search "$lanes" >/dev/null 2>&1 && fail "search without a bank accepted"
+[ "$failures" = 0 ] || { echo "$out"; exit 1; }

@@ -1,0 +1,76 @@
+// The placement search on small levels: the placements counted with identical arrows taken as
+// one, how each ends in both drive sides, and the two careless rules.
+#include <string>
+#include <vector>
+
+#include "tests/model/board_fixture.h"
+#include "tools/file_bytes.h"
+#include "tools/level_search.h"
+#include "tools/level_text.h"
+
+namespace {
+
+struct Expected {
+    const char* name;
+    uint64_t placements, won, gridlock, endless;
+    bool only, firstFree, straightIn;
+};
+
+// Sorting: one junction, the arrow on it or not. Ring: a crossroads on a loop, whose cars
+// reach their port round the loop without an arrow, straight with the south arrow, and
+// circle with the east one (one car for ever, four of them into a gridlock). Two Turns: the
+// red arrow's first free junction is the green car-port's, but it points straight at its own.
+constexpr Expected kLevels[] = {
+    {"Sorting", 2, 1, 0, 0, true, true, true},
+    {"Ring", 3, 2, 1, 0, false, true, true},
+    {"Ring of one", 3, 2, 0, 1, false, true, true},
+    {"Two Turns", 7, 1, 0, 0, true, false, true},
+};
+
+class LevelSearch : public BoardTest {};
+
+BankSource parsed(const std::string& file) {
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(readFileBytes(file, &bytes)) << file;
+    BankSource source;
+    std::string error;
+    EXPECT_TRUE(parseBankText(std::string(bytes.begin(), bytes.end()), file, &source, &error)) << error;
+    return source;
+}
+
+TEST_F(LevelSearch, CountsEveryPlacementAndHowItEndsInBothDriveSides) {
+    BankSource source = parsed(std::string(CORVANEL_SOURCE_DIR) + "/tests/model/search_fixtures.toml");
+    LevelBank& bank = *source.bank;
+    ASSERT_EQ(bank.levelCount, static_cast<int>(std::size(kLevels)));
+    for (bool left : {true, false}) {
+        setDriveSide(left, bank.levels, bank.levelCount);
+        for (int i = 0; i < bank.levelCount; ++i) {
+            const Expected& e = kLevels[i];
+            SCOPED_TRACE(std::string(e.name) + (left ? " (left)" : " (right)"));
+            ASSERT_STREQ(bank.levels[i]->name.text(), e.name);
+            const LevelDepth d = searchLevel(*bank.levels[i], source.solutions[static_cast<size_t>(i)]);
+            EXPECT_EQ(d.placements, e.placements);
+            EXPECT_EQ(d.won, e.won);
+            EXPECT_EQ(d.gridlock, e.gridlock);
+            EXPECT_EQ(d.endless, e.endless);
+            EXPECT_EQ(d.wrongDelivery, e.placements - e.won - e.gridlock - e.endless);
+            EXPECT_TRUE(d.solutionWins);
+            EXPECT_EQ(d.onlySolution(), e.only);
+            EXPECT_EQ(d.winners.size(), e.won);
+            EXPECT_EQ(d.firstFreeWins, e.firstFree);
+            EXPECT_EQ(d.straightInWins, e.straightIn);
+        }
+    }
+    setDriveSide(true, bank.levels, bank.levelCount);
+}
+
+// A run is played once for all the placements that agree on the junctions its cars reached.
+TEST_F(LevelSearch, ARunStandsForThePlacementsThatDifferOnlyWhereNoCarCame) {
+    BankSource source = parsed(std::string(CORVANEL_LEVEL_SOURCES) + "/bank-13.toml");
+    ASSERT_GT(source.bank->levelCount, 0);
+    const LevelDepth d = searchLevel(*source.bank->levels[0], source.solutions[0]);
+    EXPECT_TRUE(d.onlySolution());
+    EXPECT_LT(d.runs * 2, d.placements);
+}
+
+}  // namespace

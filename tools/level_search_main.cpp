@@ -1,0 +1,12 @@
+// corvanel-level-search check|search ...: "corvanel-tool level check|search" on its own.
+#include <cstdio>
+#include <cstring>
+
+#include "tools/level_play_commands.h"
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return levelCheck(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "search") == 0) return levelSearch(argc - 1, argv + 1);
+    std::fprintf(stderr, "usage: corvanel-level-search check [--solutions] LANES SRC.toml... [--out FILE] | search LANES SRC.toml... [--out FILE]\n");
+    return 2;
+}
