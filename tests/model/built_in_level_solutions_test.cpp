@@ -109,8 +109,8 @@ TEST_F(BuiltInLevels, CareerBanksAreValidAndWonByTheirSolutions) {
     }
 }
 
-// The rules: within a bank no level needs fewer arrows than the one before it, nor has a
-// lower rating; each bank's mean load is at least the bank's before it; the career opens
+// The rules: within a bank no level needs fewer arrows than the one before it (spare arrows
+// in the toolbar not counted), nor has a lower rating; each bank's mean load is at least the bank's before it; the career opens
 // with levels of one or two arrows and ends with levels that lose at the first wrong delivery.
 TEST_F(BuiltInLevels, DifficultyRisesWithinEachBankAndFromBankToBank) {
     const std::vector<std::string> files = levelSources(true);
@@ -128,7 +128,9 @@ TEST_F(BuiltInLevels, DifficultyRisesWithinEachBankAndFromBankToBank) {
             EXPECT_EQ(level.unlockRequirement, std::max(0, i - 1)) << where << ": one level may be skipped";
             if (i == 0) continue;
             const Level& before = *bank.levels[i - 1];
-            EXPECT_GE(level.arrowCount, before.arrowCount) << where;
+            EXPECT_GE(loaded.source.solutions[static_cast<size_t>(i)].size(),
+                      loaded.source.solutions[static_cast<size_t>(i) - 1].size())
+                << where << ": needs fewer arrows than the level before";
             EXPECT_GE(level.rating, before.rating) << where;
         }
         const double mean = sum / bank.levelCount;
