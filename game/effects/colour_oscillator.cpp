@@ -19,10 +19,7 @@ void ColourOscillator::init(const float a[3], const float b[3], const float peri
         amplitude[k] = a[k] - centre[k];
         speed[k] = kTwoPi / period[k];
     }
-    for (int k = 0; k < 3; ++k) {
-        phase[k] = randomFloat(kTwoPi);
-        value[k] = centre[k] + amplitude[k] * std::sin(phase[k]);
-    }
+    for (float& p : phase) p = randomFloat(kTwoPi);
 }
 
 void ColourOscillator::initColours(ArgbColour a, ArgbColour b, const float period[3]) {
@@ -35,11 +32,12 @@ void ColourOscillator::update(float seconds) {
     for (int k = 0; k < 3; ++k) {
         phase[k] += seconds * speed[k];
         if (phase[k] > kTwoPi) phase[k] -= kTwoPi;
-        value[k] = centre[k] + amplitude[k] * std::sin(phase[k]);
     }
 }
 
+float ColourOscillator::value(int k) const { return centre[k] + amplitude[k] * std::sin(phase[k]); }
+
 ArgbColour ColourOscillator::colour(int alpha) const {
-    return (ArgbColour(alpha & 0xFF) << 24) | (ArgbColour(channelByte(value[0])) << 16) |
-           (ArgbColour(channelByte(value[1])) << 8) | ArgbColour(channelByte(value[2]));
+    return (ArgbColour(alpha & 0xFF) << 24) | (ArgbColour(channelByte(value(0))) << 16) |
+           (ArgbColour(channelByte(value(1))) << 8) | ArgbColour(channelByte(value(2)));
 }

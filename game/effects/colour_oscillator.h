@@ -9,14 +9,17 @@ struct ColourOscillator {
     float amplitude[3] = {};
     float phase[3] = {};
     float speed[3] = {};  // radians per second
-    float value[3] = {};  // centre + amplitude * sin(phase)
 
     // Channel k swings between a[k] and b[k] once every period[k] seconds, from a random phase
     // (drawn for channels 0, 1, 2 in turn).
     void init(const float a[3], const float b[3], const float period[3]);
     // The same between the red, green and blue bytes of two colours.
     void initColours(ArgbColour a, ArgbColour b, const float period[3]);
+    // Advances the phases; the values are worked out only when read, since most updates
+    // draw nothing.
     void update(float seconds);
+    // Channel k now: centre + amplitude * sin(phase).
+    float value(int k) const;
     // The channels as red, green and blue bytes (truncated, kept within 0..255) under alpha.
     ArgbColour colour(int alpha) const;
 };

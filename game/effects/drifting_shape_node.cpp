@@ -73,7 +73,7 @@ void DriftingShapeNode::respawn() {
 void DriftingShapeNode::update(float seconds) {
     colour.update(seconds);
     motion.update(seconds);
-    const float factor = (flags & DriftFlag::SpeedByFactor) ? motion.value[2] : 1.0f;
+    const float factor = (flags & DriftFlag::SpeedByFactor) ? motion.value(2) : 1.0f;
     x += vx * seconds * factor;
     y += vy * seconds * factor;
     spin += seconds * parameters.spinRate * vx;
@@ -84,12 +84,12 @@ void DriftingShapeNode::update(float seconds) {
 
 void DriftingShapeNode::render(Renderer* renderer) {
     const DriftParameters& p = parameters;
-    const float b = -heading - spin, f = motion.value[2];
+    const float b = -heading - spin, f = motion.value(2);
     float sx = p.xScaleMin + (p.xScaleMax - p.xScaleMin) * f;
     float sy = p.yScaleMin + (p.yScaleMax - p.yScaleMin) * f;
     const int mirrored = DriftFlag::MirrorReversed | DriftFlag::Reversed;
     if ((flags & mirrored) == mirrored) sx = -sx, sy = -sy;
     const float c = std::cos(b), s = std::sin(b);
-    const BackdropTransform m{sx * c, -sy * s, sx * s, sy * c, x + motion.value[0], y + motion.value[1]};
+    const BackdropTransform m{sx * c, -sy * s, sx * s, sy * c, x + motion.value(0), y + motion.value(1)};
     drawShape(renderer, *shape, m, colour.colour(alpha));
 }

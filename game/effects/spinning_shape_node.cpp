@@ -38,7 +38,7 @@ void SpinningShapeNode::update(float seconds) {
 }
 
 void SpinningShapeNode::render(Renderer* renderer) {
-    const float s = motion.value[2], c = std::cos(angle), n = std::sin(angle);
-    const BackdropTransform m{-s * c, -s * n, -s * n, s * c, motion.value[0], motion.value[1]};
+    const float s = motion.value(2), c = std::cos(angle), n = std::sin(angle);
+    const BackdropTransform m{-s * c, -s * n, -s * n, s * c, motion.value(0), motion.value(1)};
     drawShape(renderer, *shape, m, colour.colour(alpha));
 }

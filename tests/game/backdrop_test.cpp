@@ -25,23 +25,26 @@ protected:
     void TearDown() override { freeShapeLibrary(library); }
     ShapeLibrary* library = nullptr;
 };
+
+// Channel k of o stays at v whatever its phase.
+void hold(ColourOscillator& o, int k, float v) { o.centre[k] = v, o.amplitude[k] = 0; }
 }  // namespace
 
 TEST(ColourOscillator, BlackToGreenSwingsGreenOnlyOnceInItsPeriod) {
     ColourOscillator o;
     const float periods[3] = {10, 10, 10};
     o.initColours(0xFF000000, 0xFF00FF00, periods);
-    const float start = o.value[1];
+    const float start = o.value(1);
     float low = 255, high = 0;
     for (int step = 0; step < 625; ++step) {  // 10 s in 16 ms steps
         o.update(0.016f);
-        EXPECT_EQ(o.value[0], 0.0f);
-        EXPECT_EQ(o.value[2], 0.0f);
-        low = std::min(low, o.value[1]), high = std::max(high, o.value[1]);
+        EXPECT_EQ(o.value(0), 0.0f);
+        EXPECT_EQ(o.value(2), 0.0f);
+        low = std::min(low, o.value(1)), high = std::max(high, o.value(1));
     }
     EXPECT_LT(low, 0.5f);
     EXPECT_GT(high, 254.5f);
-    EXPECT_NEAR(o.value[1], start, 0.5f);
+    EXPECT_NEAR(o.value(1), start, 0.5f);
     EXPECT_EQ(o.colour(128) & 0xFFFF00FF, 0x80000000u);
 }
 
@@ -106,7 +109,7 @@ TEST_F(BackdropTest, NodeTransformsMirrorAndTurnTheShape) {
     DriftingShapeNode drift(library->at(0), 0xFF000000, 0xFFFFFFFF,
                             {.headingMin = kPi / 2, .headingMax = kPi / 2, .flags = 3, .speedMin = 1,
                              .speedMax = 1, .xScaleMin = 5, .xScaleMax = -5, .yScaleMin = 2, .yScaleMax = 2});
-    drift.motion.value[0] = drift.motion.value[1] = 0;
+    hold(drift.motion, 0, 0), hold(drift.motion, 1, 0);
     drift.x = 10, drift.y = 20;
     const struct {
         float factor;
@@ -118,7 +121,7 @@ TEST_F(BackdropTest, NodeTransformsMirrorAndTurnTheShape) {
         {0, true, 0, 2, -5, 0},      // reversed (heading 3pi/2): flags 2 and 8 undo the half turn
     };
     for (const auto& c : cases) {
-        drift.motion.value[2] = c.factor;
+        hold(drift.motion, 2, c.factor);
         drift.heading = c.reversed ? 1.5f * kPi : 0.5f * kPi;
         drift.flags = 3 | (c.reversed ? DriftFlag::Reversed : 0);
         drift.render(&r);
@@ -136,7 +139,7 @@ TEST_F(BackdropTest, NodeTransformsMirrorAndTurnTheShape) {
     for (int i = 0; i < 60; ++i) spin.update(1.0f / 60);
     EXPECT_NEAR(std::remainder(spin.angle - start, 2 * kPi), 0.18f, 1e-4f);
     spin.angle = 0;
-    spin.motion.value[0] = 30, spin.motion.value[1] = 40, spin.motion.value[2] = 2;
+    hold(spin.motion, 0, 30), hold(spin.motion, 1, 40), hold(spin.motion, 2, 2);
     spin.render(&r);
     // At angle 0 a point (px, py) is drawn at (x - s px, y + s py).
     EXPECT_EQ(r.callsOf("addTriangle")[0].args[0], 30 + 2);
