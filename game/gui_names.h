@@ -41,6 +41,7 @@ struct GuiRequirement {
 #include "game/gui_names/tutorial.h"
 #include "game/gui_names/widgets.h"
 #include "game/gui_names/game.h"
+#include "game/gui_names/dialogs.h"
 
 #define CORVANEL_GUI_NAMES(X) \
     CORVANEL_GUI_NAMES_FONTS(X) \
@@ -50,7 +51,8 @@ struct GuiRequirement {
     CORVANEL_GUI_NAMES_TIMED(X) \
     CORVANEL_GUI_NAMES_TUTORIAL(X) \
     CORVANEL_GUI_NAMES_WIDGETS(X) \
-    CORVANEL_GUI_NAMES_GAME(X)
+    CORVANEL_GUI_NAMES_GAME(X) \
+    CORVANEL_GUI_NAMES_DIALOGS(X)
 
 namespace GuiName {
 #define CORVANEL_GUI_NAME_CONSTANT(need, name, number) inline constexpr int name = number;

@@ -1,6 +1,6 @@
 // Transitions: easing, reading the record, evaluating a time, and deep copies.
 //
-// Contents: easing; tracks; reading; evaluation; copies.
+// Contents: easing; tracks; reading; evaluation; motion; copies.
 #include "gui/transition.h"
 
 #include "core/exception.h"
@@ -216,6 +216,18 @@ bool Transition::evaluateTrack(TransitionTrack& track, int frame, float fraction
 void Transition::beginPlay() {
     for (const auto& track : tracks) track->lastFired = -1;
     ++playSerial;
+}
+
+// ---- motion
+
+bool Transition::movesWithin(const GuiElement* element, int elapsedMs) const {
+    for (const auto& track : tracks) {
+        if (!track->element || !track->keys || !track->element->isWithin(element)) continue;
+        const TransitionKey* last = track->keys;
+        while (last->next) last = last->next;
+        if (elapsedMs < last->time * kTransitionFrameMs) return true;
+    }
+    return false;
 }
 
 // ---- copies

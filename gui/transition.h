@@ -79,6 +79,9 @@ public:
     // Returns false at once when a key's action ends or restarts this play (see playSerial).
     bool evaluate(int frame, float fraction, ActionRunner& runner);
     Transition* clone() const;  // deep copy, not paused
+    // True when a track on element, or on an element inside it, has a key after elapsedMs
+    // into the play (a play not yet begun has a negative elapsed time).
+    bool movesWithin(const GuiElement* element, int elapsedMs) const;
 
     // Called by the player when it starts a play: every track's last fired goes back.
     void beginPlay();

@@ -65,6 +65,16 @@ bool TransitionPlayer::isPlaying(const Transition* t) const {
     return false;
 }
 
+bool TransitionPlayer::moves(const GuiElement* element) const {
+    for (const Node* n = running_; n; n = n->next) {
+        const int elapsed = static_cast<int>(static_cast<uint32_t>(clock_) - static_cast<uint32_t>(n->start));
+        if (n->state == NodeState::Live && n->transition->movesWithin(element, elapsed)) return true;
+    }
+    for (const Node* n = pending_; n; n = n->next)
+        if (n->transition->movesWithin(element, -1)) return true;
+    return false;
+}
+
 void TransitionPlayer::advance(int ms) {
     if (walking_) return;
     clock_ = static_cast<int>(static_cast<uint32_t>(clock_) + static_cast<uint32_t>(ms));

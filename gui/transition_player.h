@@ -16,6 +16,7 @@
 #pragma once
 
 class ActionRunner;
+class GuiElement;
 class Transition;
 
 class TransitionPlayer {
@@ -37,6 +38,9 @@ public:
     void clear();
 
     bool isPlaying(const Transition* t) const;  // running or pending
+    // True while a play, pending or short of its last key, moves element or an element
+    // inside it: the element is arriving, leaving or changing its look.
+    bool moves(const GuiElement* element) const;
     int clock() const { return clock_; }
 
     ActionRunner* runner;  // runs the key actions; not owned

@@ -56,6 +56,8 @@ public:
 
     // The front end's tick; true when the update is complete.
     bool updateFrontEnd(int ms);
+    // Whether a press at this screen point would be taken now (game/core/press_gate.cpp).
+    bool takesPressAt(int x, int y) const;
 
     // Small shared operations of the game screen.
     void updateLevelCaption();
@@ -209,6 +211,9 @@ private:
     void followWindowFocus();
     void followVolumeSliders();
     void dispatchClick(bool frontEnd);
+    void gatePresses();  // drops the presses the interface must not take now
+    bool letterboxMoving() const;  // a screen is arriving or leaving
+    bool frontEndLetterboxMoving() const;
     void updateZoom(int ms);
     void updateTitleBanner(int ms);
     void updatePulse(int ms);

@@ -67,6 +67,11 @@ bool Game::updateFrontEnd(int ms) {
     return true;
 }
 
+bool Game::frontEndLetterboxMoving() const {
+    if (gQuitPending || gLevelStartRequested) return true;
+    return zoom < 1.0f && zoom != kHeldZoom;  // the held first showing waits open
+}
+
 void Game::startLevelFromFrontEnd() {
     stashGuiRoot();
     gGameState = GameState::Planning;

@@ -99,6 +99,7 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     if (firstStepOfFrame) gInput->poll();
     releaseFocusOutside(gGuiRoot);
     followCloseRequest(ms);
+    gatePresses();
     if (gEditorMode) gBoardOffsetX = gBoardOffsetY = 0;
 
     if (gGameState == GameState::FrontEnd && updateFrontEnd(ms)) return;
@@ -232,6 +233,15 @@ void Game::updateZoom(int ms) {
     // Anything past the last timed level (the tutorial's among them) starts the rotation again.
     if (gTimedMode) levelIndex = levelIndex >= kLastTimedLevel ? 0 : levelIndex + 1;
     if (gGameState == GameState::LeavingToNextLevel) loadNextLevel();
+}
+
+bool Game::letterboxMoving() const {
+    switch (gGameState) {
+    case GameState::FrontEnd: return frontEndLetterboxMoving();
+    case GameState::LeavingLevel:
+    case GameState::LeavingToNextLevel: return true;
+    default: return gCurrentBackdrop && zoom < 1.0f;  // as updateZoom opens a level
+    }
 }
 
 void Game::updateTitleBanner(int ms) {

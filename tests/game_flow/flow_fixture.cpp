@@ -68,7 +68,8 @@ bool FlowFixture::runUntil(const std::function<bool()>& done, int ms) {
 }
 
 void FlowFixture::waitForFrontEnd() {
-    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::FrontEnd && playingTransitions().empty(); }, 6000))
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::FrontEnd && game().zoom >= 1.0f && playingTransitions().empty(); },
+                         6000))
         << "playing: " << describe(playingTransitions());
 }
 

@@ -32,7 +32,7 @@ protected:
     bool settle(int ms = 4000) { return runUntil([this] { return playingTransitions().empty(); }, ms); }
     void writeBankFile(const std::string& name, int builtInBank);  // into the game's bank folder
     bool runUntil(const std::function<bool()>& done, int ms);
-    void waitForFrontEnd();  // the level's way out has ended on a front-end screen
+    void waitForFrontEnd();  // the level's way out has ended on a front-end screen, open
 
     std::set<int> shownTrees() const;       // the trees attached to the live root
     std::set<int> playingTransitions() const;
