@@ -50,6 +50,8 @@ void installLaneTable(const uint8_t* bytes);
 // released every car first.
 void resetBoard(bool returnArrows);
 void setCurrentLevel(Level* level, bool returnArrows);
+// A level being freed stops being the current one: the board keeps no pointer into it.
+void releaseCurrentLevel(const Level* level);
 void countCarsToSend();
 
 bool isDriveOnLeft();

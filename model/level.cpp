@@ -54,6 +54,8 @@ int readLength(ByteStream& stream, int limit) {
 Level::Level() : tiles(new TileCode[kTileCount]()) {}
 
 Level::~Level() {
+    // Whatever frees a level (a bank replaced, cleared or pasted over) leaves no board on it.
+    releaseCurrentLevel(this);
     delete[] tiles;
     for (int i = 0; i < sceneryGroupCount; ++i) delete sceneryGroups[i];
     for (int i = 0; i < arrowCount; ++i) delete arrows[i];
