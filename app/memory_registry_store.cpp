@@ -2,6 +2,7 @@
 #include "app/memory_registry_store.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 // The registry refuses key names longer than this.
@@ -34,6 +35,10 @@ struct OpenKey {
 }  // namespace
 
 RegistryHandle MemoryRegistryStore::openKey(RegistryRoot root, const char* path, bool create, long* error) {
+    if (machineKeysReadOnly && root == RegistryRoot::LocalMachine) {
+        *error = kAccessDenied;
+        return nullptr;
+    }
     if (!keyNamesFit(path)) {
         *error = kInvalidParameter;
         return nullptr;
@@ -51,6 +56,23 @@ RegistryHandle MemoryRegistryStore::openKey(RegistryRoot root, const char* path,
     ++openHandles_;
     *error = 0;
     return new OpenKey{full};
+}
+
+RegistryHandle MemoryRegistryStore::openKeyForReading(RegistryRoot root, const char* path, long* error) {
+    const bool readOnly = machineKeysReadOnly;
+    machineKeysReadOnly = false;
+    RegistryHandle key = openKey(root, path, false, error);
+    machineKeysReadOnly = readOnly;
+    return key;
+}
+
+bool MemoryRegistryStore::valueName(RegistryHandle handle, int index, std::string* name) {
+    const Key* key = keyOf(handle);
+    if (!key || index < 0 || static_cast<size_t>(index) >= key->size()) return false;
+    auto it = key->begin();
+    std::advance(it, index);
+    *name = it->first;
+    return true;
 }
 
 void MemoryRegistryStore::closeKey(RegistryHandle key) {

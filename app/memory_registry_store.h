@@ -14,9 +14,12 @@ public:
     // The registry's error codes that this store gives.
     static constexpr long kFileNotFound = 2;
     static constexpr long kInvalidParameter = 87;
+    static constexpr long kAccessDenied = 5;
 
     RegistryHandle openKey(RegistryRoot root, const char* path, bool create, long* error) override;
+    RegistryHandle openKeyForReading(RegistryRoot root, const char* path, long* error) override;
     void closeKey(RegistryHandle key) override;
+    bool valueName(RegistryHandle key, int index, std::string* name) override;
     RegistryReadStatus readValue(RegistryHandle key, const char* name, void* buffer, int* size,
                                  RegistryValueType* type) override;
     bool writeValue(RegistryHandle key, const char* name, RegistryValueType type, const void* data,
@@ -25,6 +28,8 @@ public:
     void reportError(long error) override { reportedErrors.push_back(error); }
 
     int openHandles() const { return openHandles_; }
+
+    bool machineKeysReadOnly = false;  // as for a user without the right to write them
 
     std::vector<long> reportedErrors;  // every error shown, in order
 

@@ -2,6 +2,8 @@
 // build, an in-memory store with the same rules on the host and in tests.
 #pragma once
 
+#include <string>
+
 using RegistryHandle = void*;  // an open key (an HKEY in the Windows build)
 
 enum class RegistryRoot { LocalMachine, CurrentUser };
@@ -22,7 +24,12 @@ public:
     // Opens a key with full access, creating it (and the keys above it) when create is set.
     // Null on failure, with the system's error code in *error.
     virtual RegistryHandle openKey(RegistryRoot root, const char* path, bool create, long* error) = 0;
+    // Opens an existing key to read it only: a user may read a key he cannot write.
+    virtual RegistryHandle openKeyForReading(RegistryRoot root, const char* path, long* error) = 0;
     virtual void closeKey(RegistryHandle key) = 0;
+
+    // The name of the key's value number index (from 0); false past the last.
+    virtual bool valueName(RegistryHandle key, int index, std::string* name) = 0;
 
     // On entry *size is the room in buffer; a null buffer asks only for the size. On Ok and
     // TooLarge *size is the value's size and *type (when not null) its type.

@@ -11,31 +11,19 @@
 namespace {
 
 // Far beyond any real bank, and well inside what a memory stream can address.
-constexpr long kMaxBankFileSize = 1L << 28;
+constexpr size_t kMaxBankFileSize = size_t{1} << 28;
 
 }  // namespace
 
 BankLoadResult loadBankFile(const char* path) {
     BankLoadResult result;
-    FILE* file = std::fopen(path, "rb");
-    if (!file) {
-        result.fileError = BankFileError::CannotOpen;
-        return result;
-    }
     std::vector<char> bytes;
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-    if (size > kMaxBankFileSize) {
-        result.fileError = BankFileError::TooLarge;
-    } else if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
-        result.fileError = BankFileError::CannotRead;
-    } else {
-        bytes.resize(static_cast<size_t>(size));
-        if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
-            result.fileError = BankFileError::CannotRead;
+    switch (readRegularFile(path, kMaxBankFileSize, &bytes)) {
+    case FileReadResult::Read: break;
+    case FileReadResult::CannotOpen: result.fileError = BankFileError::CannotOpen; return result;
+    case FileReadResult::TooLarge: result.fileError = BankFileError::TooLarge; return result;
+    case FileReadResult::CannotRead: result.fileError = BankFileError::CannotRead; return result;
     }
-    std::fclose(file);
-    if (result.fileError != BankFileError::None) return result;
 
     MemoryStream stream(bytes.data(), 0, static_cast<int>(bytes.size()));
     // An empty file is refused as too short before the size could mean "untested".

@@ -25,6 +25,23 @@ public:
         return r == ERROR_SUCCESS ? key : nullptr;
     }
 
+    RegistryHandle openKeyForReading(RegistryRoot root, const char* path, long* error) override {
+        HKEY key = nullptr;
+        const LONG r = RegOpenKeyExA(rootKey(root), path, 0, KEY_READ, &key);
+        *error = r;
+        return r == ERROR_SUCCESS ? key : nullptr;
+    }
+
+    bool valueName(RegistryHandle key, int index, std::string* name) override {
+        char buffer[16384];  // the longest value name the registry allows, and its terminator
+        DWORD length = sizeof buffer;
+        if (RegEnumValueA(static_cast<HKEY>(key), static_cast<DWORD>(index), buffer, &length, nullptr, nullptr,
+                          nullptr, nullptr) != ERROR_SUCCESS)
+            return false;
+        name->assign(buffer, length);
+        return true;
+    }
+
     void closeKey(RegistryHandle key) override {
         if (key) RegCloseKey(static_cast<HKEY>(key));
     }

@@ -38,6 +38,7 @@ constexpr const char* kNoFile = "(no file loaded)";
 constexpr const char* kSaveFailed = "Failed to save levelbank!";
 constexpr const char* kReadOnlyHint = "Please check the file is not read only.";
 constexpr const char* kBadName = "Please choose another name for the file.";
+constexpr const char* kFolderInTheWay = "A folder of that name is in the way.";
 
 bool hasNoFile(const LevelBank* bank) { return !bank || !*bank->name.text() || std::strcmp(bank->name.text(), kNoFile) == 0; }
 
@@ -129,8 +130,10 @@ bool Game::saveTabBank(int tab) {
 
 void Game::showSaveFailed() {
     const std::string name = typedBankName();
-    const bool badName = bankFilePath(frontEnd.fileBrowser->folder, name.c_str()).empty();
-    message(*this, kOk, name.c_str(), kSaveFailed, badName ? kBadName : kReadOnlyHint);
+    const std::string path = bankFilePath(frontEnd.fileBrowser->folder, name.c_str());
+    // The save writes NAME.cvl.tmp, then puts it in NAME.cvl's place: a folder at either stops it.
+    const char* hint = path.empty() ? kBadName : isFolder(path) || isFolder(path + ".tmp") ? kFolderInTheWay : kReadOnlyHint;
+    message(*this, kOk, name.c_str(), kSaveFailed, hint);
 }
 
 void Game::showLoadFailed(const char* what) {

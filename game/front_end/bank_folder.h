@@ -14,5 +14,6 @@ bool ensureFolder(const std::string& folder);
 std::vector<std::string> listBankFiles(const std::string& folder);
 // True when a file (or anything else) stands at path.
 bool pathExists(const std::string& path);
+bool isFolder(const std::string& path);
 // True when a file stands at path that its owner marked read-only; a save must not replace it.
 bool isReadOnlyFile(const std::string& path);

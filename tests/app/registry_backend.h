@@ -21,7 +21,11 @@ public:
     RegistryHandle openKey(RegistryRoot root, const char* path, bool create, long* error) override {
         return inner_->openKey(root, path, create, error);
     }
+    RegistryHandle openKeyForReading(RegistryRoot root, const char* path, long* error) override {
+        return inner_->openKeyForReading(root, path, error);
+    }
     void closeKey(RegistryHandle key) override { inner_->closeKey(key); }
+    bool valueName(RegistryHandle key, int index, std::string* name) override { return inner_->valueName(key, index, name); }
     RegistryReadStatus readValue(RegistryHandle key, const char* name, void* buffer, int* size,
                                  RegistryValueType* type) override {
         return inner_->readValue(key, name, buffer, size, type);
