@@ -1,0 +1,75 @@
+// Fuzz target: sessions of the random player (tests/support/random_player.h) whose every
+// choice is taken from the input, each from the main menu of a fresh game with bank files in
+// usermaps. Every few dozen actions the player goes back to the main menu; a session that
+// cannot get there, like any sanitizer report, is a crash.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/host/headless_game.h"
+#include "app/memory_registry_store.h"
+#include "app/registry_store.h"
+#include "random_play_banks.h"
+#include "random_player.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kActionsBetweenReturns = 35;
+
+// The game's folder for this process: the built archive and a usermaps folder of its own.
+const std::string& gameFolder() {
+    static const std::string folder = [] {
+        const fs::path path = fs::temp_directory_path() / ("corvanel-random-fuzz-" + std::to_string(getpid()));
+        fs::remove_all(path);
+        fs::create_directories(path / "usermaps");
+        fs::copy_file(fs::path(CORVANEL_GAME_FOLDER) / "vantrel.pak", path / "vantrel.pak");
+        return path.string();
+    }();
+    return folder;
+}
+
+[[noreturn]] void fail(const std::string& what, const RandomPlayer& player) {
+    std::fprintf(stderr, "%s\nthe last actions:\n%s", what.c_str(), player.recentActions().c_str());
+    std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    MemoryRegistryStore store;  // no settings or progress outlive the input
+    setRegistryStore(&store);
+    fs::remove_all(fs::path(gameFolder()) / "usermaps");
+    fs::create_directories(fs::path(gameFolder()) / "usermaps");
+    {
+        HeadlessGame runner{gameFolder()};
+        if (!runner.start()) {
+            std::fprintf(stderr, "the game does not start: %s\n", runner.startError().c_str());
+            std::abort();
+        }
+        writeRandomPlayBanks((fs::path(gameFolder()) / "usermaps" / "").string());
+        size_t next = 0;
+        bool dry = false;
+        RandomPlayer player(runner, [&](int n) {
+            if (n <= 1) return 0;
+            if (next + 2 > size) {
+                dry = true;
+                return 0;
+            }
+            const int value = (data[next] | data[next + 1] << 8) % n;
+            next += 2;
+            return value;
+        });
+        if (const std::string stuck = player.returnToMainMenu(); !stuck.empty()) fail(stuck, player);
+        for (int action = 1; !dry; ++action) {
+            player.act();
+            if (action % kActionsBetweenReturns != 0 && !dry) continue;
+            if (const std::string stuck = player.returnToMainMenu(); !stuck.empty()) fail(stuck, player);
+        }
+    }
+    setRegistryStore(nullptr);
+    return 0;
+}

@@ -1,0 +1,69 @@
+// Seeded sessions of the random player from the main menu, with bank files in usermaps: every
+// few dozen actions the player goes back to the main menu by the ways a player takes, and must
+// get there. Under the sanitizers any report ends the test. Longer runs: fuzz/random_play_fuzz.cpp.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/host/headless_game.h"
+#include "app/memory_registry_store.h"
+#include "app/registry_store.h"
+#include "core/crt_random.h"
+#include "game/data/game_data.h"
+#include "game/game_settings.h"
+#include "random_play_banks.h"
+#include "random_player.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kActionsPerSession = 420;
+constexpr int kActionsBetweenReturns = 35;
+
+class RandomPlay : public ::testing::TestWithParam<unsigned> {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("corvanel-random-" + std::to_string(GetParam()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "usermaps");
+        fs::copy_file(fs::path(CORVANEL_GAME_FOLDER) / "vantrel.pak", folder / "vantrel.pak");
+        setRegistryStore(&registry);
+        gCompletedLevels.assign(0, nullptr);
+    }
+    void TearDown() override {
+        runner.reset();
+        setRegistryStore(nullptr);
+        gDriveOnLeftSetting = 1;
+        gDriveOnLeft = 1;
+        fs::remove_all(folder);
+    }
+
+    fs::path folder;
+    MemoryRegistryStore registry;
+    std::unique_ptr<HeadlessGame> runner;
+};
+
+TEST_P(RandomPlay, EveryScreenKeepsAWayBackToTheMainMenu) {
+    const unsigned seed = GetParam();
+    loadGameSettings();
+    gDriveOnLeftSetting = seed & 1;
+    runner = std::make_unique<HeadlessGame>(folder.string());
+    ASSERT_TRUE(runner->start()) << runner->startError();
+    writeRandomPlayBanks((folder / "usermaps" / "").string());
+    crtSrand(seed);
+    RandomPlayer player(*runner, [](int n) { return n > 0 ? crtRand() % n : 0; });
+    ASSERT_EQ(player.returnToMainMenu(), "");
+
+    for (int action = 1; action <= kActionsPerSession; ++action) {
+        player.act();
+        if (action % kActionsBetweenReturns != 0) continue;
+        const std::string stuck = player.returnToMainMenu();
+        ASSERT_EQ(stuck, "") << "seed " << seed << ", action " << action << "; the last actions:\n" << player.recentActions();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+}  // namespace

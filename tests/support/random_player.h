@@ -1,0 +1,38 @@
+// A player who plays the whole game through its interface, headless, at random: mostly the
+// visible, enabled buttons of whatever screen is up, with presses, drags, right clicks and
+// keys at random points between, at any moment (a dialog still arriving included). And the
+// ways back a player takes to the main menu, which must always lead there.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+class GuiElement;
+class HeadlessGame;
+
+class RandomPlayer {
+public:
+    using Pick = std::function<int(int n)>;  // a number in 0..n-1
+
+    RandomPlayer(HeadlessGame& runner, Pick pick) : runner_(runner), pick_(std::move(pick)) {}
+
+    void act();  // one thing the player does, and the time until the next
+    // Back to the main menu by answers, Cancel, Menu, Exit Level and Back; "" once there,
+    // else where it got stuck.
+    std::string returnToMainMenu();
+    bool onMainMenu() const;
+    std::string recentActions() const;  // the last ones, oldest first
+
+private:
+    void note(const std::string& what);
+    void pressButton(const GuiElement* e);
+    bool pressWayBack();
+    bool takenWayBack(const GuiElement* e) const;  // a way back the game would take a press on now
+    void settle(int mostMs);
+
+    HeadlessGame& runner_;
+    Pick pick_;
+    std::deque<std::string> recent_;
+    unsigned actions_ = 0;
+};
