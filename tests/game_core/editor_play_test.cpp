@@ -100,6 +100,8 @@ TEST_F(EditorPlay, ALevelBuiltWithTheToolsValidatesTestRunsAndIsKeptInItsSlot) {
     ASSERT_TRUE(runner.click(GuiName::TestPassedBackButton));
     EXPECT_EQ(gGameState, GameState::Planning);
     EXPECT_STREQ(runLabel(), "Test");
+    // The popup takes every press until it has gone.
+    ASSERT_TRUE(runUntil([this] { return !runner.isAttached(GuiName::TestPassedPopup); }, 1000));
 
     ASSERT_TRUE(runner.click(GuiName::ToolPanelButtonsA));  // keep the edits
     EXPECT_EQ(gGameState, GameState::LeavingLevel);

@@ -66,6 +66,8 @@ TEST_F(PuzzlePlay, ALevelLostByAWrongArrowIsRetriedAndWon) {
     EXPECT_EQ(game().runResult, 0);
     EXPECT_EQ(gArrows[1]->tileY, 4) << "a stop keeps the arrows where they are";
     EXPECT_STREQ(runLabel(), "Go") << "the retry put the run button back";
+    // The popup takes every press until it has gone.
+    ASSERT_TRUE(runUntil([this] { return !runner.isAttached(GuiName::LevelFailedPopup); }, 1000));
 
     runner.pressAt(tileX(3), tileY(4));  // picked up from the board
     runner.moveTo(tileX(4), tileY(4));

@@ -164,7 +164,8 @@ TEST_P(PlayerLoops, CustomLevelsLoadedOnePlayedAndWonTheNextOneLeftThenBackToThe
     ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::CompleteMenuButton); }, 3000));
     ASSERT_TRUE(settle());
     ASSERT_TRUE(click(GuiName::CompleteNextButton, 0));
-    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().levelIndex == 1; }, 5000));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().levelIndex == 1 && game().zoom >= 1.0f; },
+                         5000));
     ASSERT_TRUE(settle());
     ASSERT_TRUE(click(GuiName::MenuButton, 0));
     waitForFrontEnd();
