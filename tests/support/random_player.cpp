@@ -92,6 +92,13 @@ void collectButtons(const GuiElement* e, std::vector<const GuiElement*>* out) {
     if (button && pressable(e)) out->push_back(e);
 }
 
+// Quit ends the session; the player leaves it alone, pressed or released on.
+bool onQuitButton(int x, int y) {
+    const GuiElement* quit = gGuiResources->findElement(GuiName::MenuQuitButton);
+    return quit && shownWithAncestors(quit) && quit->absoluteX <= float(x) && float(x) < quit->absoluteX + quit->rect.w &&
+           quit->absoluteY <= float(y) && float(y) < quit->absoluteY + quit->rect.h;
+}
+
 bool showsLabel(const GuiElement* e, const char* label) {
     for (const GuiElement* c = e->firstChild; c; c = c->nextSibling) {
         if (c->typeCode() == GuiElementType::Text) {
@@ -157,8 +164,8 @@ void RandomPlayer::pressButton(const GuiElement* e) {
 }
 
 void RandomPlayer::act() {
-    // One frame in eight is drawn: enough to drive every drawing path, and fast.
-    runner_.windowMinimised = ++actions_ % 8 != 0;
+    // The screen drawn after one action in eight: enough to drive every drawing path, and fast.
+    if (++actions_ % 8 == 0) runner_.drawFrame();
     const int kind = pick_(100);
     if (kind < 55) {
         std::vector<const GuiElement*> buttons;
@@ -167,6 +174,7 @@ void RandomPlayer::act() {
     } else if (kind < 68) {
         const bool board = pick_(3) != 0;
         const int x = pick_(board ? kBoardW : kScreenW), y = pick_(board ? kBoardH : kScreenH);
+        if (onQuitButton(x, y)) return;
         note("press at " + std::to_string(x) + "," + std::to_string(y));
         runner_.pressAt(x, y);
         runner_.releaseAt(x, y);
@@ -174,6 +182,7 @@ void RandomPlayer::act() {
         // From the toolbar row or anywhere, to a board point.
         const int x0 = pick_(kBoardW), y0 = pick_(2) ? kBoardH + 10 + pick_(38) : pick_(kScreenH);
         const int x1 = pick_(kBoardW), y1 = pick_(kBoardH);
+        if (onQuitButton(x0, y0) || onQuitButton(x1, y1)) return;
         note("drag " + std::to_string(x0) + "," + std::to_string(y0) + " to " + std::to_string(x1) + "," + std::to_string(y1));
         runner_.pressAt(x0, y0);
         runner_.moveTo((x0 + x1) / 2, (y0 + y1) / 2);
@@ -199,7 +208,6 @@ void RandomPlayer::act() {
     }
     // Often at once, so that presses meet screens and dialogs on their way.
     if (pick_(3) != 0) runner_.runFor(pick_(400));
-    runner_.renderer().clearCalls();
 }
 
 void RandomPlayer::settle(int mostMs) {
@@ -240,14 +248,12 @@ bool RandomPlayer::pressWayBack() {
 }
 
 std::string RandomPlayer::returnToMainMenu() {
-    runner_.windowMinimised = true;
     note("back to the main menu");
     for (int attempt = 0; attempt < 60; ++attempt) {
         settle(4000);
         if (onMainMenu()) return "";
         if (runner_.quitPosted) return "the game was quit";
         if (!pressWayBack()) runner_.runFor(500);
-        runner_.renderer().clearCalls();
     }
     return "no way back to the main menu: " + describeScreen(runner_.game());
 }
