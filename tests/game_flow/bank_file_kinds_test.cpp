@@ -1,8 +1,9 @@
 // What stands at a bank file's path need not be a file: a named pipe where a remembered bank
 // was must not stall the start, and a folder where a save writes must be named as the reason.
-#include <sys/stat.h>
-
 #include <filesystem>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 #include <string>
 
 #include "app/registry_key.h"
@@ -20,6 +21,7 @@ namespace {
 
 class BankFileKinds : public FlowFixture {};
 
+#ifndef _WIN32  // named pipes in a folder are the host's
 TEST_P(BankFileKinds, ANamedPipeAtARememberedBankIsForgottenAtTheStart) {
     const fs::path pipe = folder / "usermaps" / "Night Bus.cvl";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
@@ -28,6 +30,7 @@ TEST_P(BankFileKinds, ANamedPipeAtARememberedBankIsForgottenAtTheStart) {
     EXPECT_STREQ(gUserBank1File.text(), "");
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
+#endif
 
 TEST_P(BankFileKinds, AFolderWhereTheSaveWritesIsNamedAsTheReason) {
     startGame();

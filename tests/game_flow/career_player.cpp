@@ -172,9 +172,12 @@ std::string CareerPlayer::bubbleFault() const {
 
 bool CareerPlayer::clickable(int number) const {
     if (!runner->isAttached(number)) return false;
-    for (const GuiElement* e = runner->element(number); e; e = e->parent)
+    const GuiElement* button = runner->element(number);
+    for (const GuiElement* e = button; e; e = e->parent)
         if (!e->hasFlags(ElementFlag::Visible) || !e->hasFlags(ElementFlag::Enabled)) return false;
-    return true;
+    // Nor while a popup leaves over it, or the level is still opening.
+    return runner->game().takesPressAt(static_cast<int>(button->absoluteX + button->rect.w / 2),
+                               static_cast<int>(button->absoluteY + button->rect.h / 2));
 }
 
 bool CareerPlayer::armed(int button) {
