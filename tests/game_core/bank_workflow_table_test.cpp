@@ -183,7 +183,7 @@ protected:
         return w;
     }
 
-    // Behind an open dialog or prompt: the other tab and a slot of the grid.
+    // Behind an open dialog or prompt: the other tab, a slot of the grid and Play.
     void clickBehind() {
         const int other = game().frontEnd.slotGrid->mode == 0 ? GuiName::BankTab2Area : GuiName::BankTab1Area;
         runner->click(other);
@@ -191,6 +191,7 @@ protected:
         const int x = int(slot->absoluteX + slot->rect.w / 2), y = int(slot->absoluteY + slot->rect.h / 2);
         runner->pressAt(x, y);
         runner->releaseAt(x, y);
+        runner->click(GuiName::PlayPress);  // a level started here would leave the bank screen
         runner->runFor(300);
     }
     void pickFile(const char* name) {
