@@ -1,6 +1,8 @@
 // The random player's bank files, saved as the game saves them (laid out for left drive).
 #include "random_play_banks.h"
 
+#include <utility>
+
 #include "game/data/game_data.h"
 #include "model/arrow_piece.h"
 #include "model/board.h"
@@ -14,9 +16,32 @@ void save(LevelBank& bank, const std::string& path) {
     saveBankFile(bank, path.c_str());
     if (!gDriveOnLeft) bank.mirrorLevels();
 }
+// A bank as another program might write it: a playable level with two more arrows, one of a
+// direction and one of a colour set that no editor writes, a level whose car-ports send and take
+// the most a byte holds, and an empty level.
+void saveForeignBank(const std::string& path) {
+    LevelBank foreign;
+    foreign.setName("Elsewhere");
+    const Level* model = gBuiltInBanks[1]->levels[0];
+    Level* stray = model->clone();
+    for (const auto [direction, colourSet] : {std::pair{40, 7}, std::pair{2, 200}}) {
+        if (stray->arrowCount == kMaxArrows) break;
+        auto* arrow = new ArrowPiece();
+        arrow->direction = uint8_t(direction);
+        arrow->colourSet = colourSet;
+        stray->arrows[stray->arrowCount++] = arrow;
+    }
+    foreign.appendLevel(stray);
+    Level* counts = model->clone();
+    for (int i = 0; i < counts->carPortCount; ++i) counts->carPorts[i]->sendCount = counts->carPorts[i]->receiveCount = 255;
+    foreign.appendLevel(counts);
+    foreign.appendLevel(new Level());
+    save(foreign, path);
+}
 }  // namespace
 
 void writeRandomPlayBanks(const std::string& folder) {
     save(*gBuiltInBanks[0], folder + "Maple Street.cvl");
     save(*gBuiltInBanks[gBuiltInBankCount - 1], folder + "city-pack.cvl");
+    saveForeignBank(folder + "elsewhere.cvl");
 }
