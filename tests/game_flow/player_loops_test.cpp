@@ -2,6 +2,8 @@
 // screens shown at each step, and at the end nothing left playing or shown that the player
 // cannot see or leave.
 
+#include <algorithm>
+
 #include "flow_fixture.h"
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
@@ -171,6 +173,47 @@ TEST_P(PlayerLoops, CustomLevelsLoadedOnePlayedAndWonTheNextOneLeftThenBackToThe
     waitForFrontEnd();
     EXPECT_EQ(describe(shownTrees()), describe(customScreen));
     EXPECT_EQ(game().frontEnd.slotGrid->shownSlot(), 1) << "the grid shows the level the player reached";
+
+    ASSERT_TRUE(click(GuiName::CustomBack));
+    expectBackOnTheMenu();
+}
+
+// The grid's Play takes the level chosen with the mouse; a level that does not validate (the
+// empty slots a bank file is filled up with) leaves it disabled, though its button stays armed.
+TEST_P(PlayerLoops, CustomLevelsPlayTheLevelChosenInTheGridAndNotOneThatCannotBePlayed) {
+    writeBankFile("Maple Street", 0);
+    ASSERT_LT(gBuiltInBanks[0]->levelCount, 25);
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    ASSERT_TRUE(click(GuiName::FileRow1));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(settle());
+    ASSERT_NE(gCustomBank, nullptr);
+    const std::set<int> customScreen = shownTrees();
+    const auto chooseSlot = [this](int slot) { clickAt(game().frontEnd.slotGrid->slots[slot], 300); };
+    const auto playEnabled = [this] { return runner->element(GuiName::PlayButton)->hasFlags(ElementFlag::Enabled); };
+
+    chooseSlot(24);
+    EXPECT_EQ(gCustomLevelIndex, 24);
+    EXPECT_FALSE(gCustomBank->levels[24]->valid);
+    EXPECT_FALSE(playEnabled());
+    EXPECT_GT(runner->element(GuiName::PlayPress)->commandId, 0);
+    const size_t sent = runner->commands().size();
+    ASSERT_TRUE(click(GuiName::PlayPress, 500));
+    EXPECT_EQ(std::count(runner->commands().begin() + sent, runner->commands().end(), 139), 0);
+    EXPECT_EQ(gGameState, GameState::FrontEnd);
+
+    chooseSlot(1);
+    ASSERT_TRUE(playEnabled());
+    startLevelFromPlayButton();
+    EXPECT_EQ(game().bank, gCustomBank);
+    EXPECT_EQ(game().levelIndex, 1);
+    ASSERT_EQ(playFirstArrowOnto(3, 4), 1);
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::CompleteMenuButton); }, 3000));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::CompleteMenuButton, 0));
+    waitForFrontEnd();
+    EXPECT_EQ(describe(shownTrees()), describe(customScreen));
+    EXPECT_EQ(game().frontEnd.slotGrid->shownSlot(), 1);
 
     ASSERT_TRUE(click(GuiName::CustomBack));
     expectBackOnTheMenu();
