@@ -68,8 +68,14 @@ public:
         runner_.pressAt(x, y);
         runner_.releaseAt(x, y);
     }
+    // A screen or dialog still arriving takes no press: wait, as a player does, until it would.
+    void waitUntilTakesPressAt(int x, int y) {
+        for (int t = 0; t < 5000 && !game().takesPressAt(x, y); t += 16) runner_.step();
+    }
     // A press acts at once; the release may find the element gone with the screen it left.
     bool tap(int number) {
+        if (const GuiElement* e = runner_.element(number))
+            waitUntilTakesPressAt(int(e->absoluteX + e->rect.w / 2), int(e->absoluteY + e->rect.h / 2));
         if (!runner_.press(number)) return false;
         if (!runner_.release(number)) runner_.releaseAt(0, 0);
         return true;
@@ -83,7 +89,10 @@ public:
         return waitFor(GuiName::TimedStart, 5000);
     }
     bool setTutorialOption(bool on) {
-        if ((gTimedTutorialEnabled != 0) != on) clickAt(kTutorialToggleX, kTutorialToggleY);
+        if ((gTimedTutorialEnabled != 0) != on) {
+            waitUntilTakesPressAt(kTutorialToggleX, kTutorialToggleY);
+            clickAt(kTutorialToggleX, kTutorialToggleY);
+        }
         return (gTimedTutorialEnabled != 0) == on;
     }
     // The clock's budget, when given, is the test's too: the level reads it as it opens.
