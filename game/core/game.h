@@ -209,6 +209,7 @@ private:
     void installWidgetHooks();
     void setUpAudio();
     void followWindowFocus();
+    void openPauseMenu();
     void followVolumeSliders();
     void dispatchClick(bool frontEnd);
     void gatePresses();  // drops the presses the interface must not take now

@@ -68,6 +68,13 @@ void setGroupVolumesFromSettings() {
 }
 }  // namespace
 
+// The menu may still be leaving (Space or a focus loss right after Resume): its leaving would
+// detach it once it had come back, leaving the game paused with no menu and no pause button.
+void Game::openPauseMenu() {
+    transitionPlayer->stop(gGuiResources->transition(GuiName::PauseMenuOut));
+    actionRunner->runAction(GuiName::OpenPauseMenu);
+}
+
 void Game::update(int stepMs, bool firstStepOfFrame) {
     const int ms = stepMs;
     if (gGameStopped) return;
@@ -80,7 +87,7 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
             actionRunner->runAction(GuiName::ClosePauseMenu);
         } else if (enabled(elements.pauseButton)) {
             gInput->popKey();
-            actionRunner->runAction(GuiName::OpenPauseMenu);
+            openPauseMenu();
         }
     }
 
@@ -185,7 +192,7 @@ void Game::followWindowFocus() {
     if (!gAudioSuspended) {
         pausedFrame();
         if (gGameState != GameState::FrontEnd && enabled(elements.pauseButton))
-            actionRunner->runAction(GuiName::OpenPauseMenu);
+            openPauseMenu();
     }
     silenceSoundGroups();
 }

@@ -35,6 +35,7 @@
     X(Transition, PuzzleHudIn, 42) /* a puzzle level starts */ \
     X(ActionList, OpenPauseMenu, 27) /* Space, the pause button, focus loss */ \
     X(ActionList, ClosePauseMenu, 29) /* Space while paused */ \
+    X(Transition, PauseMenuOut, 127) /* the pause menu leaves: stopped when it opens again */ \
     X(ActionList, ToolVariantsOn, 49) /* the tool has variants */ \
     X(ActionList, ToolVariantsOff, 50) /* it has none */ \
     X(ActionList, ToolRotationOn, 51) /* the tool turns */ \

@@ -115,6 +115,27 @@ TEST_P(PlayerLoops, TimedGameStartedThenLeftFromThePauseMenuBackToTheMenu) {
     expectBackOnTheMenu();
 }
 
+// Space opens the pause menu again while Resume sends it away: it comes back and answers,
+// never left off the screen with the game paused and the pause button off.
+TEST_P(PlayerLoops, TimedGamePausedAgainWhileThePauseMenuLeavesThenLeftFromIt) {
+    ASSERT_TRUE(click(GuiName::MenuTimedButton));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::TimedTutorialTick));
+    ASSERT_TRUE(runner->click(GuiName::TimedStart));
+    ASSERT_TRUE(runUntil([this] { return gGameState != GameState::FrontEnd && game().zoom >= 1.0f; }, 5000));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(runner->click(GuiName::PauseButton));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(clickLabelled("Resume", 0)) << "no pause menu: " << describe(shownTrees());
+    runner->typeChar(' ');
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(gPaused);
+    ASSERT_TRUE(clickLabelled("Exit Level", 0)) << "no pause menu: " << describe(shownTrees());
+    waitForFrontEnd();
+    ASSERT_TRUE(click(GuiName::TimedBack));
+    expectBackOnTheMenu();
+}
+
 TEST_P(PlayerLoops, EditorBankLoadedALevelEditedAndKeptThenBackToTheMenu) {
     writeBankFile("Maple Street", 0);
     ASSERT_TRUE(click(GuiName::MenuEditorButton));
