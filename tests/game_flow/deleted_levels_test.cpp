@@ -48,7 +48,8 @@ TEST_P(DeletedLevels, AreNoLongerReadWhenTheDriveSideSwitches) {
             ASSERT_TRUE(click(number)) << number << " not on the screen: " << describe(shownTrees());
         }
         ASSERT_TRUE(settle());
-        ASSERT_NE(gUserBank1->levels[0], edited) << "the edited level was not replaced";
+        // The level that replaces the freed one may be given its address (the Windows heap does
+        // so), so only what the board still holds is compared: nothing, once its level is freed.
         EXPECT_NE(gCurrentLevel, edited);
 
         ASSERT_TRUE(click(GuiName::BankBack));
