@@ -16,6 +16,7 @@ struct LevelDepthRow {
         return left.firstFreeWins || right.firstFreeWins || left.straightInWins || right.straightInWins;
     }
     uint64_t endless() const { return left.endless + right.endless; }
+    unsigned mechanics() const { return left.mechanics & right.mechanics; }
 };
 
 struct BankDepth {

@@ -12,6 +12,7 @@
 #include "model/board.h"
 #include "model/car_port.h"
 #include "model/level.h"
+#include "tools/level_mechanics.h"
 #include "tools/level_solution_run.h"
 
 namespace {
@@ -206,6 +207,7 @@ LevelDepth searchLevel(Level& level, const std::vector<SolutionArrow>& solution)
     Search(level, kinds).run(&depth);
     const bool strict = level.rating >= kStrictRating;
     depth.solutionWins = solutionWins(level, solution, nullptr);
+    depth.mechanics = solutionMechanics(level, solution);
     depth.firstFreeWins = playPlacement(level, firstFreePlacement(level), strict).end == RunEnd::Won;
     depth.straightInWins = playPlacement(level, straightInPlacement(level), strict).end == RunEnd::Won;
     return depth;

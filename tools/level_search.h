@@ -22,6 +22,7 @@ struct LevelDepth {
     uint64_t runs = 0;           // runs played; the others were known from a run before
     std::vector<std::vector<PlacedArrow>> winners;  // the first few, on live tiles; junctions no car reached stay empty
     bool solutionWins = false;
+    unsigned mechanics = 0;      // Mechanic bits of the solution's run
     bool firstFreeWins = false;  // each arrow on the first free junction a car of its colours stands on
     bool straightInWins = false; // each arrow on the first free junction from which it points
                                  // straight into a car-port that expects one of its colours

@@ -252,7 +252,11 @@ RunRecord PuzzleRun::play(const TileSet& open, std::vector<RunSave>* saves) {
     for (; at_.step < kCapTicks; ++at_.step) {
         // A resumed run starts between the ticks of the objects and the moves of the cars.
         if (!resumed) {
-            for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->tick(kStepMs, true);
+            for (int i = 0; i < gCarPortCount; ++i) {
+                const Car* newest = gActiveCars;
+                gCarPorts[i]->tick(kStepMs, true);
+                if (watch_ && gActiveCars != newest) watch_->carSent(static_cast<int>(gActiveCars - pool_), i);
+            }
             for (int i = 0; i < gSprayShopCount; ++i) gSprayShops[i]->tick(kStepMs);
         }
         resumed = false;
@@ -269,6 +273,7 @@ RunRecord PuzzleRun::play(const TileSet& open, std::vector<RunSave>* saves) {
             const IntPoint before = car->position;
             const bool kept = car->step(kStepMs);
             if (!kept || !(car->position == before)) moved = true;
+            if (watch_) watch_->carStepped(static_cast<int>(car - pool_), *car, before, kept);
             if (kept && car->active && atSubCellCentre(car->position)) {
                 noteStand(*car, open, saved, &record, &colourSeen);
                 lost = lost || (decidedAtFirstWrong_ && doomed(*car));
@@ -311,12 +316,16 @@ RunRecord playPlacement(Level& level, const std::vector<PlacedArrow>& arrows, bo
     return record;
 }
 
-bool solutionWins(Level& level, const std::vector<SolutionArrow>& arrows, std::string* report) {
+std::vector<PlacedArrow> placedSolution(const std::vector<SolutionArrow>& arrows) {
     std::vector<PlacedArrow> placed;
     for (const SolutionArrow& s : arrows)
         placed.push_back({s.arrow, s.y * kBoardColumns + (gDriveOnLeft ? s.x : kBoardColumns - 1 - s.x)});
+    return placed;
+}
+
+bool solutionWins(Level& level, const std::vector<SolutionArrow>& arrows, std::string* report) {
     PuzzleRun puzzle(level, true);
-    for (const PlacedArrow& p : placed) puzzle.place(p);
+    for (const PlacedArrow& p : placedSolution(arrows)) puzzle.place(p);
     const RunRecord run = puzzle.play();
     if (report)
         *report = std::to_string(gCarsDelivered) + " of " + std::to_string(gCarsToSend) + " delivered, " +

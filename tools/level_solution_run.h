@@ -70,6 +70,15 @@ struct RunSave {
 
 bool takesArrow(TileCode code);
 
+// What a watched run reports, car by car; a car is named by its index in the pool.
+class RunWatch {
+public:
+    virtual ~RunWatch() = default;
+    virtual void carSent(int car, int port) = 0;
+    // After the car's move of a step, from `before`; `kept` is false when it was released.
+    virtual void carStepped(int car, const Car& record, IntPoint before, bool kept) = 0;
+};
+
 // A puzzle run of the current drive side's level, played as the puzzle run steps the board.
 class PuzzleRun {
 public:
@@ -79,6 +88,7 @@ public:
     // the whole run is wanted, it goes on until every car has arrived, as the game's does.
     PuzzleRun(Level& level, bool strict, bool whole = false);
     void place(const PlacedArrow& arrow);
+    void watch(RunWatch* watch) { watch_ = watch; }
     RunSave save() const;
     void restore(const RunSave& save);
     // Plays to the end. Before the cars move in a step in which one may first stand on a tile
@@ -95,9 +105,13 @@ private:
     Level& level_;
     bool decidedAtFirstWrong_;
     Car* pool_;
+    RunWatch* watch_ = nullptr;
     std::vector<int16_t> destinations_;  // by sub-cell and heading: the car-port a car reaches, see destination
     RunSave at_;  // the step, stand-still time and tiles stood on, as the run goes
 };
+
+// The solution's arrows (in the stored orientation) on the live board's tiles.
+std::vector<PlacedArrow> placedSolution(const std::vector<SolutionArrow>& arrows);
 
 RunRecord playPlacement(Level& level, const std::vector<PlacedArrow>& arrows, bool strict, bool whole = false);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # level check on the search fixtures: the levels that another placement wins, or that have a
-# placement whose run never ends, are refused; the others pass; --out writes the table.
+# placement whose run never ends, are refused; the others pass; --out writes the table with
+# the mechanics of each level and their count.
 # Arguments: corvanel-level-search, the built lane table, the fixture bank.
 set -u
 tool="$1"; lanes="$2"; fixtures="$3"
@@ -16,6 +17,9 @@ grep -q "won by no arrows" <<<"$out" || fail "the other winner not named"
 grep -q "level 2: 1 placements in left drive and 1 in right drive never end" <<<"$out" || fail "level 2 not refused for its endless run"
 grep -q "level [03]:" <<<"$out" && fail "a level with one winner refused"
 grep -q "^    3            7       1/1" "$table" || fail "no table line for level 3"
+grep -q "Joined Streams *empty,zip$" "$table" || fail "no mechanics in the table"
+grep -q "9 of 11 levels use a mechanic; empty 2, spare 2, loop 1, zip 2, twoside 1, sendrecv 1, tile16 1" "$table" ||
+  fail "no count of the mechanics"
 # --solutions runs the stored solutions alone: each wins, but the rings win without an arrow.
 solutions=$("$tool" check --solutions "$lanes" "$fixtures" 2>&1)
 grep -q "does not win" <<<"$solutions" && fail "a stored solution does not win"

@@ -1,10 +1,11 @@
 // The placement search on small levels: the placements counted with identical arrows taken as
-// one, how each ends in both drive sides, and the two careless rules.
+// one, how each ends in both drive sides, the two careless rules and the mechanics used.
 #include <string>
 #include <vector>
 
 #include "tests/model/board_fixture.h"
 #include "tools/file_bytes.h"
+#include "tools/level_mechanics.h"
 #include "tools/level_search.h"
 #include "tools/level_text.h"
 
@@ -14,17 +15,31 @@ struct Expected {
     const char* name;
     uint64_t placements, won, gridlock, endless;
     bool only, firstFree, straightIn;
+    const char* mechanics;
 };
 
 // Sorting: one junction, the arrow on it or not. Ring: a crossroads on a loop, whose cars
 // reach their port round the loop without an arrow, straight with the south arrow, and
 // circle with the east one (one car for ever, four of them into a gridlock). Two Turns: the
 // red arrow's first free junction is the green car-port's, but it points straight at its own.
+// Then a level for each mechanic of the solution's run, each using that one alone: the
+// junction without arrow whose alternation splits a stream, blue cars that must go round a
+// loop before the red ones arrive, two senders into one car-port, a spray-shop painting both
+// ways, car-ports that send to each other, a mini-roundabout, and two senders' cars joined
+// before a junction whose alternation splits them (two-way traffic through a junction, or a
+// joined stream that arrows sort by colour, is not a zip).
 constexpr Expected kLevels[] = {
-    {"Sorting", 2, 1, 0, 0, true, true, true},
-    {"Ring", 3, 2, 1, 0, false, true, true},
-    {"Ring of one", 3, 2, 0, 1, false, true, true},
-    {"Two Turns", 7, 1, 0, 0, true, false, true},
+    {"Sorting", 2, 1, 0, 0, true, true, true, "-"},
+    {"Ring", 3, 2, 1, 0, false, true, true, "spare"},
+    {"Ring of one", 3, 2, 0, 1, false, true, true, "spare"},
+    {"Two Turns", 7, 1, 0, 0, true, false, true, "-"},
+    {"Alternation", 3, 1, 0, 0, true, false, true, "empty"},
+    {"Round Again", 2, 1, 0, 0, true, true, true, "loop"},
+    {"Two Roads In", 2, 1, 0, 0, true, true, true, "zip"},
+    {"Both Ways", 7, 1, 0, 0, true, true, true, "twoside"},
+    {"There and Back", 2, 1, 0, 0, true, true, true, "sendrecv"},
+    {"Roundabout", 2, 1, 0, 0, true, true, true, "tile16"},
+    {"Joined Streams", 3, 1, 0, 0, true, true, false, "empty,zip"},
 };
 
 class LevelSearch : public BoardTest {};
@@ -59,6 +74,7 @@ TEST_F(LevelSearch, CountsEveryPlacementAndHowItEndsInBothDriveSides) {
             EXPECT_EQ(d.winners.size(), e.won);
             EXPECT_EQ(d.firstFreeWins, e.firstFree);
             EXPECT_EQ(d.straightInWins, e.straightIn);
+            EXPECT_EQ(mechanicWords(d.mechanics), e.mechanics);
         }
     }
     setDriveSide(true, bank.levels, bank.levelCount);
