@@ -11,6 +11,12 @@ LEVELS=7:2,8:8 designs only those levels (bank:level) again in place, with as ma
 its name, rating and place kept; TIMED=1 designs the timed bank instead, keeping
 OUTDIR/timed.toml's level 10 as it is. `level check` refuses a level that another placement
 of its arrows wins, so every level kept has one winning placement.
+
+    tools/level_designer.py --dress DIR BANK:LEVEL... [--seed N]
+
+dresses the named levels of DIR/bank-NN.toml (written by hand, say) in their bank's scenery in
+place: their scenery is drawn again around their roads, everything else is kept. Another seed
+gives another dressing.
 """
 import os
 import random
@@ -29,6 +35,10 @@ COLS, ROWS = 8, 9
 SYMBOL = {0: ".", N | S: "│", E | W: "─", N | E: "└", N | W: "┘", S | E: "┌", S | W: "┐",
           N | E | S: "├", E | S | W: "┬", N | S | W: "┤", N | E | W: "┴", N | E | S | W: "┼",
           N: "╵", E: "╶", S: "╷", W: "╴"}
+# Sides of the tiles the designer never lays, for levels written by hand: the mini-roundabout
+# and the three-arm pieces.
+HAND_ROADS = {"○": N | E | S | W, "╟": N | E | S, "╤": E | S | W, "╢": S | W | N, "╧": W | N | E}
+ROAD_OF_SYMBOL = {**{symbol: mask for mask, symbol in SYMBOL.items() if mask}, **HAND_ROADS}
 COLOUR_NAME = {1: "red", 2: "green", 3: "yellow", 4: "blue", 5: "magenta", 6: "cyan", 7: "white",
                8: "emergency"}
 
@@ -517,10 +527,15 @@ def level_text(d, name, subtitle, rating, requirement, groups, hint_after):
         pair = '["%s", "%s"]' % (COLOUR_NAME[s["paint"][0]], COLOUR_NAME[s["paint"][1]])
         out += ["", "[[level.spray_shop]]", "tile = [%d, %d]" % s["tile"], 'facing = "%s"' % SIDE_NAME[s["facing"]],
                 "side_a = " + pair, "side_b = " + pair]
+    return "\n".join(out + scenery_lines(groups)) + "\n"
+
+
+def scenery_lines(groups):
+    out = []
     for kind in sorted(groups):
         pts = ", ".join("[%d, %d]" % tuple(p) for p in groups[kind])
         out += ["", "[[level.scenery]]", "type = %d" % kind, "points = [%s]" % pts]
-    return "\n".join(out) + "\n"
+    return out
 
 
 def subtitle_for(d):
@@ -759,13 +774,47 @@ def redesign_level(tool, lanes, rng, b, i, plan, sizes, path):
         f.write("".join(blocks))
 
 
+def redress_level(rng, b, i, sizes, path):
+    """Level i of bank b dressed again in the bank's scenery, everything else kept."""
+    blocks = level_blocks(open(path).read())
+    if not 0 <= i < len(blocks) - 1:
+        raise SystemExit("%s has no level %d" % (path, i))
+    old = blocks[i + 1]
+    rows = re.search(r'(?s)^tiles = """\n(.*?)"""', old, re.M).group(1).split("\n")
+    d = Design()
+    for r, row in enumerate(row.replace(" ", "") for row in rows if row.strip()):
+        for c, symbol in enumerate(row):
+            if symbol in ROAD_OF_SYMBOL:
+                d.roads[(c, r)] = ROAD_OF_SYMBOL[symbol]
+    kept = re.sub(r"(?ms)^\[\[level\.scenery\]\]\n.*?(?=^\[\[|\Z)", "", old).rstrip("\n")
+    text = "\n".join([kept] + scenery_lines(dress(rng, d, BANKS[b - 1][0], sizes))) + "\n"
+    blocks[i + 1] = text + ("\n" if i + 2 < len(blocks) else "")
+    with open(path, "w") as f:
+        f.write("".join(blocks))
+
+
+def dress_levels(args, sizes):
+    seed = 1
+    if len(args) > 2 and args[-2] == "--seed":
+        seed, args = int(args[-1]), args[:-2]
+    if len(args) < 2:
+        raise SystemExit(__doc__)
+    for item in args[1:]:
+        b, i = (int(x) for x in item.split(":"))
+        if not 1 <= b <= len(BANKS):
+            raise SystemExit("bank %d has no scenery of the designer's" % b)
+        redress_level(random.Random(seed * 1000 + b * 50 + i), b, i, sizes, os.path.join(args[0], "bank-%02d.toml" % b))
+
+
 def main():
+    sizes = read_sizes(os.path.join(os.path.dirname(__file__), "..", "data", "gui", "images.gui"))
+    if len(sys.argv) > 1 and sys.argv[1] == "--dress":
+        return dress_levels(sys.argv[2:], sizes)
     if len(sys.argv) < 4:
         raise SystemExit(__doc__)
     tool, lanes, outdir = sys.argv[1:4]
     seed = int(sys.argv[5]) if len(sys.argv) > 5 and sys.argv[4] == "--seed" else 1
     only = [int(x) for x in os.environ.get("BANKS", "").split(",") if x]
-    sizes = read_sizes(os.path.join(os.path.dirname(__file__), "..", "data", "gui", "images.gui"))
     if os.environ.get("TIMED"):
         rng = random.Random(seed * 1000)
         text = design_timed(tool, lanes, rng, sizes, tutorial_level(os.path.join(outdir, "timed.toml")))
