@@ -83,8 +83,8 @@ TEST_F(LevelSearch, CountsEveryPlacementAndHowItEndsInBothDriveSides) {
 // A run is played once for all the placements that agree on the junctions its cars reached.
 TEST_F(LevelSearch, ARunStandsForThePlacementsThatDifferOnlyWhereNoCarCame) {
     BankSource source = parsed(std::string(CORVANEL_LEVEL_SOURCES) + "/bank-13.toml");
-    ASSERT_GT(source.bank->levelCount, 0);
-    const LevelDepth d = searchLevel(*source.bank->levels[0], source.solutions[0]);
+    ASSERT_GT(source.bank->levelCount, 2);
+    const LevelDepth d = searchLevel(*source.bank->levels[2], source.solutions[2]);
     EXPECT_TRUE(d.onlySolution());
     EXPECT_LT(d.runs * 2, d.placements);
 }
