@@ -13,6 +13,7 @@
 #include "render/texture.h"
 #include "settings_store.h"
 #include "synthetic_archive.h"
+#include "test_temp_path.h"
 
 namespace {
 class GameDataLoad : public SettingsStoreTest {
@@ -32,7 +33,7 @@ protected:
     }
 
     RecordingRenderer renderer_{640, 480, RendererKind::PixelsOnly};
-    std::string path_ = ::testing::TempDir() + "synthetic.pak";
+    std::string path_ = testTempPath("synthetic.pak");
 };
 
 void expectEveryHolderClear() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../render/image_fixtures.h"
+#include "test_temp_path.h"
 #include "core/memory_stream.h"
 #include "gui/resource_set.h"
 #include "tools/gui_document_bytes.h"
@@ -53,7 +54,7 @@ unsigned white(int, int, int) { return 255; }
 
 // Writes the source and its image into a folder of their own and compiles them.
 std::vector<uint8_t> compilePanel() {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "gui_from_source";
+    const std::filesystem::path dir = std::filesystem::path(testTempPath("gui_from_source"));
     std::filesystem::create_directories(dir);
     const Bytes png = makePng(4, 4, 6, 8, white);
     std::ofstream(dir / "box.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), long(png.size()));

@@ -19,6 +19,7 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile
 #include "image_fixtures.h"
 #include "render/jpeg_memory_source.h"
 #include "render/pixel_texture.h"
+#include "test_temp_path.h"
 
 namespace {
 unsigned rgbaSample(int x, int y, int k) { return k == 3 ? 255u : unsigned(x * 10 + y + k); }
@@ -43,7 +44,7 @@ bool loadExact(PixelTexture& t, const Bytes& data) {
 }
 
 bool loadThroughFile(PixelTexture& t, const Bytes& data, unsigned char byteOrderFlag = 1) {
-    const std::string path = testing::TempDir() + "decode_" + std::to_string(data.size()) + ".img";
+    const std::string path = testTempPath("decode_" + std::to_string(data.size()) + ".img");
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(data.data(), 1, data.size(), f);
     std::fclose(f);
