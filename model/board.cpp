@@ -36,6 +36,15 @@ void resetPlayfieldGlobals() {
     gPlayfieldHeight = kPlayfieldHeight;
 }
 
+void clearCurrentLevelPointers() {
+    gCurrentLevel = nullptr;
+    gTileCodes = nullptr;
+    gCarPortCount = gSprayShopCount = gArrowCount = 0;
+    gCarPorts = nullptr;
+    gSprayShops = nullptr;
+    gArrows = nullptr;
+}
+
 void allocateBoard() {
     gLaneTable = nullptr;
     gLaneMap = new LaneMask[kLaneCellCount]();
@@ -43,12 +52,7 @@ void allocateBoard() {
     gCarGrid = new Car*[kLaneCellCount]();
     gObjectGrid = new LevelObjectHeader*[kTileCount]();
     gArrowToolbar = new GuiElement*[kArrowToolbarSlots]();
-    gCurrentLevel = nullptr;
-    gTileCodes = nullptr;
-    gCarPortCount = gSprayShopCount = gArrowCount = 0;
-    gCarPorts = nullptr;
-    gSprayShops = nullptr;
-    gArrows = nullptr;
+    clearCurrentLevelPointers();
 }
 
 void freeBoard() {
@@ -66,12 +70,7 @@ void freeBoard() {
     gCarGrid = nullptr;
     gObjectGrid = nullptr;
     gArrowToolbar = nullptr;
-    gCurrentLevel = nullptr;
-    gTileCodes = nullptr;
-    gCarPortCount = gSprayShopCount = gArrowCount = 0;
-    gCarPorts = nullptr;
-    gSprayShops = nullptr;
-    gArrows = nullptr;
+    clearCurrentLevelPointers();
     gCarsDelivered = gCarsMisdelivered = gCarsToSend = 0;
     gBoardOffsetX = gBoardOffsetY = 0;
     gDriveOnLeft = 1;

@@ -43,6 +43,8 @@ extern int32_t gDriveOnLeftSetting;  // the player's option
 void resetPlayfieldGlobals();
 void allocateBoard();
 void freeBoard();
+// The board holds no level: no current level, tile codes, car-ports, spray-shops or arrows.
+void clearCurrentLevelPointers();
 // Copies the 384 bytes of the lane table (stored orientation) in, mirrored when in right drive.
 void installLaneTable(const uint8_t* bytes);
 

@@ -72,10 +72,5 @@ void releaseCurrentLevel(const Level* level) {
     if (!level || level != gCurrentLevel) return;
     if (gObjectGrid)
         for (int i = 0; i < kTileCount; ++i) gObjectGrid[i] = nullptr;
-    gCurrentLevel = nullptr;
-    gTileCodes = nullptr;
-    gCarPortCount = gSprayShopCount = gArrowCount = 0;
-    gCarPorts = nullptr;
-    gSprayShops = nullptr;
-    gArrows = nullptr;
+    clearCurrentLevelPointers();
 }
