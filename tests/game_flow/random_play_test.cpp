@@ -1,10 +1,14 @@
 // Seeded sessions of the random player from the main menu, with bank files in usermaps: every
 // few dozen actions the player goes back to the main menu by the ways a player takes, and must
-// get there. Under the sanitizers any report ends the test. Longer runs: fuzz/random_play_fuzz.cpp.
+// get there. Under the sanitizers any report ends the test. Longer runs: fuzz/random_play_fuzz.cpp,
+// or these sessions over other seeds, CORVANEL_RANDOM_SEEDS=FIRST-LAST in the environment.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/host/headless_game.h"
 #include "app/memory_registry_store.h"
@@ -21,6 +25,21 @@ namespace {
 
 constexpr int kActionsPerSession = 420;
 constexpr int kActionsBetweenReturns = 35;
+
+// The seeds CI plays, or the range FIRST-LAST named in the environment for a longer run.
+std::vector<unsigned> seedsToPlay() {
+    std::vector<unsigned> seeds{1, 2, 3, 4, 5, 6};
+    unsigned first = 0, last = 0;
+    const char* range = std::getenv("CORVANEL_RANDOM_SEEDS");
+    if (!range) return seeds;
+    if (std::sscanf(range, "%u-%u", &first, &last) != 2 || first > last) {
+        std::fprintf(stderr, "CORVANEL_RANDOM_SEEDS=%s: expected FIRST-LAST\n", range);
+        std::exit(2);
+    }
+    seeds.clear();
+    for (unsigned seed = first; seed <= last; ++seed) seeds.push_back(seed);
+    return seeds;
+}
 
 class RandomPlay : public ::testing::TestWithParam<unsigned> {
 protected:
@@ -62,8 +81,9 @@ TEST_P(RandomPlay, EveryScreenKeepsAWayBackToTheMainMenu) {
         const std::string stuck = player.returnToMainMenu();
         ASSERT_EQ(stuck, "") << "seed " << seed << ", action " << action << "; the last actions:\n" << player.recentActions();
     }
+    RecordProperty("game_ms", runner->nowMs());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::ValuesIn(seedsToPlay()));
 
 }  // namespace
