@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "game/front_end/file_browser_element.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
+#include "game/play/board_arrows.h"
 #include "game/widgets/edit_box_element.h"
 #include "gui/button_element.h"
 #include "gui/gui_element.h"
@@ -36,6 +38,7 @@
 #include "model/level_bank.h"
 #include "model/level_bank_storage.h"
 #include "model/spray_shop.h"
+#include "random_play_banks.h"
 
 namespace fs = std::filesystem;
 
@@ -462,40 +465,61 @@ TEST_F(BankWorkflow, ListedFilesMadeElsewhereLoadAndNamesThatAreNoPlainFileAreRe
     }
 }
 
-TEST_F(BankWorkflow, BankFilesWrittenByAnotherProgramLoad) {
+TEST_F(BankWorkflow, BankFilesWrittenByAnotherProgramLoadPlayAndAreDrawn) {
     startGame();
-    // A level of the game with arrows of a colour set and a direction no editor writes and the
-    // largest send count a byte holds, and a level with no car-port at all.
-    const Level* model = builtInLevelWithPortAndShop();
-    ASSERT_NE(model, nullptr);
-    LevelBank odd;
-    odd.setName("Elsewhere");
-    Level* level = model->clone();
-    ASSERT_LE(level->arrowCount, kMaxArrows - 2);
-    const int first = level->arrowCount;
-    for (const auto [direction, colourSet] : {std::pair{40, 7}, std::pair{2, 200}}) {
-        auto* arrow = new ArrowPiece();
-        arrow->direction = uint8_t(direction);
-        arrow->colourSet = colourSet;
-        level->arrows[level->arrowCount++] = arrow;
-    }
-    odd.appendLevel(level);
-    Level* counts = model->clone();
-    for (int i = 0; i < counts->carPortCount; ++i) counts->carPorts[i]->sendCount = counts->carPorts[i]->receiveCount = 255;
-    odd.appendLevel(counts);
-    odd.appendLevel(new Level());
-    writeImage(bankFile("Elsewhere"), writeBank(odd));
+    saveForeignBank(bankFile("Elsewhere").string());
+    const int first = gBuiltInBanks[1]->levels[0]->arrowCount;  // the stray arrows' index and toolbar slot
+    const auto runDrawn = [this](int ms, const std::function<bool()>& done) {  // every fourth frame drawn
+        for (int frame = 0; frame * 16 < ms && !done(); ++frame) {
+            runner->step();
+            if (frame % 4 == 0) runner->drawFrame();
+        }
+        return done();
+    };
 
     ASSERT_TRUE(click(GuiName::MenuCustomButton));
     ASSERT_TRUE(click(kFileRowTexts[0]));
     ASSERT_TRUE(click(GuiName::FileDialogOk));
-    runner->runFor(500);
+    runDrawn(500, [] { return false; });  // the grid's pictures of the levels
     ASSERT_NE(gCustomBank, nullptr);
+    ASSERT_EQ(gCustomBank->levels[0]->arrowCount, first + 2);
+    EXPECT_EQ(gCustomBank->levels[0]->arrows[first]->direction, 40);
+    EXPECT_EQ(gCustomBank->levels[0]->arrows[first + 1]->colourSet, 200);
+    ASSERT_GT(gCustomBank->levels[1]->carPortCount, 0);
     EXPECT_EQ(gCustomBank->levels[1]->carPorts[0]->sendCount, 255);
     EXPECT_EQ(gCustomBank->levels[1]->carPorts[0]->receiveCount, 255);
     EXPECT_EQ(gCustomBank->levels[2]->carPortCount, 0);
-    EXPECT_EQ(gCustomBank->levels[0]->arrows[first + 1]->colourSet, 200);
 
+    // The level with the stray arrows, drawn: the arrow of a stray colour set, then the one of a
+    // stray direction, each carried from the toolbar over the junction with its route shown, laid
+    // down there, and the cars run over it to the end.
+    ASSERT_TRUE(click(GuiName::PlayPress));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 4000));
+    int junction = -1;
+    for (int i = 0; i < kTileCount && junction < 0; ++i)
+        if (isJunctionTile(gCurrentLevel->tiles[i])) junction = i;
+    ASSERT_GE(junction, 0);
+    const int x = gBoardOffsetX + junction % kBoardColumns * kTileUnits + kTileUnits / 2;
+    const int y = gBoardOffsetY + junction / kBoardColumns * kTileScreenHeight + kTileScreenHeight / 2;
+    for (int stray : {first + 1, first}) {
+        SCOPED_TRACE(stray);
+        if (game().runResult != 0) {  // the run before, played again
+            const int again = game().runResult > 0 ? GuiName::CompleteReplayButton : GuiName::FailedRetryButton;
+            ASSERT_TRUE(runUntil([&] { return runner->element(again)->hasFlags(ElementFlag::Enabled); }, 4000));
+            ASSERT_TRUE(click(again));
+            ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 4000));
+        }
+        const int slotX = 16 + 25 * stray, slotY = 460;
+        runner->pressAt(slotX, slotY);
+        runner->moveTo((slotX + x) / 2, (slotY + y) / 2);
+        runner->moveTo(x, y);
+        runDrawn(300, [] { return false; });
+        runner->releaseAt(x, y);
+        ASSERT_TRUE(gCurrentLevel->arrows[stray]->isPlaced());
+        ASSERT_TRUE(click(GuiName::RunButton));
+        ASSERT_TRUE(runDrawn(30000, [this] { return game().runResult != 0; }));
+    }
+    runDrawn(2000, [] { return false; });  // and its popup
 }
 
 TEST_F(BankWorkflow, ClosingTheWindowAsksAboutUnsavedBanksAsLeavingTheEditorDoes) {

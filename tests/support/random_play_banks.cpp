@@ -16,9 +16,8 @@ void save(LevelBank& bank, const std::string& path) {
     saveBankFile(bank, path.c_str());
     if (!gDriveOnLeft) bank.mirrorLevels();
 }
-// A bank as another program might write it: a playable level with two more arrows, one of a
-// direction and one of a colour set that no editor writes, a level whose car-ports send and take
-// the most a byte holds, and an empty level.
+}  // namespace
+
 void saveForeignBank(const std::string& path) {
     LevelBank foreign;
     foreign.setName("Elsewhere");
@@ -38,7 +37,6 @@ void saveForeignBank(const std::string& path) {
     foreign.appendLevel(new Level());
     save(foreign, path);
 }
-}  // namespace
 
 void writeRandomPlayBanks(const std::string& folder) {
     save(*gBuiltInBanks[0], folder + "Maple Street.cvl");

@@ -6,3 +6,8 @@
 
 // Writes them into folder (the game's usermaps); the built-in banks must be loaded.
 void writeRandomPlayBanks(const std::string& folder);
+// The one written by another program, named "Elsewhere": level 0 is the first level of the
+// second built-in bank with two more arrows, the first of a direction and the second of a
+// colour set that no editor writes; level 1 the same level with car-ports that send and take
+// the most a byte holds; level 2 an empty level.
+void saveForeignBank(const std::string& path);

@@ -67,7 +67,8 @@ TEST_F(TimedBoardTest, ArrowsOnTheWalkTurnOnlyTheColoursTheyAdmit) {
                                ArrowCase{Direction::West, 3, CarColour::Yellow, 4, W},
                                ArrowCase{Direction::West, 1, CarColour::Yellow, 5, E},
                                ArrowCase{Direction::North, 7, CarColour::Red, 5, E},
-                               ArrowCase{Direction::South, 7, CarColour::Red, 5, E}}) {
+                               ArrowCase{Direction::South, 7, CarColour::Red, 5, E},
+                               ArrowCase{40, 7, CarColour::Red, 5, E}}) {  // a bank file's stray direction
         putArrow(ahead, 3, 2, c.direction, c.colourSet);
         const RouteWalk walk = walkRoute(3, 6, Direction::North, c.previewSet);
         EXPECT_EQ(walk.length, c.length) << c.direction << " " << c.colourSet;
