@@ -144,6 +144,7 @@ int runLevel(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "build") == 0) return build(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "dump") == 0) return dump(argc - 1, argv + 1);
     if (argc >= 2 && std::strcmp(argv[1], "search") == 0) return levelSearch(argc - 1, argv + 1);
+    if (argc >= 2 && std::strcmp(argv[1], "table") == 0) return levelTable(argc - 1, argv + 1);
     return usage();
 }
 
@@ -151,5 +152,5 @@ int runLevel(int argc, char** argv) {
 
 const ToolCommand kLevelCommand = {
     "level",
-    "level build SRC.toml OUT | level build --banks SRC.toml... OUT | level dump FILE [--entry 500|600] [--out DIR] | level check [--solutions] LANES SRC.toml... [--out FILE] | level search LANES SRC.toml... [--out FILE]",
+    "level build SRC.toml OUT | level build --banks SRC.toml... OUT | level dump FILE [--entry 500|600] [--out DIR] | level check [--solutions] LANES SRC.toml... [--out FILE] [--rows FILE] | level search LANES SRC.toml... [--out FILE] [--rows FILE] | level table ROWS... [--out FILE]",
     runLevel};

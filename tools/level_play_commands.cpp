@@ -11,6 +11,7 @@
 #include "model/board.h"
 #include "model/level.h"
 #include "tools/file_bytes.h"
+#include "tools/level_depth_rows.h"
 #include "tools/level_depth_table.h"
 #include "tools/level_solution_run.h"
 
@@ -80,6 +81,7 @@ namespace {
 struct PlayArguments {
     bool solutionsOnly = false;
     const char* out = nullptr;
+    const char* rows = nullptr;
     const char* lanes = nullptr;
     std::vector<const char*> sources;
 };
@@ -88,22 +90,28 @@ bool parsePlayArguments(int argc, char** argv, bool check, PlayArguments* a) {
     for (int i = 1; i < argc; ++i) {
         if (check && std::strcmp(argv[i], "--solutions") == 0) a->solutionsOnly = true;
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) a->out = argv[++i];
+        else if (std::strcmp(argv[i], "--rows") == 0 && i + 1 < argc) a->rows = argv[++i];
         else if (argv[i][0] == '-') return false;
         else if (!a->lanes) a->lanes = argv[i];
         else a->sources.push_back(argv[i]);
     }
-    return a->lanes && !a->sources.empty() && !(a->solutionsOnly && a->out);
+    return a->lanes && !a->sources.empty() && !(a->solutionsOnly && (a->out || a->rows));
 }
 
-bool writeTable(const char* out, const std::vector<BankDepth>& banks) {
-    const std::string table = depthTable(banks);
+bool writeText(const char* out, const std::string& text) {
     if (!out) {
-        std::fputs(table.c_str(), stdout);
+        std::fputs(text.c_str(), stdout);
         return true;
     }
-    if (writeFileBytes(out, reinterpret_cast<const uint8_t*>(table.data()), table.size())) return true;
+    if (writeFileBytes(out, reinterpret_cast<const uint8_t*>(text.data()), text.size())) return true;
     std::fprintf(stderr, "level: %s: cannot be written\n", out);
     return false;
+}
+
+// The table to FILE (or the output when there is neither FILE nor a rows file), the rows to theirs.
+bool writeResults(const PlayArguments& a, const std::vector<BankDepth>& banks) {
+    if ((a.out || !a.rows) && !writeText(a.out, depthTable(banks))) return false;
+    return !a.rows || writeText(a.rows, depthRows(banks));
 }
 
 std::vector<std::string> depthFaults(const BankDepth& depth) {
@@ -126,11 +134,11 @@ std::vector<std::string> depthFaults(const BankDepth& depth) {
 
 }  // namespace
 
-// "level check [--solutions] LANES SRC.toml... [--out FILE]": every level valid and won by its
+// "level check [--solutions] LANES SRC.toml... [--out FILE] [--rows FILE]": every level valid and won by its
 // solution in both drive sides, and not won with any one solution arrow left out; unless
 // --solutions (the timed bank, whose arrows go down while the cars drive), also won by no
 // other placement and without a placement whose run never ends, the search's table written
-// to FILE. One line per fault.
+// to FILE (its rows, for "level table", to the rows file). One line per fault.
 int levelCheck(int argc, char** argv) {
     PlayArguments a;
     if (!parsePlayArguments(argc, argv, true, &a)) return levelUsage();
@@ -156,11 +164,12 @@ int levelCheck(int argc, char** argv) {
         banks.push_back(searchBank(file, source));
         for (const std::string& f : depthFaults(banks.back())) fault(f);
     }
-    if (a.out && !writeTable(a.out, banks)) return 1;
+    if ((a.out || a.rows) && !writeResults(a, banks)) return 1;
     return failed == 0 ? 0 : 1;
 }
 
-// "level search LANES SRC.toml... [--out FILE]": the table of every placement of every level.
+// "level search LANES SRC.toml... [--out FILE] [--rows FILE]": the table of every placement of
+// every level.
 int levelSearch(int argc, char** argv) {
     PlayArguments a;
     if (!parsePlayArguments(argc, argv, false, &a)) return levelUsage();
@@ -173,5 +182,25 @@ int levelSearch(int argc, char** argv) {
         if (!readBankSource(file, &source)) return 1;
         banks.push_back(searchBank(file, source));
     }
-    return writeTable(a.out, banks) ? 0 : 1;
+    return writeResults(a, banks) ? 0 : 1;
+}
+
+// "level table ROWS... [--out FILE]": the table of banks searched apart, from their rows.
+int levelTable(int argc, char** argv) {
+    const char* out = nullptr;
+    std::vector<BankDepth> banks;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+            out = argv[++i];
+            continue;
+        }
+        std::vector<uint8_t> bytes;
+        if (argv[i][0] == '-') return levelUsage();
+        if (!readFileBytes(argv[i], &bytes) || !parseDepthRows(std::string(bytes.begin(), bytes.end()), &banks)) {
+            std::fprintf(stderr, "level table: %s: not the rows of a search\n", argv[i]);
+            return 1;
+        }
+    }
+    if (banks.empty()) return levelUsage();
+    return writeText(out, depthTable(banks)) ? 0 : 1;
 }

@@ -8,7 +8,9 @@ tool="$1"; lanes="$2"; fixtures="$3"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 table=$(mktemp)
-trap 'rm -f "$table"' EXIT
+rows=$(mktemp)
+joined=$(mktemp)
+trap 'rm -f "$table" "$rows" "$joined"' EXIT
 out=$("$tool" check "$lanes" "$fixtures" --out "$table" 2>&1)
 [ $? = 1 ] || fail "check passed the fixtures"
 grep -q "level 1: the stored solution is not the only winning placement (2 win in left drive, 2 in right drive)" <<<"$out" ||
@@ -20,6 +22,11 @@ grep -q "^    3            7       1/1" "$table" || fail "no table line for leve
 grep -q "Joined Streams *empty,zip$" "$table" || fail "no mechanics in the table"
 grep -q "9 of 11 levels use a mechanic; empty 2, spare 2, loop 1, zip 2, twoside 1, sendrecv 1, tile16 1" "$table" ||
   fail "no count of the mechanics"
+# Banks checked apart make one table from their rows, as the data build makes it.
+"$tool" check "$lanes" "$fixtures" --rows "$rows" >/dev/null 2>&1
+"$tool" table "$rows" --out "$joined" || fail "table refused the rows"
+cmp -s "$table" "$joined" || fail "the table from the rows differs"
+"$tool" table "$fixtures" >/dev/null 2>&1 && fail "table took a bank for rows"
 # --solutions runs the stored solutions alone: each wins, but the rings win without an arrow.
 solutions=$("$tool" check --solutions "$lanes" "$fixtures" 2>&1)
 grep -q "does not win" <<<"$solutions" && fail "a stored solution does not win"
