@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../art/colour_vision.h"
@@ -244,48 +245,49 @@ int colouredPixels(const Picture& with, const Picture& without, const PortPlace&
 }
 }  // namespace
 
-TEST_F(BoardPictureTest, CarPortsShowTheirOrdersAtEveryMomentOfTheLightCycle) {
+// One case per drive side and board of car-ports, so that they run side by side.
+class CarPortPictureTest : public BoardPictureTest, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
+
+TEST_P(CarPortPictureTest, CarPortsShowTheirOrdersAtEveryMomentOfTheLightCycle) {
+    const auto [left, board] = GetParam();
     BoardArt art;
     ASSERT_TRUE(loadGameArt(&art)) << CORVANEL_GAME_ARCHIVE;
     constexpr int kLeastColoured = 400;
     int least = 1 << 30;
-    for (bool left : {true, false}) {
-        gDriveOnLeft = left;
-        for (int board = 0; board < 3; ++board) {
-            const std::vector<PortPlace> places = portPlaces(board);
-            BoardScene bare;
-            addPorts(bare.level, places, false);
-            const Picture without = drawScene(bare, art);
-            BoardScene scene;
-            addPorts(scene.level, places, true);
-            // Each lamp phase, through the period: the leading lamp fades in, the following one
-            // goes out at three quarters.
-            for (int phase = 0; phase < 3; ++phase)
-                for (int timer : {0, 150, 225, 299}) {
-                    for (int i = 0; i < scene.level.carPortCount; ++i) {
-                        CarPort& port = *scene.level.carPorts[i];
-                        port.lightPhase = uint8_t(phase);
-                        port.indicatorPhase = uint8_t(2 - phase);
-                        port.lightTimerMs = timer;
-                    }
-                    const Picture with = drawScene(scene, art);
-                    if (phase == 0 && timer == 150)
-                        writePng(std::string(CORVANEL_ART_DIR) + "/car-ports-" + (left ? "left-" : "right-") +
-                                     std::to_string(board) + ".png",
-                                 with, kWidth, kHeight);
-                    for (const PortPlace& p : places) {
-                        const int n = colouredPixels(with, without, p);
-                        least = std::min(least, n);
-                        EXPECT_GE(n, kLeastColoured) << (left ? "left" : "right") << " facing " << p.direction
-                                                     << (p.sends ? " sending " : " receiving ") << p.colour
-                                                     << ", phase " << phase << " at " << timer << " ms";
-                    }
-                }
+    gDriveOnLeft = left;
+    const std::vector<PortPlace> places = portPlaces(board);
+    BoardScene bare;
+    addPorts(bare.level, places, false);
+    const Picture without = drawScene(bare, art);
+    BoardScene scene;
+    addPorts(scene.level, places, true);
+    // Each lamp phase, through the period: the leading lamp fades in, the following one
+    // goes out at three quarters.
+    for (int phase = 0; phase < 3; ++phase)
+        for (int timer : {0, 150, 225, 299}) {
+            for (int i = 0; i < scene.level.carPortCount; ++i) {
+                CarPort& port = *scene.level.carPorts[i];
+                port.lightPhase = uint8_t(phase);
+                port.indicatorPhase = uint8_t(2 - phase);
+                port.lightTimerMs = timer;
+            }
+            const Picture with = drawScene(scene, art);
+            if (phase == 0 && timer == 150)
+                writePng(std::string(CORVANEL_ART_DIR) + "/car-ports-" + (left ? "left-" : "right-") +
+                             std::to_string(board) + ".png",
+                         with, kWidth, kHeight);
+            for (const PortPlace& p : places) {
+                const int n = colouredPixels(with, without, p);
+                least = std::min(least, n);
+                EXPECT_GE(n, kLeastColoured) << (left ? "left" : "right") << " facing " << p.direction
+                                             << (p.sends ? " sending " : " receiving ") << p.colour
+                                             << ", phase " << phase << " at " << timer << " ms";
+            }
         }
-    }
     RecordProperty("least_coloured_pixels", least);
     std::printf("fewest pixels showing a car-port's order: %d\n", least);
 }
+INSTANTIATE_TEST_SUITE_P(BoardPictureTest, CarPortPictureTest, ::testing::Combine(::testing::Bool(), ::testing::Range(0, 3)));
 
 TEST_F(BoardPictureTest, SampleLevelMatchesItsPictureInBothDriveSides) {
     const bool update = std::getenv("CORVANEL_UPDATE_PICTURES") != nullptr;

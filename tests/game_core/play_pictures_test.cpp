@@ -128,20 +128,28 @@ TEST_F(PlayPictures, TheFirstLevelOfEachSceneryWithItsBackdrop) {
     }
 }
 
-TEST_F(PlayPictures, EveryTutorialBubbleWhereItRests) {
+// The bubbles are shared out among three cases, which run side by side.
+class TutorialBubblePictures : public PlayPictures, public ::testing::WithParamInterface<int> {};
+constexpr int kBubbleShares = 3;
+
+TEST_P(TutorialBubblePictures, EveryTutorialBubbleWhereItRests) {
     startLevel(PlayContext::CareerLevel, gBuiltInBanks[1], 0);  // a level without a tutorial of its own
     constexpr int kFirstBubble = GuiName::TutorialWelcomeBubble, kLastBubble = GuiName::TimedTutorialBonusCarBubble;
-    for (int tree = kFirstBubble; tree <= kLastBubble; ++tree) {
-        if (!gGuiResources->findElement(tree)) continue;
+    int shown = 0;
+    for (int tree = kFirstBubble, found = 0; tree <= kLastBubble; ++tree) {
+        if (!gGuiResources->findElement(tree) || found++ % kBubbleShares != GetParam()) continue;
         game().showTutorialBubble(tree);
         // The bubbles that carry a picture of each drive side show the one in force.
         for (auto [left, right] : {std::pair{2017, 2022}, {2105, 2141}, {2317, 2352}, {2652, 2661}})
             game().showDriveSidePicture(left, right);
         runner.runFor(100);
         EXPECT_GT(picture("bubble-" + std::to_string(tree)), 100u) << tree;
+        ++shown;
     }
+    EXPECT_GT(shown, 0);
     game().hideTutorialBubble();
 }
+INSTANTIATE_TEST_SUITE_P(PlayPictures, TutorialBubblePictures, ::testing::Range(0, kBubbleShares));
 
 TEST_F(PlayPictures, TheEditorWithTheSprayShopToolInHand) {
     startLevel(PlayContext::BankLevel, gBuiltInBanks[0], 0, true);

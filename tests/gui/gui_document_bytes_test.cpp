@@ -526,24 +526,32 @@ TEST(GuiDocumentBytes, MalformedBytesAreRefusedNamingTheOffset) {
 }
 
 // Whatever a cut or a flipped byte makes of the data, the decoder never reads out of bounds,
-// and what it accepts writes back to the very same bytes.
-TEST(GuiDocumentBytes, AnySpoiltByteIsRefusedOrWrittenBackExactly) {
+// and what it accepts writes back to the very same bytes. One case cuts at every length, each
+// other flips the same bits in every byte, so that they run side by side.
+class GuiDocumentSpoiltBytes : public ::testing::TestWithParam<uint8_t> {};  // the bits flipped; 0 cuts
+
+TEST_P(GuiDocumentSpoiltBytes, AreRefusedOrWrittenBackExactly) {
     const std::vector<uint8_t> good = writeGuiDocument(everyRecordDocument());
     GuiDocument doc;
     std::string error;
-    for (size_t n = 0; n < good.size(); ++n)
-        ASSERT_FALSE(readGuiDocument(good.data(), n, &doc, &error)) << "cut at " << n;
-    for (size_t i = 0; i < good.size(); ++i)
-        for (uint8_t flip : {0x01, 0x10, 0x80, 0xFF}) {
-            std::vector<uint8_t> bytes = good;
-            bytes[i] ^= flip;
-            // A fresh copy on the heap, so that the sanitizer sees any read past its end.
-            std::vector<uint8_t> exact(bytes.begin(), bytes.end());
-            if (readGuiDocument(exact.data(), exact.size(), &doc, &error)) {
-                ASSERT_EQ(writeGuiDocument(doc), bytes) << "byte " << i << " ^ " << int(flip);
-            }
+    const uint8_t flip = GetParam();
+    // Each spoilt copy is a fresh one on the heap, so that the sanitizer sees any read past its end.
+    if (flip == 0) {
+        for (size_t n = 0; n < good.size(); ++n) {
+            const std::vector<uint8_t> cut(good.begin(), good.begin() + std::ptrdiff_t(n));
+            ASSERT_FALSE(readGuiDocument(cut.data(), cut.size(), &doc, &error)) << "cut at " << n;
         }
+        return;
+    }
+    for (size_t i = 0; i < good.size(); ++i) {
+        std::vector<uint8_t> bytes = good;
+        bytes[i] ^= flip;
+        if (readGuiDocument(bytes.data(), bytes.size(), &doc, &error)) {
+            ASSERT_EQ(writeGuiDocument(doc), bytes) << "byte " << i << " ^ " << int(flip);
+        }
+    }
 }
+INSTANTIATE_TEST_SUITE_P(GuiDocumentBytes, GuiDocumentSpoiltBytes, ::testing::Values(0x00, 0x01, 0x10, 0x80, 0xFF));
 
 TEST(GuiDocumentCheck, EveryBrokenRuleIsReportedWithItsPlace) {
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -758,15 +758,20 @@ TEST_F(GuiSourceTextTest, ReadsAFileWithItsIncludes) {
     EXPECT_EQ(errors.back().rfind((dir / "absent.gui").string() + ":", 0), 0u);
 }
 
-// Cut anywhere, a valid source is read or refused, never more.
-TEST_F(GuiSourceTextTest, EveryPrefixOfASourceIsReadOrRefusedCleanly) {
+// Cut anywhere, a valid source is read or refused, never more. The cuts are shared out
+// among four cases, which run side by side.
+class GuiSourcePrefixTest : public GuiSourceTextTest, public ::testing::WithParamInterface<int> {};
+constexpr int kPrefixShares = 4;
+
+TEST_P(GuiSourcePrefixTest, EveryPrefixOfASourceIsReadOrRefusedCleanly) {
     const std::string source = kFullSource;
-    for (size_t n = 0; n <= source.size(); ++n) {
+    for (size_t n = size_t(GetParam()); n <= source.size(); n += kPrefixShares) {
         GuiDocument doc;
         std::vector<std::string> errors;
         const bool ok = parse(source.substr(0, n), &doc, &errors);
         EXPECT_EQ(ok, errors.empty()) << n;
     }
 }
+INSTANTIATE_TEST_SUITE_P(GuiSourceTextTest, GuiSourcePrefixTest, ::testing::Range(0, kPrefixShares));
 
 }  // namespace
