@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # A new player's first minutes in the real program under Wine, on a private Xvfb screen,
-# driven by xdotool with the clicks of play_through_points.txt: the career, the first level
-# (its tutorial bubbles read) solved with the mouse and won, the next level, out of it by the
-# pause menu, back to the main menu; then a timed game from the timed menu (its tutorial
-# turned off), a colour chosen on the panel and an arrow clicked onto a junction, out of it by
-# the pause menu, back to the main menu, quit; the win is then in the stored progress. Each
-# screen is kept as build/win64/play_through_<n>_<screen>.png and must be drawn (many colours)
-# and differ from the screen before it.
-# Usage: play_through_under_wine.sh ROOT GAME_DIR
+# driven by xdotool with the clicks of play_through_points.txt, in one of two runs:
+# career: the first level (its tutorial bubbles read) solved with the mouse and won, the next
+#   level, out of it by the pause menu, back to the main menu, quit; the win is then in the
+#   stored progress;
+# timed: a timed game from the timed menu (its tutorial turned off), a colour chosen on the
+#   panel and an arrow clicked onto a junction, out of it by the pause menu, back to the main
+#   menu, quit.
+# Each screen is kept as build/win64/play_through_<run>_<n>_<screen>.png and must be drawn
+# (many colours) and differ from the screen before it.
+# Usage: play_through_under_wine.sh ROOT GAME_DIR career|timed
 set -uo pipefail
-ROOT="$1"; GAME_DIR="$2"
+ROOT="$1"; GAME_DIR="$2"; RUN="${3:-}"
+case "$RUN" in career | timed) ;; *) echo "usage: $0 ROOT GAME_DIR career|timed" >&2; exit 2 ;; esac
 source "$ROOT/scripts/lib.sh"
 export WINEPREFIX="$ROOT/build/win64/play-wineprefix"
 WINE_RUN="$ROOT/scripts/wine-run"
@@ -119,7 +122,7 @@ click_changes() { # step w h what
 
 # Which window has the keyboard focus, and which windows are on the screen, each time either
 # changes: when the game loses the focus it pauses, and this says what took it.
-FOCUS_LOG="$OUT/play_through_focus.log"
+FOCUS_LOG="$OUT/play_through_${RUN}_focus.log"
 watch_focus() {
   local last="" now
   while :; do
@@ -137,7 +140,7 @@ SHOT=0
 PREVIOUS=""
 expect_screen() { # name
   SHOT=$((SHOT + 1))
-  local file="$OUT/play_through_${SHOT}_$1.png"
+  local file="$OUT/play_through_${RUN}_${SHOT}_$1.png"
   import -window root -crop "640x480+$CLIENT_X+$CLIENT_Y" +repage "$file"
   local colours; colours="$($CONVERT "$file" -format '%k' info:)"
   [ "$colours" -gt 200 ] || fail "$1: the screen shows $colours colours ($file)"
@@ -158,7 +161,7 @@ start_display 1024x768x24 || exit 1
 init_wine_prefix
 timeout 60 "$WINE_RUN" reg delete "$KEY" /f >/dev/null 2>&1  # a new player: no progress
 # What the program and Wine say (a crash's backtrace among it) is kept beside the screenshots.
-PROGRAM_LOG="$OUT/play_through_program.log"
+PROGRAM_LOG="$OUT/play_through_${RUN}_program.log"
 (cd "$GAME_DIR" && WINEDEBUG=-all,err+seh exec timeout 170 "$WINE_RUN" "$GAME_DIR/CorvanelOstrel.exe" >"$PROGRAM_LOG" 2>&1) &
 GAME_PID=$!
 watch_focus >"$FOCUS_LOG" 2>&1 &
@@ -167,39 +170,44 @@ locate_window
 sleep 6  # the front end opens and its menu comes in
 expect_screen main_menu
 
-click_step career; sleep 2.5
-expect_screen level_select
-click_step play; sleep 5  # the front end closes, the level opens, its title passes
-click_step first_bubble; sleep 1.5  # the first bank's tutorial: read, and on
-click_step second_bubble; sleep 1.5
-place_arrow_on first_tile
-expect_screen first_level_planned
-click_step go; wait_for_popup  # the cars drive to their car-ports
-expect_screen first_level_won
-click_step next; sleep 8  # the level closes, the next one is loaded and opens
-expect_screen second_level
-click_step pause; sleep 1.5
-expect_screen pause_menu
-click_step exit_level; sleep 4
-expect_screen level_select_again
-click_step back; sleep 2.5
-expect_screen main_menu_again
-
-click_step timed; sleep 2.5
-expect_screen timed_menu
-click_step tutorial_toggle; sleep 0.5
-click_step timed_start; sleep 7  # the menu leaves, the first timed level opens, its banner passes
-expect_screen timed_level
-# The second swatch takes the frame from the first (the pointer over the board chose that).
-click_changes timed_swatch 80 34 "the colour panel"
-click_changes timed_junction 64 48 "the junction"
-keep_screen timed_arrow_placed
-click_step timed_pause; sleep 1.5
-expect_screen timed_pause_menu
-click_step exit_level; sleep 5
-expect_screen timed_menu_again
-click_step timed_back; sleep 2.5
-expect_screen main_menu_last
+case "$RUN" in
+career)
+  click_step career; sleep 2.5
+  expect_screen level_select
+  click_step play; sleep 5  # the front end closes, the level opens, its title passes
+  click_step first_bubble; sleep 1.5  # the first bank's tutorial: read, and on
+  click_step second_bubble; sleep 1.5
+  place_arrow_on first_tile
+  expect_screen first_level_planned
+  click_step go; wait_for_popup  # the cars drive to their car-ports
+  expect_screen first_level_won
+  click_step next; sleep 8  # the level closes, the next one is loaded and opens
+  expect_screen second_level
+  click_step pause; sleep 1.5
+  expect_screen pause_menu
+  click_step exit_level; sleep 4
+  expect_screen level_select_again
+  click_step back; sleep 2.5
+  expect_screen main_menu_again
+  ;;
+timed)
+  click_step timed; sleep 2.5
+  expect_screen timed_menu
+  click_step tutorial_toggle; sleep 0.5
+  click_step timed_start; sleep 7  # the menu leaves, the first timed level opens, its banner passes
+  expect_screen timed_level
+  # The second swatch takes the frame from the first (the pointer over the board chose that).
+  click_changes timed_swatch 80 34 "the colour panel"
+  click_changes timed_junction 64 48 "the junction"
+  keep_screen timed_arrow_placed
+  click_step timed_pause; sleep 1.5
+  expect_screen timed_pause_menu
+  click_step exit_level; sleep 5
+  expect_screen timed_menu_again
+  click_step timed_back; sleep 2.5
+  expect_screen main_menu_last
+  ;;
+esac
 
 click_step quit
 for _ in $(seq 1 20); do
@@ -211,12 +219,14 @@ GAME_PID=""
 
 # The win is in the progress list the program keeps (a level's number in four bytes; an
 # empty list holds a zero).
-progress="$(timeout 60 "$WINE_RUN" reg query "$KEY" /v data 2>/dev/null | tr -d '\r' | awk '$1 == "data" { print $3 }')"
-won="$(fold -w 8 <<<"$progress" | grep -cv '^00000000$')"
-[ "$won" -ge 1 ] || fail "the progress list holds '$progress': no level won"
+if [ "$RUN" = career ]; then
+  progress="$(timeout 60 "$WINE_RUN" reg query "$KEY" /v data 2>/dev/null | tr -d '\r' | awk '$1 == "data" { print $3 }')"
+  won="$(fold -w 8 <<<"$progress" | grep -cv '^00000000$')"
+  [ "$won" -ge 1 ] || fail "the progress list holds '$progress': no level won"
+fi
 
-if [ "$failures" -eq 0 ]; then echo "play-through under wine: passed"; exit 0; fi
-echo "play-through under wine: $failures failures; the focus and the windows shown ($FOCUS_LOG):"
+if [ "$failures" -eq 0 ]; then echo "play-through under wine ($RUN): passed"; exit 0; fi
+echo "play-through under wine ($RUN): $failures failures; the focus and the windows shown ($FOCUS_LOG):"
 cat "$FOCUS_LOG"
 echo "the program's last words ($PROGRAM_LOG):"
 tail -n 60 "$PROGRAM_LOG"
