@@ -43,8 +43,10 @@ struct Car {
 private:
     void deliver(struct CarPort& port);
     void repaint(struct SprayShop& shop);
+    void meetObjectOnTheWayFrom(IntPoint from);
     void planAtCentre();
     void waitForCell();
+    void replanAfterLongWait();
 };
 
 inline constexpr int kCarPoolSize = 256;
@@ -58,6 +60,11 @@ extern int32_t gCarsByColour[kCarColourSlots];
 extern int32_t gBonusCarCount;
 extern int32_t gBlockedCarCount;
 extern int32_t gDefaultCarSpeed;
+
+// Every car one tick, the next car taken before the step (a car that leaves goes back to the
+// free list). Oldest first: true when a car moved or left the board.
+bool stepCarsOldestFirst(int dtMs);
+void stepCarsNewestFirst(int dtMs);  // the timed mode's order
 
 void allocateCarPool();
 Car* spawnCar(int colour);  // null when all cars are in use

@@ -1,4 +1,6 @@
 // One tick of one car: waiting, moving, arriving at car-ports and spray-shops, planning ahead.
+#include <bit>
+
 #include "core/crt_random.h"
 #include "model/board.h"
 #include "model/car.h"
@@ -24,16 +26,19 @@ unsigned nearHeadingBits(int h, bool wide) {
     return bits;
 }
 
+// The headings of mask's bits, lowest first.
 int collectHeadings(unsigned mask, int* candidates) {
     int count = 0;
-    for (int h = 0; h < 8; ++h)
-        if (mask & (1u << h)) candidates[count++] = h;
+    for (mask &= 0xFFu; mask; mask &= mask - 1) candidates[count++] = std::countr_zero(mask);
     return count;
 }
 
-// A cell the car may drive into: in the grid, with a lane, and held by nobody else.
+// A cell the car may drive into: in the grid, held by nobody else, and with a lane. A waiting
+// car mostly finds its cell held, so that is asked first.
 bool cellFreeFor(const Car* car, int cell) {
-    return cell >= 0 && gLaneMap[cell] != 0 && (!gCarGrid[cell] || gCarGrid[cell] == car);
+    if (cell < 0) return false;
+    const Car* holder = gCarGrid[cell];
+    return (!holder || holder == car) && gLaneMap[cell] != 0;
 }
 
 bool ownsGroupCount(const CarPort& member, const CarPort& port) {
@@ -41,6 +46,31 @@ bool ownsGroupCount(const CarPort& member, const CarPort& port) {
 }
 
 }  // namespace
+
+// A car that still waits for its cell: its animation runs on, and after a long wait (the
+// timed mode counts it) the car looks for another way.
+void Car::waitForCell() {
+    waitTicks = gTimedMode ? waitTicks + 1 : 1;
+    ++gBlockedCarCount;
+    if (motionPhase != 0) motionPhase = nextPhase(motionPhase);
+    idlePhase = nextPhase(idlePhase);
+    if (waitTicks > kReplanAfterTicks && heldCell >= 0) replanAfterLongWait();
+}
+
+// The object of the cell the car came from takes it (a car-port) or repaints it (a spray-shop).
+void Car::meetObjectOnTheWayFrom(IntPoint from) {
+    const int c0 = (from.x - 8) >> 4;
+    const int r0 = (from.y - 8) >> 4;
+    if (!laneCellInGrid(c0, r0)) return;
+    LevelObjectHeader* object = gObjectGrid[(r0 >> 2) * kBoardColumns + (c0 >> 2)];
+    if (!object) return;
+    if (object->kind == ObjectKind::CarPort) {
+        CarPort& port = static_cast<CarPort&>(*object);
+        if (position == port.arrivalPoint) deliver(port);
+    } else if (object->kind == ObjectKind::SprayShop) {
+        repaint(static_cast<SprayShop&>(*object));
+    }
+}
 
 bool Car::step(int dtMs) {
     if (!active) return true;
@@ -52,38 +82,26 @@ bool Car::step(int dtMs) {
     if (countdownMs > 0) countdownMs -= dtMs;
 
     if (blocked) {
-        if (cellFreeFor(this, targetCell)) {
-            blocked = 0;
-            occupy(targetCell);
-        } else {
-            waitTicks = gTimedMode ? waitTicks + 1 : 1;
-            ++gBlockedCarCount;
+        if (!cellFreeFor(this, targetCell)) {
+            waitForCell();
+            return true;
         }
-    }
-    if (blocked) {
-        waitForCell();
-        return true;
+        blocked = 0;
+        occupy(targetCell);
     }
 
-    const int c0 = column();
-    const int r0 = row();
+    const IntPoint from = position;
     int s = speed;
-    if (s > 1 && ((position.x & (s - 1)) || (position.y & (s - 1)))) s = 1;
+    if (s > 1 && ((from.x | from.y) & (s - 1))) s = 1;
     if (isHeading(heading)) {
         position.x += s * kHeadingDeltaColumn[heading];
         position.y += s * kHeadingDeltaRow[heading];
     }
     const bool leftBoard = position.x < -16 || position.y < -16 || position.x >= kBoardUnitsWide ||
                            position.y >= kBoardUnitsHigh;
-    if (!leftBoard && laneCellInGrid(c0, r0)) {
-        LevelObjectHeader* object = gObjectGrid[(r0 >> 2) * kBoardColumns + (c0 >> 2)];
-        if (object && object->kind == ObjectKind::CarPort) {
-            CarPort& port = static_cast<CarPort&>(*object);
-            if (position == port.arrivalPoint) deliver(port);
-        } else if (object && object->kind == ObjectKind::SprayShop) {
-            repaint(static_cast<SprayShop&>(*object));
-        }
-    }
+    // Car-ports take cars and spray-shops repaint them only at points on the 8-unit grid (cell
+    // centres, and the tile corner of a port without direction), so a car between them meets none.
+    if (!leftBoard && ((position.x | position.y) & 7) == 0) meetObjectOnTheWayFrom(from);
     if (leftBoard || !active) {
         vacate();
         targetCell = heldCell = previousHeldCell = -1;
@@ -94,6 +112,26 @@ bool Car::step(int dtMs) {
     motionPhase = nextPhase(motionPhase);
     if ((position.x & 15) == 8 && (position.y & 15) == 8) planAtCentre();
     return true;
+}
+
+bool stepCarsOldestFirst(int dtMs) {
+    bool moved = false;
+    for (Car* car = gOldestCar; car;) {
+        Car* newer = car->previous;
+        const IntPoint before = car->position;
+        const bool kept = car->step(dtMs);
+        if (!kept || !(car->position == before)) moved = true;
+        car = newer;
+    }
+    return moved;
+}
+
+void stepCarsNewestFirst(int dtMs) {
+    for (Car* car = gActiveCars; car;) {
+        Car* older = car->next;
+        car->step(dtMs);
+        car = older;
+    }
 }
 
 void Car::deliver(CarPort& port) {
@@ -197,10 +235,7 @@ void Car::planAtCentre() {
     }
 }
 
-void Car::waitForCell() {
-    if (motionPhase != 0) motionPhase = nextPhase(motionPhase);
-    idlePhase = nextPhase(idlePhase);
-    if (waitTicks <= kReplanAfterTicks || heldCell < 0) return;
+void Car::replanAfterLongWait() {
     const int remembered = heldCell;
     vacate();
     const int p = previousHeading;

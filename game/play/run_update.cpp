@@ -30,20 +30,6 @@ constexpr int kTutorialBankCompletedStep = 71;
 
 int shakeJitter() { return static_cast<int>(8.0f - float(crtRand()) / 32768.0f * 16.0f); }
 
-// Steps every car from the oldest to the newest; true when one moved or left the board. The
-// next car is taken before the step, since a car that leaves goes back to the free list.
-bool stepCars(int ms) {
-    bool moved = false;
-    for (Car* car = gOldestCar; car;) {
-        Car* newer = car->previous;
-        const IntPoint before = car->position;
-        const bool kept = car->step(ms);
-        if (!kept || !(car->position == before)) moved = true;
-        car = newer;
-    }
-    return moved;
-}
-
 // The career bank's place among the built-in banks (the completion texts go by it).
 int builtInBankIndex(const LevelBank* bank) {
     for (int b = 0; b < gBuiltInBankCount && b < kBankCompletionTextCount; ++b)
@@ -68,7 +54,7 @@ void Game::updateRun(int ms) {
     for (int i = 0; i < gSprayShopCount; ++i) gSprayShops[i]->tick(ms);
     if (runResult != 0) return;
 
-    const bool moved = stepCars(ms);
+    const bool moved = stepCarsOldestFirst(ms);
     if (gActiveCars && !moved) {
         if (gGridlockTimer < kGridlockMs) {
             gGridlockTimer += ms;

@@ -162,16 +162,21 @@ void Game::runTimedGameStep(int ms) {
 
     if (gTutorialStep == 0) {
         resetBlockedCount();
-        for (Car* car = gActiveCars; car;) {
-            Car* older = car->next;
-            if (gInTimedTutorial && car->bonus && !gTimedTutorialFlags[kBonusCarSeenFlag]) {
-                gTimedTutorialFlags[kBonusCarSeenFlag] = true;
-                transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedTutorialBonusCar));
-                showTutorialBubble(GuiName::TimedTutorialBonusCarBubble);
-                gTutorialStep = kTutorialBonusCarStep;
+        if (gInTimedTutorial && !gTimedTutorialFlags[kBonusCarSeenFlag]) {
+            // The tutorial's first bonus car on the board opens its bubble.
+            for (Car* car = gActiveCars; car;) {
+                Car* older = car->next;
+                if (gInTimedTutorial && car->bonus && !gTimedTutorialFlags[kBonusCarSeenFlag]) {
+                    gTimedTutorialFlags[kBonusCarSeenFlag] = true;
+                    transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedTutorialBonusCar));
+                    showTutorialBubble(GuiName::TimedTutorialBonusCarBubble);
+                    gTutorialStep = kTutorialBonusCarStep;
+                }
+                car->step(ms);
+                car = older;
             }
-            car->step(ms);
-            car = older;
+        } else {
+            stepCarsNewestFirst(ms);
         }
         measureTimedCongestion(ms);
     }
