@@ -31,6 +31,10 @@
 namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
+// A fixed number of measured updates: the busy level's car-ports send about 1.5 cars an update
+// in fast-forward, so a run as long as the benchmark would choose for a fast update delivers
+// all their cars and is won.
+constexpr int kMeasuredUpdates = 50000;
 
 // One whole frame of the game, finished before the clock reads it.
 void renderFrame(OpenGLRenderer& gl, Game& game) {
@@ -65,8 +69,10 @@ void BM_PuzzleUpdateOfTheBusyLevel(benchmark::State& state, bool fast) {
     if (!runner.start()) return state.SkipWithError(runner.startError().c_str());
     measureUpdates(state, runner, runBusyPuzzle(runner, bank, static_cast<int>(state.range(0)), fast));
 }
-BENCHMARK_CAPTURE(BM_PuzzleUpdateOfTheBusyLevel, normal, false)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PuzzleUpdateOfTheBusyLevel, fast, true)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PuzzleUpdateOfTheBusyLevel, normal, false)
+    ->RangeMultiplier(2)->Range(32, 256)->Iterations(kMeasuredUpdates)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PuzzleUpdateOfTheBusyLevel, fast, true)
+    ->RangeMultiplier(2)->Range(32, 256)->Iterations(kMeasuredUpdates)->Unit(benchmark::kMicrosecond);
 
 void BM_TimedUpdateWithEveryRequestActive(benchmark::State& state) {
     HeadlessGame runner(CORVANEL_GAME_FOLDER);
@@ -74,7 +80,8 @@ void BM_TimedUpdateWithEveryRequestActive(benchmark::State& state) {
     TimedLevelSwap swap;
     measureUpdates(state, runner, runBusyTimed(runner, static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_TimedUpdateWithEveryRequestActive)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimedUpdateWithEveryRequestActive)
+    ->RangeMultiplier(2)->Range(32, 256)->Iterations(kMeasuredUpdates)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOfTheBusyLevelOnOpenGL(benchmark::State& state) {
     OpenGLRenderer gl(kWidth, kHeight, std::make_unique<OsMesaContext>(kWidth, kHeight));
