@@ -126,6 +126,7 @@ void GuiElement::update(int ms) {
         absoluteY = rect.y;
     }
 
+    if (!firstChild) return;
     SiblingCursor cursor{firstChild, gSiblingCursors};
     gSiblingCursors = &cursor;
     while (GuiElement* child = cursor.next) {

@@ -5,6 +5,7 @@
 
 #include "game/gui_names.h"
 #include "gui/gui_lookup.h"
+#include "gui/image_element.h"
 #include "gui/scaling_group_element.h"
 #include "gui/text_element.h"
 #include "gui/wobble_text_element.h"
@@ -100,7 +101,10 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.element(FirstRatingPip, &firstPip);
     f.siblings(firstPip, FirstRatingPip, e.ratingPips, kHudRatingPips);
     f.element(TimedScorePanel, &e.timedScorePanel);
-    for (int i = 0; i < kTimedColourButtons; ++i) f.element(FirstTimedColourButton + i, &e.timedColourButtons[i]);
+    for (int i = 0; i < kTimedColourButtons; ++i) {
+        f.element(FirstTimedColourButton + i, &e.timedColourButtons[i]);
+        e.timedColourSwatches[i] = dynamic_cast<ImageElement*>(e.timedColourButtons[i]);
+    }
     f.text(TimedLevelCaption, &e.timedLevelCaption);
     f.text(TimedDifficultyCaption, &e.timedDifficultyCaption);
     f.element(BankInfoPanel, &e.bankInfoPanel);

@@ -6,6 +6,7 @@
 class CounterElement;
 class GuiElement;
 class GuiLookup;
+class ImageElement;
 class ScalingGroupElement;
 class TextElement;
 
@@ -65,6 +66,7 @@ struct GameElements {
     GuiElement* ratingPips[kHudRatingPips] = {};
     GuiElement* timedScorePanel = nullptr;
     GuiElement* timedColourButtons[kTimedColourButtons] = {};
+    ImageElement* timedColourSwatches[kTimedColourButtons] = {};  // the same buttons as images; null where not
     TextElement* timedLevelCaption = nullptr;
     TextElement* timedDifficultyCaption = nullptr;
     GuiElement* bankInfoPanel = nullptr;

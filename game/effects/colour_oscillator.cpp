@@ -3,13 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/crt_random.h"
 
 namespace {
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-
 int channelByte(float v) { return std::clamp(static_cast<int>(v), 0, 255); }
 }  // namespace
 
@@ -17,22 +14,15 @@ void ColourOscillator::init(const float a[3], const float b[3], const float peri
     for (int k = 0; k < 3; ++k) {
         centre[k] = (a[k] + b[k]) / 2.0f;
         amplitude[k] = a[k] - centre[k];
-        speed[k] = kTwoPi / period[k];
+        speed[k] = kOscillatorTwoPi / period[k];
     }
-    for (float& p : phase) p = randomFloat(kTwoPi);
+    for (float& p : phase) p = randomFloat(kOscillatorTwoPi);
 }
 
 void ColourOscillator::initColours(ArgbColour a, ArgbColour b, const float period[3]) {
     const float from[3] = {float((a >> 16) & 0xFF), float((a >> 8) & 0xFF), float(a & 0xFF)};
     const float to[3] = {float((b >> 16) & 0xFF), float((b >> 8) & 0xFF), float(b & 0xFF)};
     init(from, to, period);
-}
-
-void ColourOscillator::update(float seconds) {
-    for (int k = 0; k < 3; ++k) {
-        phase[k] += seconds * speed[k];
-        if (phase[k] > kTwoPi) phase[k] -= kTwoPi;
-    }
 }
 
 float ColourOscillator::value(int k) const { return centre[k] + amplitude[k] * std::sin(phase[k]); }

@@ -2,7 +2,11 @@
 // and blue, or a node's position and scale.
 #pragma once
 
+#include <numbers>
+
 #include "render/render_types.h"
+
+inline constexpr float kOscillatorTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 struct ColourOscillator {
     float centre[3] = {};
@@ -17,7 +21,12 @@ struct ColourOscillator {
     void initColours(ArgbColour a, ArgbColour b, const float period[3]);
     // Advances the phases; the values are worked out only when read, since most updates
     // draw nothing.
-    void update(float seconds);
+    void update(float seconds) {
+        for (int k = 0; k < 3; ++k) {
+            const float p = phase[k] + seconds * speed[k];
+            phase[k] = p > kOscillatorTwoPi ? p - kOscillatorTwoPi : p;
+        }
+    }
     // Channel k now: centre + amplitude * sin(phase).
     float value(int k) const;
     // The channels as red, green and blue bytes (truncated, kept within 0..255) under alpha.

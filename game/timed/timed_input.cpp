@@ -35,8 +35,6 @@ void show(GuiElement* e, bool visible) {
 
 bool sameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-ImageElement* swatchOf(GuiElement* button) { return dynamic_cast<ImageElement*>(button); }
-
 bool overElement(const GuiElement& e) {
     const float x = static_cast<float>(gInput->mouseX), y = static_cast<float>(gInput->mouseY);
     return e.hasFlags(ElementFlag::Visible) && x >= e.absoluteX && x < e.absoluteX + e.rect.w && y >= e.absoluteY &&
@@ -76,8 +74,8 @@ void Game::refreshColourPanel() {
             continue;
         }
         if (shown >= kTimedColourButtons) continue;
-        GuiElement* button = elements.timedColourButtons[shown++];
-        ImageElement* swatch = swatchOf(button);
+        GuiElement* button = elements.timedColourButtons[shown];
+        ImageElement* swatch = elements.timedColourSwatches[shown++];
         const Rect* rect = gGuiResources->rects.at(kFirstSwatchRect + c);
         if (swatch && rect) swatch->sourceRect = *rect;
         show(button, true);
@@ -119,12 +117,9 @@ void Game::drawColourSelection(Renderer& r) {
     if (gSelectedColour >= CarColour::Emergency) {
         button = colourCycler;
     } else if (const Rect* wanted = gGuiResources->rects.at(kFirstSwatchRect + gSelectedColour)) {
-        for (GuiElement* b : elements.timedColourButtons) {
-            const ImageElement* swatch = swatchOf(b);
-            if (swatch && sameRect(swatch->sourceRect, *wanted)) {
-                button = b;
-                break;
-            }
+        for (int i = 0; i < kTimedColourButtons && !button; ++i) {
+            const ImageElement* swatch = elements.timedColourSwatches[i];
+            if (swatch && sameRect(swatch->sourceRect, *wanted)) button = elements.timedColourButtons[i];
         }
     }
     if (!button) return;
