@@ -19,6 +19,7 @@
 #include "game/timed/timed_requests.h"
 #include "game/timed/timed_state.h"
 #include "game/widgets/gauge_needle_element.h"
+#include "game/widgets/widget_types.h"
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
@@ -218,10 +219,11 @@ void Game::updateTimedClock(int ms) {
     clockCounter->value = seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60;
 }
 
+// Asked on every update, so by its type code rather than a cast of each child.
 GaugeNeedleElement* Game::gaugeNeedle() const {
     GuiElement* host = elements.widgetHosts.gaugeNeedle;
     for (GuiElement* c = host ? host->firstChild : nullptr; c; c = c->nextSibling)
-        if (auto* needle = dynamic_cast<GaugeNeedleElement*>(c)) return needle;
+        if (c->typeCode() == GameElementType::GaugeNeedle) return static_cast<GaugeNeedleElement*>(c);
     return nullptr;
 }
 
