@@ -57,6 +57,14 @@ init_wine_prefix() {
   # nothing of anyone's.
   WINEPREFIX="$prefix" /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 || true
   timeout 60 "$ROOT/scripts/wine-run" cmd /c exit </dev/null >/dev/null 2>&1 || true
+  # The desktop's process (explorer) is started by the first program that needs a window,
+  # with that program's error output, and closes a second after the last program using the
+  # desktop ends: a later case starting it anew was held by it, passed, until a gap in the
+  # run let it close. So the desktop is opened here, holding nothing of anyone's, and kept
+  # open by a program that waits on a pipe of its own until the server is stopped.
+  local keep="$prefix/desktop-keeper"
+  [ -p "$keep" ] || mkfifo "$keep"
+  "$ROOT/scripts/wine-run" cmd /c "rundll32 user32.dll,GetDesktopWindow & set /p x=" <>"$keep" >/dev/null 2>&1 &
 }
 
 # The game folder: the program, its archive and usermaps, as a player has it.
