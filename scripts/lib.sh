@@ -61,10 +61,17 @@ init_wine_prefix() {
   # with that program's error output, and closes a second after the last program using the
   # desktop ends: a later case starting it anew was held by it, passed, until a gap in the
   # run let it close. So the desktop is opened here, holding nothing of anyone's, and kept
-  # open by a program that waits on a pipe of its own until the server is stopped.
+  # open by a program that waits on a pipe of its own until the server is stopped. It is
+  # waited for: a server stopped before it connected would be started anew by it, for good.
   local keep="$prefix/desktop-keeper"
   [ -p "$keep" ] || mkfifo "$keep"
-  "$ROOT/scripts/wine-run" cmd /c "rundll32 user32.dll,GetDesktopWindow & set /p x=" <>"$keep" >/dev/null 2>&1 &
+  rm -f "$keep.open"
+  "$ROOT/scripts/wine-run" cmd /c "rundll32 user32.dll,GetDesktopWindow & echo open & set /p x=" \
+    <>"$keep" >"$keep.open" 2>/dev/null &
+  for _ in $(seq 1 600); do
+    grep -q open "$keep.open" 2>/dev/null && break
+    sleep 0.1
+  done
 }
 
 # The game folder: the program, its archive and usermaps, as a player has it.
