@@ -5,6 +5,8 @@
 
 #include "model/board_types.h"
 
+struct CarPass;
+
 struct Car {
     uint8_t active = 0;          // on the board
     uint8_t blocked = 0;         // waits for the sub-cell ahead
@@ -45,8 +47,13 @@ private:
     void repaint(struct SprayShop& shop);
     void meetObjectOnTheWayFrom(IntPoint from);
     void planAtCentre();
-    void waitForCell();
+    template <bool Timed> bool advance(CarPass& pass);
+    template <bool Timed> void waitForCell();
     void replanAfterLongWait();
+    // Every car from first on, each taking the car that follows before its own tick.
+    template <bool Timed> static void stepInOrder(Car* first, Car* Car::*following, CarPass& pass);
+    friend bool stepCarsOldestFirst(int dtMs);
+    friend void stepCarsNewestFirst(int dtMs);
 };
 
 inline constexpr int kCarPoolSize = 256;

@@ -1,4 +1,6 @@
-// How a car holds sub-cells and picks headings: occupancy, arrows, straight-on, junction turns.
+// How a car holds sub-cells and picks headings: occupancy, arrows, straight-on, junction turns,
+// the plan at each sub-cell centre and the way out after a long wait.
+#include <bit>
 #include <cstdint>
 
 #include "core/crt_random.h"
@@ -8,7 +10,32 @@
 
 namespace {
 
+constexpr int kWideReplanAfterTicks = 1000;
+constexpr int kNoStraightAfterTicks = 100;
+
 bool laneAt(int cell) { return cell >= 0 && gLaneMap[cell] != 0; }
+
+// The heading bits of h and its neighbours (and their neighbours when wide); a car without
+// heading (-2) gets the neighbours 5 and 7 by the same arithmetic.
+unsigned nearHeadingBits(int h, bool wide) {
+    unsigned bits = headingBit(h) | 1u << ((h - 1) & 7) | 1u << ((h + 1) & 7);
+    if (wide) bits |= 1u << ((h - 2) & 7) | 1u << ((h + 2) & 7);
+    return bits;
+}
+
+// A single way still draws its number (as a choice among one), so that the sequence goes on
+// as it always has.
+int onlyHeading(int heading) {
+    crtRand();
+    return heading;
+}
+
+// The headings of mask's bits, lowest first.
+int collectHeadings(unsigned mask, int* candidates) {
+    int count = 0;
+    for (mask &= 0xFFu; mask; mask &= mask - 1) candidates[count++] = std::countr_zero(mask);
+    return count;
+}
 
 struct ArrowRule {
     int ignoredHeading;   // a car coming straight at the arrow passes it by
@@ -98,7 +125,9 @@ unsigned Car::applyArrowRule(int col, int row, unsigned mask, int h, bool noStra
             }
         }
     }
-    if (!noStraight && result == mask && (mask & headingBit(h))) {
+    // A car whose only way is straight on keeps it, so the cell beyond is asked only when
+    // there are others.
+    if (!noStraight && result == mask && (mask & headingBit(h)) && mask != headingBit(h)) {
         const int aheadCol = col + kHeadingDeltaColumn[h];
         const int aheadRow = row + kHeadingDeltaRow[h];
         if (laneCellInGrid(aheadCol, aheadRow) && (gLaneMap[laneCellIndex(aheadCol, aheadRow)] & headingBit(h)))
@@ -134,4 +163,68 @@ void Car::mirror() {
     targetCell = mirrorCell(targetCell);
     heldCell = mirrorCell(heldCell);
     previousHeldCell = mirrorCell(previousHeldCell);
+}
+
+void Car::planAtCentre() {
+    const int h = heading;
+    previousHeading = h;
+    if (laneCellInGrid(column(), row()) && targetCol >= 0) {
+        if (laneCellInGrid(targetCol, targetRow)) {
+            unsigned mask = gLaneMap[laneCellIndex(targetCol, targetRow)] & nearHeadingBits(h, false);
+            mask = applyArrowRule(targetCol, targetRow, mask, h, false);
+            int candidates[8];
+            const int count = collectHeadings(mask, candidates);
+            if (count == 0) {
+                heading = kNoHeading;
+            } else {
+                heading = count == 1 ? onlyHeading(candidates[0]) : chooseHeading(targetCol, targetRow, candidates, count, h);
+                targetCol += kHeadingDeltaColumn[heading];
+                targetRow += kHeadingDeltaRow[heading];
+            }
+        }
+        if (!laneCellInGrid(targetCol, targetRow)) targetCol = -1;
+    }
+    int nextCol = column();
+    int nextRow = row();
+    if (isHeading(heading)) {
+        nextCol += kHeadingDeltaColumn[heading];
+        nextRow += kHeadingDeltaRow[heading];
+    }
+    if (!laneCellInGrid(nextCol, nextRow)) {
+        // Driving off the board: the car gives up its cells so that the lane behind stays open.
+        vacate();
+        targetCell = heldCell = previousHeldCell = -1;
+        return;
+    }
+    targetCell = laneCellIndex(nextCol, nextRow);
+    if (gCarGrid[targetCell]) {
+        blocked = 1;
+        waitTicks = 1;
+    } else {
+        occupy(targetCell);
+    }
+}
+
+void Car::replanAfterLongWait() {
+    const int remembered = heldCell;
+    vacate();
+    const int p = previousHeading;
+    const int col = column();
+    const int row = this->row();
+    unsigned mask = laneCellInGrid(col, row) ? gLaneMap[laneCellIndex(col, row)] : 0;
+    mask &= nearHeadingBits(p, waitTicks > kWideReplanAfterTicks);
+    if (laneCellInGrid(col, row)) mask = applyArrowRule(col, row, mask, p, waitTicks > kNoStraightAfterTicks);
+    mask &= nearHeadingBits(p, true);
+    int candidates[8];
+    const int count = collectHeadings(mask, candidates);
+    if (count == 0) {
+        gCarGrid[remembered] = this;
+        return;
+    }
+    const int chosen = candidates[static_cast<int>(randomFloat(static_cast<float>(count)))];
+    blocked = 0;
+    setHeading(chosen);
+    speed = 2;
+    heldCell = remembered;
+    occupy(blocked ? remembered : targetCell);
 }

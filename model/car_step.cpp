@@ -1,7 +1,5 @@
-// One tick of one car: waiting, moving, arriving at car-ports and spray-shops, planning ahead.
-#include <bit>
-
-#include "core/crt_random.h"
+// One tick of one car (waiting, moving, arriving at car-ports and spray-shops), and the passes
+// over all the cars.
 #include "model/board.h"
 #include "model/car.h"
 #include "model/car_port.h"
@@ -13,25 +11,8 @@ namespace {
 
 constexpr int kAnimationPhases = 36;
 constexpr int kReplanAfterTicks = 500;
-constexpr int kWideReplanAfterTicks = 1000;
-constexpr int kNoStraightAfterTicks = 100;
 
 int nextPhase(int phase) { return phase + 1 >= kAnimationPhases ? 0 : phase + 1; }
-
-// The heading bits of h and its neighbours (and their neighbours when wide); a car without
-// heading (-2) gets the neighbours 5 and 7 by the same arithmetic.
-unsigned nearHeadingBits(int h, bool wide) {
-    unsigned bits = headingBit(h) | 1u << ((h - 1) & 7) | 1u << ((h + 1) & 7);
-    if (wide) bits |= 1u << ((h - 2) & 7) | 1u << ((h + 2) & 7);
-    return bits;
-}
-
-// The headings of mask's bits, lowest first.
-int collectHeadings(unsigned mask, int* candidates) {
-    int count = 0;
-    for (mask &= 0xFFu; mask; mask &= mask - 1) candidates[count++] = std::countr_zero(mask);
-    return count;
-}
 
 // A cell the car may drive into: in the grid, held by nobody else, and with a lane. A waiting
 // car mostly finds its cell held, so that is asked first.
@@ -47,14 +28,21 @@ bool ownsGroupCount(const CarPort& member, const CarPort& port) {
 
 }  // namespace
 
+// What one pass over the cars gathers: the cars that waited, and whether any moved or left.
+struct CarPass {
+    int dtMs;
+    int32_t waiting = 0;
+    bool moved = false;
+};
+
 // A car that still waits for its cell: its animation runs on, and after a long wait (the
 // timed mode counts it) the car looks for another way.
-void Car::waitForCell() {
-    waitTicks = gTimedMode ? waitTicks + 1 : 1;
-    ++gBlockedCarCount;
+template <bool Timed>
+inline void Car::waitForCell() {
+    waitTicks = Timed ? waitTicks + 1 : 1;
     if (motionPhase != 0) motionPhase = nextPhase(motionPhase);
     idlePhase = nextPhase(idlePhase);
-    if (waitTicks > kReplanAfterTicks && heldCell >= 0) replanAfterLongWait();
+    if (Timed && waitTicks > kReplanAfterTicks && heldCell >= 0) replanAfterLongWait();
 }
 
 // The object of the cell the car came from takes it (a car-port) or repaints it (a spray-shop).
@@ -72,18 +60,20 @@ void Car::meetObjectOnTheWayFrom(IntPoint from) {
     }
 }
 
-bool Car::step(int dtMs) {
+template <bool Timed>
+inline bool Car::advance(CarPass& pass) {
     if (!active) return true;
     ++ticksAlive;
     if (pauseTicks != 0) {
         --pauseTicks;
         return true;
     }
-    if (countdownMs > 0) countdownMs -= dtMs;
+    if (countdownMs > 0) countdownMs -= pass.dtMs;
 
     if (blocked) {
         if (!cellFreeFor(this, targetCell)) {
-            waitForCell();
+            ++pass.waiting;
+            waitForCell<Timed>();
             return true;
         }
         blocked = 0;
@@ -106,32 +96,47 @@ bool Car::step(int dtMs) {
         vacate();
         targetCell = heldCell = previousHeldCell = -1;
         releaseCar(this);
+        pass.moved = true;
         return false;
     }
+    if (!(position == from)) pass.moved = true;
     idlePhase = nextPhase(idlePhase);
     motionPhase = nextPhase(motionPhase);
     if ((position.x & 15) == 8 && (position.y & 15) == 8) planAtCentre();
     return true;
 }
 
-bool stepCarsOldestFirst(int dtMs) {
-    bool moved = false;
-    for (Car* car = gOldestCar; car;) {
-        Car* newer = car->previous;
-        const IntPoint before = car->position;
-        const bool kept = car->step(dtMs);
-        if (!kept || !(car->position == before)) moved = true;
-        car = newer;
+bool Car::step(int dtMs) {
+    CarPass pass{dtMs};
+    const bool kept = gTimedMode ? advance<true>(pass) : advance<false>(pass);
+    gBlockedCarCount += pass.waiting;
+    return kept;
+}
+
+template <bool Timed>
+void Car::stepInOrder(Car* first, Car* Car::*following, CarPass& pass) {
+    for (Car* car = first; car;) {
+        Car* after = car->*following;
+        car->advance<Timed>(pass);
+        car = after;
     }
-    return moved;
+}
+
+// The mode is read once a pass: no car's tick changes it. The waiting cars are counted
+// together at the end, since nothing during the pass reads the count.
+bool stepCarsOldestFirst(int dtMs) {
+    CarPass pass{dtMs};
+    if (gTimedMode) Car::stepInOrder<true>(gOldestCar, &Car::previous, pass);
+    else Car::stepInOrder<false>(gOldestCar, &Car::previous, pass);
+    gBlockedCarCount += pass.waiting;
+    return pass.moved;
 }
 
 void stepCarsNewestFirst(int dtMs) {
-    for (Car* car = gActiveCars; car;) {
-        Car* older = car->next;
-        car->step(dtMs);
-        car = older;
-    }
+    CarPass pass{dtMs};
+    if (gTimedMode) Car::stepInOrder<true>(gActiveCars, &Car::next, pass);
+    else Car::stepInOrder<false>(gActiveCars, &Car::next, pass);
+    gBlockedCarCount += pass.waiting;
 }
 
 void Car::deliver(CarPort& port) {
@@ -193,68 +198,4 @@ void Car::repaint(SprayShop& shop) {
     colour = shop.sides[side].toColour;
     ++gCarsByColour[colour];
     pauseTicks = kRepaintPauseTicks;
-}
-
-void Car::planAtCentre() {
-    const int h = heading;
-    previousHeading = h;
-    if (laneCellInGrid(column(), row()) && targetCol >= 0) {
-        if (laneCellInGrid(targetCol, targetRow)) {
-            unsigned mask = gLaneMap[laneCellIndex(targetCol, targetRow)] & nearHeadingBits(h, false);
-            mask = applyArrowRule(targetCol, targetRow, mask, h, false);
-            int candidates[8];
-            const int count = collectHeadings(mask, candidates);
-            if (count == 0) {
-                heading = kNoHeading;
-            } else {
-                heading = chooseHeading(targetCol, targetRow, candidates, count, h);
-                targetCol += kHeadingDeltaColumn[heading];
-                targetRow += kHeadingDeltaRow[heading];
-            }
-        }
-        if (!laneCellInGrid(targetCol, targetRow)) targetCol = -1;
-    }
-    int nextCol = column();
-    int nextRow = row();
-    if (isHeading(heading)) {
-        nextCol += kHeadingDeltaColumn[heading];
-        nextRow += kHeadingDeltaRow[heading];
-    }
-    if (!laneCellInGrid(nextCol, nextRow)) {
-        // Driving off the board: the car gives up its cells so that the lane behind stays open.
-        vacate();
-        targetCell = heldCell = previousHeldCell = -1;
-        return;
-    }
-    targetCell = laneCellIndex(nextCol, nextRow);
-    if (gCarGrid[targetCell]) {
-        blocked = 1;
-        waitTicks = 1;
-    } else {
-        occupy(targetCell);
-    }
-}
-
-void Car::replanAfterLongWait() {
-    const int remembered = heldCell;
-    vacate();
-    const int p = previousHeading;
-    const int col = column();
-    const int row = this->row();
-    unsigned mask = laneCellInGrid(col, row) ? gLaneMap[laneCellIndex(col, row)] : 0;
-    mask &= nearHeadingBits(p, waitTicks > kWideReplanAfterTicks);
-    if (laneCellInGrid(col, row)) mask = applyArrowRule(col, row, mask, p, waitTicks > kNoStraightAfterTicks);
-    mask &= nearHeadingBits(p, true);
-    int candidates[8];
-    const int count = collectHeadings(mask, candidates);
-    if (count == 0) {
-        gCarGrid[remembered] = this;
-        return;
-    }
-    const int chosen = candidates[static_cast<int>(randomFloat(static_cast<float>(count)))];
-    blocked = 0;
-    setHeading(chosen);
-    speed = 2;
-    heldCell = remembered;
-    occupy(blocked ? remembered : targetCell);
 }
