@@ -1,6 +1,8 @@
 // The backdrop's update and drawing order, and how a node's shape reaches the renderer.
 #include "game/effects/backdrop.h"
 
+#include <algorithm>
+
 #include "game/effects/shape_library.h"
 #include "render/renderer.h"
 
@@ -8,6 +10,8 @@ BackdropTransform gBackdropTransform;
 
 namespace {
 constexpr float kBackdropDepth = 1005.0f;  // behind everything else the game draws
+// Updates a backdrop that is never drawn runs late at most (some 70 minutes at 60 a second).
+constexpr int64_t kMaxLag = 1 << 18;
 }
 
 void BackdropNode::drawShape(Renderer* renderer, const Shape& shape, const BackdropTransform& transform,
@@ -29,29 +33,70 @@ void BackdropNode::drawShape(Renderer* renderer, const Shape& shape, const Backd
 Backdrop::~Backdrop() = default;
 
 void Backdrop::setLayerCount(int n) {
-    layers.clear();
-    layers.resize(n > 0 ? n : 0);
+    layers_.clear();
+    layers_.resize(n > 0 ? n : 0);
+}
+
+void Backdrop::addNode(int layer, std::unique_ptr<BackdropNode> node) {
+    node->travelledTo_ = node->animatedTo_ = updates_;
+    node->travelDue_ = updates_ + 1;
+    nextTravelDue_ = std::min(nextTravelDue_, node->travelDue_);
+    layers_.at(layer).nodes.push_back(std::move(node));
+}
+
+void Backdrop::travelTo(BackdropNode& node, int64_t update) const {
+    node.travel(static_cast<int>(update - node.travelledTo_), seconds_);
+    node.travelledTo_ = update;
 }
 
 void Backdrop::update(int ms) {
+    // Updates waiting to be run must all have the same length.
     const float seconds = static_cast<float>(ms) * 0.001f;
-    for (BackdropLayer& layer : layers)
-        for (auto& node : layer.nodes) node->update(seconds);
-    background.update(seconds);
+    if (seconds != seconds_ || updates_ - backgroundAnimatedTo_ >= kMaxLag) {
+        catchUp();
+        seconds_ = seconds;
+        // How long a node stays quiet depends on the length: every node is looked at now.
+        for (BackdropLayer& layer : layers_)
+            for (auto& node : layer.nodes) node->travelDue_ = updates_ + 1;
+        nextTravelDue_ = updates_ + 1;
+    }
+    ++updates_;
+    if (updates_ < nextTravelDue_) return;
+    nextTravelDue_ = INT64_MAX;
+    for (BackdropLayer& layer : layers_)
+        for (auto& node : layer.nodes) {
+            if (node->travelDue_ <= updates_) {
+                travelTo(*node, updates_);
+                node->travelDue_ = updates_ + 1 + node->quietUpdates(seconds_);
+            }
+            nextTravelDue_ = std::min(nextTravelDue_, node->travelDue_);
+        }
+}
+
+void Backdrop::catchUp() {
+    for (BackdropLayer& layer : layers_)
+        for (auto& node : layer.nodes) {
+            travelTo(*node, updates_);
+            node->animate(static_cast<int>(updates_ - node->animatedTo_), seconds_);
+            node->animatedTo_ = updates_;
+        }
+    background.advance(static_cast<int>(updates_ - backgroundAnimatedTo_), seconds_);
+    backgroundAnimatedTo_ = updates_;
 }
 
 void Backdrop::render(Renderer* renderer, float width, float height) {
+    catchUp();
     renderer->setDepth(kBackdropDepth);
     renderer->setColour(background.colour(255));
     renderer->fillRect(0, 0, static_cast<float>(static_cast<int>(width)), static_cast<float>(static_cast<int>(height)));
     renderer->setBlendMode(kBlendAlpha);
-    for (size_t i = 0; i < layers.size(); ++i) {
+    for (size_t i = 0; i < layers_.size(); ++i) {
         renderer->setDepth(kBackdropDepth - static_cast<float>(i));
         gBackdropTransform = BackdropTransform{};
         const float halfWidth = static_cast<float>(static_cast<int>(width / 2)),
                     halfHeight = static_cast<float>(static_cast<int>(height / 2));
         renderer->translate(halfWidth, halfHeight);
-        for (auto& node : layers[i].nodes) node->render(renderer);
+        for (auto& node : layers_[i].nodes) node->render(renderer);
         renderer->translate(static_cast<float>(static_cast<int>(width * -0.5f)),
                             static_cast<float>(static_cast<int>(height * -0.5f)));
     }

@@ -21,11 +21,19 @@ struct ColourOscillator {
     void initColours(ArgbColour a, ArgbColour b, const float period[3]);
     // Advances the phases; the values are worked out only when read, since most updates
     // draw nothing.
-    void update(float seconds) {
-        for (int k = 0; k < 3; ++k) {
-            const float p = phase[k] + seconds * speed[k];
-            phase[k] = p > kOscillatorTwoPi ? p - kOscillatorTwoPi : p;
+    void update(float seconds) { advance(1, seconds); }
+    // Advances the phases of channels 0 to channels - 1 as that many updates would, one by one.
+    void advance(int updates, float seconds, int channels = 3) {
+        for (int k = 0; k < channels; ++k) advanceChannel(k, seconds, updates);
+    }
+    void advanceChannel(int k, float seconds, int updates = 1) {
+        const float step = seconds * speed[k];
+        float p = phase[k];
+        for (int i = 0; i < updates; ++i) {
+            p += step;
+            p = p > kOscillatorTwoPi ? p - kOscillatorTwoPi : p;
         }
+        phase[k] = p;
     }
     // Channel k now: centre + amplitude * sin(phase).
     float value(int k) const;

@@ -1,6 +1,7 @@
 // The drifting node's paths, travel and drawing.
 #include "game/effects/drifting_shape_node.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,16 @@ constexpr float kHalfWidth = 500, kHalfHeight = 400;
 constexpr float kLeftEntry = -488, kRightEntry = 448, kTopEntry = -368, kBottomEntry = 368;
 
 bool inArea(float x, float y) { return x >= -kHalfWidth && x <= kHalfWidth && y >= -kHalfHeight && y <= kHalfHeight; }
+
+// How many updates of seconds from (x, y) at (vx, vy) surely stay in the area. An update moves
+// a node by at most |v| seconds along each axis (the factor f is at most 1), give or take the
+// rounding of the sums, far below the margin.
+int quietSteps(float x, float y, float vx, float vy, float seconds) {
+    const double stepX = std::fabs(double{vx} * seconds) + 1e-3, stepY = std::fabs(double{vy} * seconds) + 1e-3;
+    const double roomX = kHalfWidth - std::fabs(double{x}), roomY = kHalfHeight - std::fabs(double{y});
+    const double quiet = std::min(roomX / stepX, roomY / stepY) - 1;
+    return quiet >= 1 ? static_cast<int>(std::min(quiet, double{BackdropNode::kQuietForever})) : 0;
+}
 }  // namespace
 
 DriftingShapeNode::DriftingShapeNode(Shape* shape, ArgbColour a, ArgbColour b, const DriftParameters& p)
@@ -70,10 +81,44 @@ void DriftingShapeNode::respawn() {
     vy = speed * std::cos(heading);
 }
 
-void DriftingShapeNode::update(float seconds) {
-    colour.update(seconds);
-    motion.update(seconds);
-    const float factor = (flags & DriftFlag::SpeedByFactor) ? motion.value(2) : 1.0f;
+void DriftingShapeNode::travel(int updates, float seconds) {
+    if (flags & DriftFlag::SpeedByFactor) {
+        for (int i = 0; i < updates; ++i) {
+            motion.advanceChannel(2, seconds);
+            step(motion.value(2), seconds);
+        }
+        return;
+    }
+    // At the full speed every update adds the same steps, kept in registers until the path
+    // ends; the updates that surely stay in the area skip its test.
+    float px = x, py = y, turned = spin, dx, dy, dSpin;
+    const auto takeSteps = [&] {
+        dx = vx * seconds, dy = vy * seconds;
+        dSpin = seconds * parameters.spinRate * vx;
+    };
+    const auto advance = [&] {
+        px += dx, py += dy, turned += dSpin;
+        if (turned > kTwoPi) turned -= kTwoPi;
+        if (turned < -kTwoPi) turned += kTwoPi;
+    };
+    takeSteps();
+    for (int left = updates; left > 0; --left) {
+        if (left > 1) {
+            const int quiet = std::min(left - 1, quietSteps(px, py, vx, vy, seconds));
+            for (int i = 0; i < quiet; ++i) advance();
+            left -= quiet;
+        }
+        advance();
+        if (inArea(px, py)) continue;
+        x = px, y = py, spin = turned;
+        respawn();
+        px = x, py = y;
+        takeSteps();
+    }
+    x = px, y = py, spin = turned;
+}
+
+void DriftingShapeNode::step(float factor, float seconds) {
     x += vx * seconds * factor;
     y += vy * seconds * factor;
     spin += seconds * parameters.spinRate * vx;
@@ -81,6 +126,13 @@ void DriftingShapeNode::update(float seconds) {
     if (spin < -kTwoPi) spin += kTwoPi;
     if (!inArea(x, y)) respawn();
 }
+
+void DriftingShapeNode::animate(int updates, float seconds) {
+    colour.advance(updates, seconds);
+    motion.advance(updates, seconds, (flags & DriftFlag::SpeedByFactor) ? 2 : 3);
+}
+
+int DriftingShapeNode::quietUpdates(float seconds) const { return quietSteps(x, y, vx, vy, seconds); }
 
 void DriftingShapeNode::render(Renderer* renderer) {
     const DriftParameters& p = parameters;

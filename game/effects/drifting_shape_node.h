@@ -28,13 +28,17 @@ public:
     // Swings between colours a and b; starts somewhere along a fresh path.
     DriftingShapeNode(Shape* shape, ArgbColour a, ArgbColour b, const DriftParameters& parameters);
     ~DriftingShapeNode() override;
-    void update(float seconds) override;
+    void travel(int updates, float seconds) override;
+    void animate(int updates, float seconds) override;
+    int quietUpdates(float seconds) const override;
     void render(Renderer* renderer) override;
     // A new path: heading, entry point at an edge and speed.
     void respawn();
+    // One update's travel at factor times the speed.
+    void step(float factor, float seconds);
 
     ColourOscillator colour;
-    ColourOscillator motion;  // x sway, y sway, factor f in 0..1
+    ColourOscillator motion;  // x sway, y sway, factor f in 0..1 (advanced with the travel where it sets the speed)
     int alpha = 128;
     DriftParameters parameters;
     int flags;

@@ -21,13 +21,13 @@ SpinningShapeNode& PresetBuilder::spinning(int shape, ArgbColour a, ArgbColour b
     auto node = std::make_unique<SpinningShapeNode>(shapes_.at(shape), a, b, centreX, centreY, sway, sway, scaleMin,
                                                     scaleMax, spin);
     SpinningShapeNode& added = *node;
-    backdrop_->layers[0].nodes.push_back(std::move(node));
+    backdrop_->addNode(0, std::move(node));
     return added;
 }
 
 DriftingShapeNode& PresetBuilder::drifting(int shape, ArgbColour a, ArgbColour b, const DriftParameters& parameters) {
     auto node = std::make_unique<DriftingShapeNode>(shapes_.at(shape), a, b, parameters);
     DriftingShapeNode& added = *node;
-    backdrop_->layers[0].nodes.push_back(std::move(node));
+    backdrop_->addNode(0, std::move(node));
     return added;
 }

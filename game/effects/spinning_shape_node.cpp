@@ -29,12 +29,14 @@ SpinningShapeNode::SpinningShapeNode(Shape* shape, ArgbColour a, ArgbColour b, f
 
 SpinningShapeNode::~SpinningShapeNode() { releaseShape(shape); }
 
-void SpinningShapeNode::update(float seconds) {
-    colour.update(seconds);
-    motion.update(seconds);
-    angle += spin;  // per update, whatever its length
-    if (angle > kTwoPi) angle -= kTwoPi;
-    if (angle < -kTwoPi) angle += kTwoPi;
+void SpinningShapeNode::animate(int updates, float seconds) {
+    colour.advance(updates, seconds);
+    motion.advance(updates, seconds);
+    for (int i = 0; i < updates; ++i) {
+        angle += spin;  // per update, whatever its length
+        if (angle > kTwoPi) angle -= kTwoPi;
+        if (angle < -kTwoPi) angle += kTwoPi;
+    }
 }
 
 void SpinningShapeNode::render(Renderer* renderer) {

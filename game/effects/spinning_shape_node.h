@@ -11,7 +11,7 @@ public:
     SpinningShapeNode(Shape* shape, ArgbColour a, ArgbColour b, float centreX, float centreY, float xSway,
                       float ySway, float scaleMin, float scaleMax, float spin);
     ~SpinningShapeNode() override;
-    void update(float seconds) override;
+    void animate(int updates, float seconds) override;
     void render(Renderer* renderer) override;
 
     ColourOscillator colour;

@@ -107,8 +107,8 @@ TEST(BackdropPresets, EveryGroupHasItsShapesColoursAndRanges) {
     for (const Preset& preset : presets()) {
         SCOPED_TRACE(preset.name);
         std::unique_ptr<Backdrop> backdrop = preset.create(*library);
-        ASSERT_EQ(backdrop->layers.size(), 1u);
-        const auto& nodes = backdrop->layers[0].nodes;
+        ASSERT_EQ(backdrop->layers().size(), 1u);
+        const auto& nodes = backdrop->layers()[0].nodes;
         ASSERT_EQ(int(nodes.size()), preset.nodes);
         EXPECT_EQ(ends(backdrop->background, 1), preset.backgroundA);
         EXPECT_EQ(ends(backdrop->background, -1), preset.backgroundB);
@@ -159,7 +159,7 @@ TEST(BackdropPresets, TheMenuGridAndTheRowOfBushes) {
     std::unique_ptr<Backdrop> menu = createMenuBackdrop(*library);
     for (int i = 0; i < 32; ++i) {
         SCOPED_TRACE(i);
-        const auto& node = dynamic_cast<const SpinningShapeNode&>(*menu->layers[0].nodes[i]);
+        const auto& node = dynamic_cast<const SpinningShapeNode&>(*menu->layers()[0].nodes[i]);
         const int column = i % 4, row = (i % 16) / 4;
         const float left = 150.0f * column - (i < 16 ? 240 : 250), top = 140.0f * row - 230;
         EXPECT_GE(node.motion.centre[0], left);
@@ -171,7 +171,7 @@ TEST(BackdropPresets, TheMenuGridAndTheRowOfBushes) {
     }
     std::unique_ptr<Backdrop> meadow = createLevelBackdrop1(*library);
     for (int i = 30; i < 120; ++i) {
-        const auto& node = dynamic_cast<const SpinningShapeNode&>(*meadow->layers[0].nodes[i]);
+        const auto& node = dynamic_cast<const SpinningShapeNode&>(*meadow->layers()[0].nodes[i]);
         EXPECT_GE(node.motion.centre[0], -320);
         EXPECT_LE(node.motion.centre[0], 320);
         EXPECT_GE(node.motion.centre[1], 220);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "built_shapes.h"
 #include "core/crt_random.h"
@@ -28,6 +30,18 @@ protected:
 
 // Channel k of o stays at v whatever its phase.
 void hold(ColourOscillator& o, int k, float v) { o.centre[k] = v, o.amplitude[k] = 0; }
+
+// The numbers and colours of every call a frame of the backdrop makes, in order.
+std::vector<double> drawnFrame(Backdrop& backdrop) {
+    RecordingRenderer r;
+    backdrop.render(&r, 640, 480);
+    std::vector<double> drawn;
+    for (const RecordedCall& c : r.calls()) {
+        drawn.insert(drawn.end(), c.args.begin(), c.args.end());
+        drawn.insert(drawn.end(), c.colours.begin(), c.colours.end());
+    }
+    return drawn;
+}
 }  // namespace
 
 TEST(ColourOscillator, BlackToGreenSwingsGreenOnlyOnceInItsPeriod) {
@@ -187,4 +201,39 @@ TEST_F(BackdropTest, BackdropsKeepTheirShapesAfterTheLibraryIsFreed) {
     menu.reset();
     EXPECT_EQ(star->referenceCount, 24);
     theme.reset();  // the last references: the shapes go now, which LeakSanitizer checks
+}
+
+// A backdrop runs most of its nodes' updates late, when it is drawn. Drawn now and then, and
+// with updates of two lengths, it must show what it would have shown had every node been
+// updated in full every update, and draw its random numbers (for a drifting node's new path)
+// at the same updates.
+TEST_F(BackdropTest, ABackdropDrawnNowAndThenShowsWhatUpdatingEveryNodeInFullShows) {
+    using Create = std::unique_ptr<Backdrop> (*)(const ShapeLibrary&);
+    int newPaths = 0;
+    for (Create create : {createMenuBackdrop, createPauseBackdrop, createLevelBackdrop0, createLevelBackdrop1,
+                          createLevelBackdrop2, createLevelBackdrop3, createLevelBackdrop4, createLevelBackdrop5}) {
+        const auto run = [&](bool inFull) {
+            crtSrand(5);
+            std::unique_ptr<Backdrop> backdrop = create(*library);
+            std::vector<std::vector<double>> frames;
+            std::vector<unsigned> randomStates;
+            for (int update = 1; update <= 3000; ++update) {
+                const int ms = update > 1500 && update <= 2200 ? 33 : 16;
+                if (inFull) {
+                    for (const auto& node : backdrop->layers()[0].nodes) node->update(static_cast<float>(ms) * 0.001f);
+                    backdrop->background.update(static_cast<float>(ms) * 0.001f);
+                } else {
+                    backdrop->update(ms);
+                }
+                randomStates.push_back(crtRandState());
+                if (update % 500 == 0 || update == 1501) frames.push_back(drawnFrame(*backdrop));
+            }
+            return std::pair{frames, randomStates};
+        };
+        const auto inFull = run(true), late = run(false);
+        EXPECT_TRUE(inFull.first == late.first);
+        EXPECT_TRUE(inFull.second == late.second);
+        for (size_t i = 1; i < inFull.second.size(); ++i) newPaths += inFull.second[i] != inFull.second[i - 1];
+    }
+    EXPECT_GT(newPaths, 20);  // the updates at which drifting nodes started new paths
 }
