@@ -41,6 +41,7 @@ ParticleSystem::ParticleSystem(int capacity, Texture* sheet, const ArgbColour* t
       tints_(tints),
       tintCount_(tintCount),
       particles_(capacity > 0 ? capacity : 0),
+      movedTo_(particles_.size()),
       cellWidth_(cellWidth),
       cellHeight_(cellHeight),
       frameCount_(frameCount),
@@ -48,6 +49,7 @@ ParticleSystem::ParticleSystem(int capacity, Texture* sheet, const ArgbColour* t
 
 bool ParticleSystem::add(const Particle& p) {
     if (count_ >= capacity()) return false;
+    movedTo_[count_] = updates_;
     particles_[count_++] = p;
     return true;
 }
@@ -79,31 +81,55 @@ void ParticleSystem::emitSparkle(int x, int y, int size, int row, int tint) {
 }
 
 void ParticleSystem::update(int t) {
+    if (t != step_) {
+        catchUp();
+        step_ = t;
+    }
+    ++updates_;
     const int64_t step = t;
     int i = 0;
     while (i < count_) {
         Particle& p = particles_[i];
-        p.vx = wrap(p.vx + ((step * (-(int64_t{p.drag} * p.vx) >> 17)) >> 16));
-        p.vy = wrap(p.vy + ((step * (p.gravity - ((int64_t{p.drag} * p.vy) >> 17))) >> 16));
-        p.x = wrap(p.x + ((int64_t{p.vx} * step) >> 16));
-        p.y = wrap(p.y + ((int64_t{p.vy} * step) >> 16));
         p.age = wrap(int64_t{p.age} + (step >> 8));
-        const int oldFrame = highHalf(p.frameAndLife);
-        const int frame = (((kFrameSpeed * int64_t{p.age}) >> 9) & frameMask_) | (oldFrame & ~frameMask_);
         // The life is judged before it is packed back into 16 bits, where a negative life
         // would wrap to a large one and never die.
         int64_t life = static_cast<uint32_t>(p.frameAndLife) & 0xFFFFu;
         if (p.age > kFadeAge) life -= (kFadeRate * step) >> 12;
-        p.frameAndLife = static_cast<int32_t>((static_cast<uint32_t>(frame) << 16) + (static_cast<uint32_t>(life) & 0xFFFFu));
         if (life <= 0) {
             removeAt(i);  // the particle moved into this slot is updated next
-        } else {
-            ++i;
+            continue;
         }
+        p.frameAndLife = static_cast<int32_t>((static_cast<uint32_t>(p.frameAndLife) & 0xFFFF0000u) +
+                                              (static_cast<uint32_t>(life) & 0xFFFFu));
+        ++i;
     }
 }
 
-void ParticleSystem::render(Renderer* renderer) const {
+void ParticleSystem::catchUp() {
+    const int64_t step = step_;
+    for (int i = 0; i < count_; ++i) {
+        const int64_t updates = updates_ - movedTo_[i];
+        if (updates == 0) continue;
+        movedTo_[i] = updates_;
+        Particle& p = particles_[i];
+        int32_t x = p.x, y = p.y, vx = p.vx, vy = p.vy;
+        for (int64_t n = 0; n < updates; ++n) {
+            vx = wrap(vx + ((step * (-(int64_t{p.drag} * vx) >> 17)) >> 16));
+            vy = wrap(vy + ((step * (p.gravity - ((int64_t{p.drag} * vy) >> 17))) >> 16));
+            x = wrap(x + ((int64_t{vx} * step) >> 16));
+            y = wrap(y + ((int64_t{vy} * step) >> 16));
+        }
+        p.x = x, p.y = y, p.vx = vx, p.vy = vy;
+        // The frame follows the age; the bits above the mask stay as they were.
+        const int oldFrame = highHalf(p.frameAndLife);
+        const int frame = (((kFrameSpeed * int64_t{p.age}) >> 9) & frameMask_) | (oldFrame & ~frameMask_);
+        p.frameAndLife = static_cast<int32_t>((static_cast<uint32_t>(frame) << 16) +
+                                              (static_cast<uint32_t>(p.frameAndLife) & 0xFFFFu));
+    }
+}
+
+void ParticleSystem::render(Renderer* renderer) {
+    catchUp();
     for (int i = 0; i < count_; ++i) {
         const Particle& p = particles_[i];
         const int sourceX = cellWidth_ * highHalf(p.frameAndLife);
@@ -120,5 +146,7 @@ void ParticleSystem::render(Renderer* renderer) const {
 
 void ParticleSystem::removeAt(int index) {
     if (index < 0 || index >= count_) return;
-    particles_[index] = particles_[--count_];
+    --count_;
+    particles_[index] = particles_[count_];
+    movedTo_[index] = movedTo_[count_];
 }

@@ -41,20 +41,28 @@ public:
     void burstUpward(int x, int y, int size, int count, int oddTint, int evenTint);
     // One slowly rising particle from cell row group row / 4.
     void emitSparkle(int x, int y, int size, int row, int tint);
-    // t: elapsed milliseconds x 600.
+    // t: elapsed milliseconds x 600. The ages and lives (so which particles live, and in
+    // which slots) follow at once; the motion and the animation frames wait until a particle
+    // is read or drawn, since most die unseen by any frame.
     void update(int t);
-    void render(Renderer* renderer) const;
+    void render(Renderer* renderer);
     // The last live particle takes the slot.
     void removeAt(int index);
     void clear() { count_ = 0; }
 
     int count() const { return count_; }
     int capacity() const { return static_cast<int>(particles_.size()); }
-    const Particle& at(int index) const { return particles_[index]; }
+    // The particle as of the last update.
+    const Particle& at(int index) {
+        catchUp();
+        return particles_[index];
+    }
 
 private:
     void emit(int x, int y, int size, int count, int oddTint, int evenTint, int jyOffset, int gravity);
     bool add(const Particle& p);
+    // Moves every live particle through the updates it has not yet moved in.
+    void catchUp();
 
     ParticleSystem(int capacity, Texture* sheet, const ArgbColour* tints, int tintCount, int cellWidth, int cellHeight,
                    int frameCount, int frameBits);
@@ -64,6 +72,9 @@ private:
     int tintCount_;
     int count_ = 0;
     std::vector<Particle> particles_;  // sized once; the live ones packed at the front
+    std::vector<int64_t> movedTo_;     // per slot: the update its particle has moved to
+    int64_t updates_ = 0;
+    int step_ = 0;                     // the t of every update not yet moved in
     int cellWidth_;
     int cellHeight_;
     int frameCount_;

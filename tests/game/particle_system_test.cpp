@@ -2,6 +2,8 @@
 // removal during the update, and the sprites drawn.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/crt_random.h"
 #include "game/effects/particle_system.h"
 #include "render/recording/recording_renderer.h"
@@ -35,10 +37,11 @@ TEST(ParticleSystem, ABurstParticleStepByStepAtSixteenMilliseconds) {
     } steps[] = {{-7878, 160, 48039, 25659}, {-7734, 175, 46906, 25684}, {-7593, 190, 45793, 25711}};
     for (const auto& e : steps) {
         s.update(9600);
-        EXPECT_EQ(p.vx, e.vx);
-        EXPECT_EQ(p.vy, e.vy);
-        EXPECT_EQ(p.x, e.x);
-        EXPECT_EQ(p.y, e.y);
+        const Particle& moved = s.at(0);  // the motion is brought up to date when read
+        EXPECT_EQ(moved.vx, e.vx);
+        EXPECT_EQ(moved.vy, e.vy);
+        EXPECT_EQ(moved.x, e.x);
+        EXPECT_EQ(moved.y, e.y);
     }
     // Age 37 a step; the frame is 4 * age >> 9 under mask 3; past age 256 the life loses
     // (2 * 9600) >> 12 = 4 a step.
@@ -47,7 +50,7 @@ TEST(ParticleSystem, ABurstParticleStepByStepAtSixteenMilliseconds) {
     } later[] = {{148, 1, 256}, {185, 1, 256}, {222, 1, 256}, {259, 2, 252}, {296, 2, 248}, {518, 0, 224}};
     int steps_done = 3;
     for (const auto& e : later) {
-        while (p.age < e.age) s.update(9600), ++steps_done;
+        while (s.at(0).age < e.age) s.update(9600), ++steps_done;
         SCOPED_TRACE(steps_done);
         EXPECT_EQ(p.age, e.age);
         EXPECT_EQ(p.frameAndLife >> 16, e.frame);
@@ -164,4 +167,30 @@ TEST(ParticleSystem, ATintPastTheTableDrawsWhiteInsteadOfReadingBeyondIt) {
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].colours[0], 0xFFFFFFFFu);  // the past-the-table tint
     EXPECT_EQ(calls[1].colours[0], 0xFFFFFFFFu);  // 4: one past this four-colour table
+}
+
+// A system reads its particles' motion late; read only now and then, with particles dying
+// and moving slots on the way and a change of step length, it must hold what one read after
+// every update holds.
+TEST(ParticleSystem, ParticlesReadNowAndThenMatchParticlesReadEveryUpdate) {
+    const auto run = [](bool readEveryUpdate) {
+        crtSrand(3);
+        ParticleSystem s = gameSystem();
+        std::vector<std::vector<int32_t>> seen;
+        for (int update = 1; update <= 240; ++update) {
+            if (update % 20 == 1) s.burst(200, 100, 4 + update / 8, 6, 1, 2), s.emitSparkle(50, 60, 2, 4, 3);
+            s.update(update > 120 && update <= 150 ? 4800 : 9600);
+            if (!readEveryUpdate && update % 37 != 0) continue;
+            std::vector<int32_t> fields;
+            for (int i = 0; i < s.count(); ++i) {
+                const Particle& p = s.at(i);
+                fields.insert(fields.end(), {p.x, p.y, p.vx, p.vy, p.age, p.frameAndLife, p.rowAndTint});
+            }
+            if (update % 37 == 0) seen.push_back(fields);
+        }
+        return seen;
+    };
+    const auto everyUpdate = run(true), nowAndThen = run(false);
+    ASSERT_EQ(nowAndThen.size(), 6u);
+    EXPECT_EQ(everyUpdate, nowAndThen);
 }
