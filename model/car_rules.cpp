@@ -1,5 +1,6 @@
 // How a car holds sub-cells and picks headings: occupancy, arrows, straight-on, junction turns,
 // the plan at each sub-cell centre and the way out after a long wait.
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -17,10 +18,22 @@ bool laneAt(int cell) { return cell >= 0 && gLaneMap[cell] != 0; }
 
 // The heading bits of h and its neighbours (and their neighbours when wide); a car without
 // heading (-2) gets the neighbours 5 and 7 by the same arithmetic.
-unsigned nearHeadingBits(int h, bool wide) {
+constexpr unsigned nearHeadingBits(int h, bool wide) {
     unsigned bits = headingBit(h) | 1u << ((h - 1) & 7) | 1u << ((h + 1) & 7);
     if (wide) bits |= 1u << ((h - 2) & 7) | 1u << ((h + 2) & 7);
     return bits;
+}
+
+// The plan's narrow bits for the headings a car has (-2 .. 7), worked out once.
+constexpr auto kNearHeadingBits = [] {
+    std::array<uint8_t, 10> bits{};
+    for (int h = -2; h < 8; ++h) bits[static_cast<size_t>(h + 2)] = static_cast<uint8_t>(nearHeadingBits(h, false));
+    return bits;
+}();
+
+unsigned narrowHeadingBits(int h) {
+    return static_cast<unsigned>(h + 2) < kNearHeadingBits.size() ? kNearHeadingBits[static_cast<size_t>(h + 2)]
+                                                                   : nearHeadingBits(h, false);
 }
 
 // A single way still draws its number (as a choice among one), so that the sequence goes on
@@ -104,7 +117,7 @@ void Car::setHeading(int h) {
     if (!laneAt(targetCell)) heldCell = targetCell;
 }
 
-unsigned Car::applyArrowRule(int col, int row, unsigned mask, int h, bool noStraight) const {
+inline unsigned Car::applyArrowRule(int col, int row, unsigned mask, int h, bool noStraight) const {
     unsigned result = mask;
     const int tileX = col >> 2;
     const int tileY = row >> 2;
@@ -170,14 +183,18 @@ void Car::planAtCentre() {
     previousHeading = h;
     if (laneCellInGrid(column(), row()) && targetCol >= 0) {
         if (laneCellInGrid(targetCol, targetRow)) {
-            unsigned mask = gLaneMap[laneCellIndex(targetCol, targetRow)] & nearHeadingBits(h, false);
-            mask = applyArrowRule(targetCol, targetRow, mask, h, false);
-            int candidates[8];
-            const int count = collectHeadings(mask, candidates);
-            if (count == 0) {
+            unsigned mask = gLaneMap[laneCellIndex(targetCol, targetRow)] & narrowHeadingBits(h);
+            mask = applyArrowRule(targetCol, targetRow, mask, h, false) & 0xFFu;
+            if (mask == 0) {
                 heading = kNoHeading;
             } else {
-                heading = count == 1 ? onlyHeading(candidates[0]) : chooseHeading(targetCol, targetRow, candidates, count, h);
+                if (std::has_single_bit(mask)) {
+                    heading = onlyHeading(std::countr_zero(mask));
+                } else {
+                    int candidates[8];
+                    const int count = collectHeadings(mask, candidates);
+                    heading = chooseHeading(targetCol, targetRow, candidates, count, h);
+                }
                 targetCol += kHeadingDeltaColumn[heading];
                 targetRow += kHeadingDeltaRow[heading];
             }

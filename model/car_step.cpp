@@ -46,7 +46,7 @@ inline void Car::waitForCell() {
 }
 
 // The object of the cell the car came from takes it (a car-port) or repaints it (a spray-shop).
-void Car::meetObjectOnTheWayFrom(IntPoint from) {
+inline void Car::meetObjectOnTheWayFrom(IntPoint from) {
     const int c0 = (from.x - 8) >> 4;
     const int r0 = (from.y - 8) >> 4;
     if (!laneCellInGrid(c0, r0)) return;
@@ -87,12 +87,15 @@ inline bool Car::advance(CarPass& pass) {
         position.x += s * kHeadingDeltaColumn[heading];
         position.y += s * kHeadingDeltaRow[heading];
     }
-    const bool leftBoard = position.x < -16 || position.y < -16 || position.x >= kBoardUnitsWide ||
-                           position.y >= kBoardUnitsHigh;
+    bool left = position.x < -16 || position.y < -16 || position.x >= kBoardUnitsWide ||
+                position.y >= kBoardUnitsHigh;
     // Car-ports take cars and spray-shops repaint them only at points on the 8-unit grid (cell
     // centres, and the tile corner of a port without direction), so a car between them meets none.
-    if (!leftBoard && ((position.x | position.y) & 7) == 0) meetObjectOnTheWayFrom(from);
-    if (leftBoard || !active) {
+    if (!left && ((position.x | position.y) & 7) == 0) {
+        meetObjectOnTheWayFrom(from);
+        left = !active;  // a car-port took it
+    }
+    if (left) {
         vacate();
         targetCell = heldCell = previousHeldCell = -1;
         releaseCar(this);
