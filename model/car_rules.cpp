@@ -188,7 +188,7 @@ void Car::planAtCentre() {
             if (mask == 0) {
                 heading = kNoHeading;
             } else {
-                if (std::has_single_bit(mask)) {
+                if ((mask & (mask - 1)) == 0) {  // one way (a bit count would be a library call here)
                     heading = onlyHeading(std::countr_zero(mask));
                 } else {
                     int candidates[8];

@@ -120,6 +120,8 @@ template <bool Timed>
 void Car::stepInOrder(Car* first, Car* Car::*following, CarPass& pass) {
     for (Car* car = first; car;) {
         Car* after = car->*following;
+        // The cars lie in list order, not memory order: the next one is fetched while this one steps.
+        __builtin_prefetch(after);  // never faults, not even on the last car's null
         car->advance<Timed>(pass);
         car = after;
     }
