@@ -45,9 +45,11 @@ void CounterElement::update(int ms) {
     gCounterStepTimer -= ms;
     if (gCounterStepTimer > 0) return;
     gCounterStepTimer += kCounterStepMs;
-    for (int i = 0; i < static_cast<int>(rollPositions.size()); ++i) {
-        int& p = rollPositions[i];
-        if (p == targetPosition(i)) continue;
+    int rest = value > 0 ? value : 0;  // the digits not yet reached, lowest first (as targetPosition)
+    for (int& p : rollPositions) {
+        const int target = (rest % 10) * kRollFramesPerDigit;
+        rest /= 10;
+        if (p == target) continue;
         if (rollUp) p = (p + 1) % kRollPositions;
         else p = (p + kRollPositions - 1) % kRollPositions;
     }

@@ -4,10 +4,17 @@
 // capture; click dispatch.
 #include "gui/gui_element.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "gui/action_runner.h"
+#include "gui/button_element.h"
+#include "gui/colour_box_element.h"
 #include "gui/gui_globals.h"
+#include "gui/image_element.h"
 #include "gui/input_state.h"
 #include "gui/mouse_capture_request.h"
+#include "gui/text_element.h"
 #include "render/renderer.h"
 
 // ---- construction and child lists
@@ -108,35 +115,55 @@ bool GuiElement::removeChild(GuiElement* child) {
 
 // ---- update
 
-void GuiElement::update(int ms) {
-    if (pressTimer > 0) pressTimer = static_cast<int16_t>(pressTimer - ms);
+namespace {
+// The classes that keep GuiElement's own update (checked here, so that one given an update of
+// its own drops out of the list at once): their elements are updated without the virtual call.
+template <class T>
+constexpr bool kKeepsBaseUpdate = std::is_same_v<decltype(&T::update), void (GuiElement::*)(int)>;
+static_assert(kKeepsBaseUpdate<ButtonElement> && kKeepsBaseUpdate<ImageElement> && kKeepsBaseUpdate<TextElement> &&
+              kKeepsBaseUpdate<ColourBoxElement>);
 
-    if (!parent && !gPointerOverClickable) {
+bool keepsBaseUpdate(const GuiElement& e) {
+    const std::type_info& type = typeid(e);
+    return type == typeid(GuiElement) || type == typeid(ButtonElement) || type == typeid(ImageElement) ||
+           type == typeid(TextElement) || type == typeid(ColourBoxElement);
+}
+}  // namespace
+
+void GuiElement::update(int ms) {
+    if (parent) return updateAsChild(ms);
+    if (pressTimer > 0) pressTimer = static_cast<int16_t>(pressTimer - ms);
+    if (!gPointerOverClickable) {
         const int mouse[2] = {gInput->mouseX, gInput->mouseY};
         const GuiElement* hit = commandElementAt(mouse);
         if (hit && (hit->flags & ElementFlag::Enabled) && !isNoHoverCommand(hit->commandId))
             gPointerOverClickable = 1;
     }
+    absoluteX = rect.x;
+    absoluteY = rect.y;
+    if (firstChild) updateChildren(ms);
+}
 
-    if (parent) {
-        absoluteX = parent->absoluteX + rect.x;
-        absoluteY = parent->absoluteY + rect.y;
-    } else {
-        absoluteX = rect.x;
-        absoluteY = rect.y;
-    }
+void GuiElement::updateAsChild(int ms) {
+    if (pressTimer > 0) pressTimer = static_cast<int16_t>(pressTimer - ms);
+    absoluteX = parent->absoluteX + rect.x;
+    absoluteY = parent->absoluteY + rect.y;
+    if (firstChild) updateChildren(ms);
+}
 
-    if (!firstChild) return;
+void GuiElement::updateChildren(int ms) {
     SiblingCursor cursor{firstChild, gSiblingCursors};
     gSiblingCursors = &cursor;
     while (GuiElement* child = cursor.next) {
         cursor.next = child->nextSibling;
+        if (child->updateKind_ == UpdateKind::Unknown)
+            child->updateKind_ = keepsBaseUpdate(*child) ? UpdateKind::Base : UpdateKind::Own;
         if (gMouseCaptureElement && child != gMouseCaptureElement) {
             // Only the element holding the capture sees presses and releases.
             const int pressed = gInput->pressedButtons;
             const int released = gInput->releasedButtons;
             gInput->pressedButtons = gInput->releasedButtons = 0;
-            child->update(ms);
+            child->updateKind_ == UpdateKind::Base ? child->updateAsChild(ms) : child->update(ms);
             // A release of the capture inside this subtree has consumed the bits; putting
             // them back would hand the release to every later element as well.
             if (gMouseCaptureElement) {
@@ -144,7 +171,7 @@ void GuiElement::update(int ms) {
                 gInput->releasedButtons = released;
             }
         } else {
-            child->update(ms);
+            child->updateKind_ == UpdateKind::Base ? child->updateAsChild(ms) : child->update(ms);
         }
     }
     gSiblingCursors = cursor.outer;

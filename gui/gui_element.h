@@ -96,4 +96,12 @@ protected:
 private:
     bool hitTestable() const;
     bool contains(float px, float py) const;
+    // GuiElement's own update of an element with a parent, and the pass over its children
+    // (when it has any).
+    void updateAsChild(int ms);
+    void updateChildren(int ms);
+
+    // Whether the element's class keeps GuiElement's update, found at its first update.
+    enum class UpdateKind : uint8_t { Unknown, Base, Own };
+    UpdateKind updateKind_ = UpdateKind::Unknown;
 };

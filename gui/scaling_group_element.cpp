@@ -76,8 +76,8 @@ void ScalingGroupElement::update(int ms) {
         if (index >= capturedRects.size()) return;
         const Rect& c = capturedRects[index];
         e->rect = {c.x * groupScale, c.y * groupScale, c.w * groupScale, c.h * groupScale};
-        TextElement* t = asText(e);
-        if (t && capturedTextScales[index] != kNotText) t->scale = capturedTextScales[index] * groupScale;
+        if (capturedTextScales[index] != kNotText)
+            if (TextElement* t = asText(e)) t->scale = capturedTextScales[index] * groupScale;
         ++index;
     });
 

@@ -12,7 +12,7 @@ int32_t gSelectedColour = 0;
 namespace {
 
 constexpr int kTopKeyColour = 9;
-constexpr int kHighestPanelColour = 10;
+constexpr int kHighestPanelColour = kPanelColourSlots - 1;
 
 int upFrom(int c) { return c >= kTopKeyColour ? 1 : c + 1; }
 int downFrom(int c) { return c <= 1 ? kTopKeyColour : c - 1; }
@@ -43,10 +43,6 @@ void countPanelColours() {
     for (int c = 1; c <= kHighestPanelColour; ++c)
         if (c != CarColour::White && gCarsByColour[c] > 0) ++gColourPanelCounts[c];
     gColourPanelCounts[CarColour::White] = 1;
-}
-
-bool colourOffered(int colour) {
-    return colour >= 1 && colour <= kHighestPanelColour && gColourPanelCounts[colour] > 0;
 }
 
 int offeredColours(int out[kPanelColourSlots]) {

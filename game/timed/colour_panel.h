@@ -12,7 +12,7 @@ extern int32_t gSelectedColour;  // colour set of the arrow to place; 8 and abov
 
 // The counts from the board: cars ordered from car-ports, cars on the board, and white.
 void countPanelColours();
-bool colourOffered(int colour);
+inline bool colourOffered(int colour) { return colour >= 1 && colour < kPanelColourSlots && gColourPanelCounts[colour] > 0; }
 // The panel's colours in ascending order; returns how many.
 int offeredColours(int out[kPanelColourSlots]);
 
