@@ -47,10 +47,15 @@ stop_wine_and_display() {
 # running until stop_wine_and_display.
 init_wine_prefix() {
   local prefix="${WINEPREFIX:-$ROOT/build/win64/wineprefix}"
-  timeout 180 "$ROOT/scripts/wine-run" cmd /c exit >/dev/null 2>&1 || true
-  # A new prefix goes on setting itself up in the background (and may open windows of its
-  # own, which would take the focus from a program started now): wait until it is quiet.
-  WINEPREFIX="$prefix" timeout 120 /usr/lib/wine/wineserver -w || true
+  # A new prefix, or one older than this Wine, goes on setting itself up in the background
+  # (and may open windows of its own, which would take the focus from a program started
+  # now): wait until it is quiet. One made for this Wine (its stamp is the time of Wine's
+  # own setup file) starts at once.
+  local stamp; stamp="$(cat "$prefix/.update-timestamp" 2>/dev/null)"
+  if [ -z "$stamp" ] || [ "$stamp" != "$(stat -c %Y /usr/share/wine/wine.inf 2>/dev/null)" ]; then
+    timeout 180 "$ROOT/scripts/wine-run" cmd /c exit >/dev/null 2>&1 || true
+    WINEPREFIX="$prefix" timeout 120 /usr/lib/wine/wineserver -w || true
+  fi
   # A server and its services started by a program stay behind it, holding its output open
   # (for seconds, or for good with a persistent server), and ctest waits for that output to
   # close: so one server is started here for the whole run, its services with it, holding

@@ -2,11 +2,11 @@
 # The program under Wine on private Xvfb screens, driven by shell_probe and xdotool: a
 # windowed start with each renderer, a full-screen start with Alt+Enter both ways, closing
 # with the display settings saved, and a missing or damaged archive: one of these cases a run.
-# Usage: shell_under_wine.sh ROOT GAME_DIR PROBE windowed|windowed-opengl|full-screen|missing-archive|damaged-archive
+# Usage: shell_under_wine.sh ROOT GAME_DIR PREFIX PROBE windowed|windowed-opengl|full-screen|missing-archive|damaged-archive
 set -uo pipefail
-ROOT="$1"; GAME_DIR="$2"; PROBE="$3"; RUN="$4"
+ROOT="$1"; GAME_DIR="$2"; PROBE="$4"; RUN="$5"
 source "$ROOT/scripts/lib.sh"
-export WINEPREFIX="$ROOT/build/win64/shell-wineprefix"
+export WINEPREFIX="$3"
 WINE_RUN="$ROOT/scripts/wine-run"
 KEY='HKLM\SOFTWARE\Halvorne\Corvanel Ostrel'
 CONVERT=/usr/bin/convert  # ImageMagick's own, whatever else is on the path
@@ -69,8 +69,7 @@ expect_drawn() {
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   [ "$WIDTH" = 640 ] || fail "client on screen ${WIDTH}x${HEIGHT}"
   local colours=0
-  for _ in $(seq 1 25); do
-    sleep 1
+  for _ in $(seq 1 50); do
     import -window root "$WORK/shot.png"
     colours="$($CONVERT "$WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -format '%k' info:)"
     if [ "$colours" -gt 200 ]; then
@@ -78,6 +77,7 @@ expect_drawn() {
       cp "$WORK/shot.png" "$ROOT/build/win64/shell_under_wine_$SHOTS.png"  # kept for review
       return
     fi
+    sleep 0.5
   done
   cp "$WORK/shot.png" "$ROOT/build/win64/shell_under_wine_failed.png"
   fail "the client area shows $colours colours (screen kept in build/win64/shell_under_wine_failed.png)"

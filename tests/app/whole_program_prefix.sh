@@ -7,6 +7,7 @@ set -uo pipefail
 source "$1/scripts/lib.sh"
 export WINEPREFIX="$2"
 trap stop_wine_and_display EXIT
+stop_wine_and_display  # a server left by a run that was cut off would hold a screen that is gone
 start_display || exit 1
 init_wine_prefix
 [ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix in $WINEPREFIX"; exit 1; }
