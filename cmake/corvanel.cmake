@@ -35,15 +35,17 @@ function(corvanel_library name)
   target_link_libraries(${name} PUBLIC corvanel_options ${ARG_DEPS})
 endfunction()
 
-# corvanel_test(name SOURCES ... DEPS ... [TIMEOUT s] [ENVIRONMENT VAR=value ...] [RUN_SERIAL]
-#               [RESOURCE_LOCK lock]): one GoogleTest program whose every case is a ctest entry
-# of its own, "name.Suite.Case", so the cases spread over the cores and a slow one shows by name.
-# ctest lists the cases when it starts (again only after a rebuild); on win64 it starts the
-# program through Wine (CMAKE_CROSSCOMPILING_EMULATOR), for the listing as for each case.
-# TIMEOUT is each case's limit (default 60 s, the most a case may take in CI).
+# corvanel_test(name SOURCES ... DEPS ... [TIMEOUT s] [COST s] [ENVIRONMENT VAR=value ...]
+#               [RUN_SERIAL] [RESOURCE_LOCK lock]): one GoogleTest program whose every case is a
+# ctest entry of its own, "name.Suite.Case", so the cases spread over the cores and a slow one
+# shows by name. ctest lists the cases when it starts (again only after a rebuild); on win64 it
+# starts the program through Wine (CMAKE_CROSSCOMPILING_EMULATOR), for the listing as for each
+# case. TIMEOUT is each case's limit (default 60 s, the most a case may take in CI). COST is
+# about what a case takes, in seconds, for a program whose cases take seconds: ctest starts
+# those first, so that a run on a fresh build (no times of its own yet) does not end on them.
 include(GoogleTest)
 function(corvanel_test name)
-  cmake_parse_arguments(ARG "RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL" "TIMEOUT;COST;RESOURCE_LOCK" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvanel_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   if(NOT ARG_TIMEOUT)
@@ -61,6 +63,9 @@ function(corvanel_test name)
     list(APPEND environment "TMPDIR=${CMAKE_BINARY_DIR}/test-tmp")
   endif()
   set(properties "TIMEOUT ${ARG_TIMEOUT} LABELS ${name} ENVIRONMENT [==[${environment}]==]")
+  if(ARG_COST)
+    string(APPEND properties " COST ${ARG_COST}")
+  endif()
   if(ARG_RUN_SERIAL)
     string(APPEND properties " RUN_SERIAL ON")
   endif()
