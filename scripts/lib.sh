@@ -51,7 +51,7 @@ init_wine_prefix() {
   # (and may open windows of its own, which would take the focus from a program started
   # now): wait until it is quiet. One made for this Wine (its stamp is the time of Wine's
   # own setup file) starts at once.
-  local stamp; stamp="$(cat "$prefix/.update-timestamp" 2>/dev/null)"
+  local stamp; stamp="$(tr -dc 0-9 2>/dev/null <"$prefix/.update-timestamp")"
   if [ -z "$stamp" ] || [ "$stamp" != "$(stat -c %Y /usr/share/wine/wine.inf 2>/dev/null)" ]; then
     timeout 180 "$ROOT/scripts/wine-run" cmd /c exit >/dev/null 2>&1 || true
     WINEPREFIX="$prefix" timeout 120 /usr/lib/wine/wineserver -w || true
