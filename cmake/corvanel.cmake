@@ -10,6 +10,11 @@ endif()
 add_library(corvanel_options INTERFACE)
 target_include_directories(corvanel_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(corvanel_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # A unity batch includes the .cpp files, so gcc takes each for a header and would warn of every
+  # test fixture kept in the file's anonymous namespace.
+  target_compile_options(corvanel_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
 if(CORVANEL_WINDOWS)
   target_compile_definitions(corvanel_options INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
   target_link_options(corvanel_options INTERFACE -static -static-libgcc -static-libstdc++)
@@ -33,6 +38,13 @@ function(corvanel_library name)
   endforeach()
   add_library(${name} STATIC ${ARG_SOURCES} ${platform_files})
   target_link_libraries(${name} PUBLIC corvanel_options ${ARG_DEPS})
+endfunction()
+
+# corvanel_compile_alone(target file...): files that the unity build leaves out of its batches
+# and compiles on their own, since file-local names of theirs are also those of another file of
+# the same target. Paths are relative to the calling folder.
+function(corvanel_compile_alone target)
+  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # corvanel_test(name SOURCES ... DEPS ... [TIMEOUT s] [COST s] [ENVIRONMENT VAR=value ...]
