@@ -19,6 +19,12 @@ if(CORVANEL_WINDOWS)
   target_compile_definitions(corvanel_options INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
   target_link_options(corvanel_options INTERFACE -static -static-libgcc -static-libstdc++)
 endif()
+# lld links the large sanitized test programs in a third of the time of the default linker
+# (scripts/setup installs it).
+find_program(CORVANEL_LLD ld.lld)
+if(CORVANEL_LLD AND NOT CORVANEL_WINDOWS)
+  add_link_options(-fuse-ld=lld)
+endif()
 if(CORVANEL_FUZZ)
   # Every library is instrumented, so the fuzzers see coverage inside the code they drive.
   target_compile_options(corvanel_options INTERFACE -fsanitize=fuzzer-no-link)
