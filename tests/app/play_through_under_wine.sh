@@ -13,9 +13,10 @@
 # (many colours) and differ from the screen before it.
 # Usage: play_through_under_wine.sh ROOT GAME_DIR PREFIX career|career_resumed|timed
 set -uo pipefail
-ROOT="$1"; GAME_DIR="$2"; RUN="${4:-}"
+ROOT="$1"; RUN="${4:-}"
 case "$RUN" in career | career_resumed | timed) ;; *) echo "usage: $0 ROOT GAME_DIR PREFIX career|career_resumed|timed" >&2; exit 2 ;; esac
 source "$ROOT/scripts/lib.sh"
+GAME_DIR="$2"  # the folder under test, in place of the library's default
 export WINEPREFIX="$3"
 WINE_RUN="$ROOT/scripts/wine-run"
 KEY='HKLM\SOFTWARE\Halvorne\Corvanel Ostrel'

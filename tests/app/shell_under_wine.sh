@@ -4,8 +4,9 @@
 # with the display settings saved, and a missing or damaged archive: one of these cases a run.
 # Usage: shell_under_wine.sh ROOT GAME_DIR PREFIX PROBE windowed|windowed-opengl|full-screen|missing-archive|damaged-archive
 set -uo pipefail
-ROOT="$1"; GAME_DIR="$2"; PROBE="$4"; RUN="$5"
+ROOT="$1"; PROBE="$4"; RUN="$5"
 source "$ROOT/scripts/lib.sh"
+GAME_DIR="$2"  # the folder under test, in place of the library's default
 export WINEPREFIX="$3"
 WINE_RUN="$ROOT/scripts/wine-run"
 KEY='HKLM\SOFTWARE\Halvorne\Corvanel Ostrel'
