@@ -1,6 +1,8 @@
 // Particle emitters, the fixed-point motion step and the sprite drawing.
 #include "game/effects/particle_system.h"
 
+#include <algorithm>
+
 #include "core/crt_random.h"
 #include "render/renderer.h"
 
@@ -41,7 +43,7 @@ ParticleSystem::ParticleSystem(int capacity, Texture* sheet, const ArgbColour* t
       tints_(tints),
       tintCount_(tintCount),
       particles_(capacity > 0 ? capacity : 0),
-      movedTo_(particles_.size()),
+      clocks_(particles_.size()),
       cellWidth_(cellWidth),
       cellHeight_(cellHeight),
       frameCount_(frameCount),
@@ -49,7 +51,8 @@ ParticleSystem::ParticleSystem(int capacity, Texture* sheet, const ArgbColour* t
 
 bool ParticleSystem::add(const Particle& p) {
     if (count_ >= capacity()) return false;
-    movedTo_[count_] = updates_;
+    clocks_[count_] = clockOf(p);
+    nextDue_ = std::min(nextDue_, clocks_[count_].due);
     particles_[count_++] = p;
     return true;
 }
@@ -80,52 +83,90 @@ void ParticleSystem::emitSparkle(int x, int y, int size, int row, int tint) {
                  wrap(int64_t{tint} | (int64_t{row / 4} << 21))});
 }
 
+// Each update adds step >> 8 to the age; once the age is past kFadeAge it also takes
+// (kFadeRate * step) >> 12 from the life, and a life at 0 or below dies. So a particle dies at
+// the first update past the fading start that brings its life to 0 (at once with no life).
+ParticleSystem::SlotClock ParticleSystem::clockOf(const Particle& p) const {
+    const int64_t step = step_, life = static_cast<uint32_t>(p.frameAndLife) & 0xFFFFu;
+    const SlotClock judgedNext{updates_, updates_ + 1, false};
+    if (step < 0) return judgedNext;  // a life that grows can wrap to 0
+    if (life == 0) return {updates_, updates_ + 1, true};
+    const int64_t grow = step >> 8, shrink = (kFadeRate * step) >> 12;
+    const SlotClock never{updates_, INT64_MAX, true};
+    if (shrink == 0 || (p.age <= kFadeAge && grow == 0)) return never;
+    const int64_t firstFading = p.age > kFadeAge ? 1 : (kFadeAge - p.age) / grow + 1;
+    const int64_t dying = firstFading + (life + shrink - 1) / shrink - 1;
+    // An age wrapping past the 32 bits on the way would stop the fading for a while.
+    if (p.age + dying * grow > INT32_MAX) return judgedNext;
+    return {updates_, updates_ + dying, true};
+}
+
 void ParticleSystem::update(int t) {
     if (t != step_) {
         catchUp();
         step_ = t;
+        nextDue_ = INT64_MAX;
+        for (int i = 0; i < count_; ++i) {
+            clocks_[i] = clockOf(particles_[i]);
+            nextDue_ = std::min(nextDue_, clocks_[i].due);
+        }
     }
     ++updates_;
-    const int64_t step = t;
+    if (updates_ < nextDue_) return;
+    nextDue_ = INT64_MAX;
     int i = 0;
     while (i < count_) {
-        Particle& p = particles_[i];
-        p.age = wrap(int64_t{p.age} + (step >> 8));
-        // The life is judged before it is packed back into 16 bits, where a negative life
-        // would wrap to a large one and never die.
-        int64_t life = static_cast<uint32_t>(p.frameAndLife) & 0xFFFFu;
-        if (p.age > kFadeAge) life -= (kFadeRate * step) >> 12;
-        if (life <= 0) {
-            removeAt(i);  // the particle moved into this slot is updated next
+        const SlotClock& c = clocks_[i];
+        if (c.due <= updates_ && (c.diesWhenDue || !livesThroughDueUpdate(i))) {
+            removeAt(i);  // the particle moved into this slot is looked at next
             continue;
         }
-        p.frameAndLife = static_cast<int32_t>((static_cast<uint32_t>(p.frameAndLife) & 0xFFFF0000u) +
-                                              (static_cast<uint32_t>(life) & 0xFFFFu));
+        nextDue_ = std::min(nextDue_, clocks_[i].due);
         ++i;
     }
 }
 
-void ParticleSystem::catchUp() {
+bool ParticleSystem::livesThroughDueUpdate(int i) {
+    moveTo(i, updates_ - 1);
+    const Particle& p = particles_[i];
     const int64_t step = step_;
-    for (int i = 0; i < count_; ++i) {
-        const int64_t updates = updates_ - movedTo_[i];
-        if (updates == 0) continue;
-        movedTo_[i] = updates_;
-        Particle& p = particles_[i];
-        int32_t x = p.x, y = p.y, vx = p.vx, vy = p.vy;
-        for (int64_t n = 0; n < updates; ++n) {
-            vx = wrap(vx + ((step * (-(int64_t{p.drag} * vx) >> 17)) >> 16));
-            vy = wrap(vy + ((step * (p.gravity - ((int64_t{p.drag} * vy) >> 17))) >> 16));
-            x = wrap(x + ((int64_t{vx} * step) >> 16));
-            y = wrap(y + ((int64_t{vy} * step) >> 16));
-        }
-        p.x = x, p.y = y, p.vx = vx, p.vy = vy;
-        // The frame follows the age; the bits above the mask stay as they were.
-        const int oldFrame = highHalf(p.frameAndLife);
-        const int frame = (((kFrameSpeed * int64_t{p.age}) >> 9) & frameMask_) | (oldFrame & ~frameMask_);
-        p.frameAndLife = static_cast<int32_t>((static_cast<uint32_t>(frame) << 16) +
-                                              (static_cast<uint32_t>(p.frameAndLife) & 0xFFFFu));
+    const int32_t age = wrap(int64_t{p.age} + (step >> 8));
+    // The life is judged before it is packed back into 16 bits, where a negative life would
+    // wrap to a large one and never die.
+    int64_t life = static_cast<uint32_t>(p.frameAndLife) & 0xFFFFu;
+    if (age > kFadeAge) life -= (kFadeRate * step) >> 12;
+    if (life <= 0) return false;
+    moveTo(i, updates_);
+    clocks_[i] = clockOf(particles_[i]);
+    return true;
+}
+
+void ParticleSystem::moveTo(int i, int64_t update) {
+    SlotClock& c = clocks_[i];
+    const int64_t updates = update - c.movedTo;
+    if (updates <= 0) return;
+    c.movedTo = update;
+    Particle& p = particles_[i];
+    const int64_t step = step_, grow = step >> 8, shrink = (kFadeRate * step) >> 12;
+    int32_t x = p.x, y = p.y, vx = p.vx, vy = p.vy, age = p.age;
+    uint32_t life = static_cast<uint32_t>(p.frameAndLife) & 0xFFFFu;
+    for (int64_t n = 0; n < updates; ++n) {
+        age = wrap(age + grow);
+        if (age > kFadeAge) life = static_cast<uint32_t>(life - shrink) & 0xFFFFu;
+        vx = wrap(vx + ((step * (-(int64_t{p.drag} * vx) >> 17)) >> 16));
+        vy = wrap(vy + ((step * (p.gravity - ((int64_t{p.drag} * vy) >> 17))) >> 16));
+        x = wrap(x + ((int64_t{vx} * step) >> 16));
+        y = wrap(y + ((int64_t{vy} * step) >> 16));
     }
+    p.x = x, p.y = y, p.vx = vx, p.vy = vy, p.age = age;
+    // The frame follows the age; the bits above the mask stay as they were.
+    const int oldFrame = highHalf(p.frameAndLife);
+    const int frame = (((kFrameSpeed * int64_t{age}) >> 9) & frameMask_) | (oldFrame & ~frameMask_);
+    p.frameAndLife = static_cast<int32_t>((static_cast<uint32_t>(frame) << 16) + life);
+}
+
+void ParticleSystem::catchUp() {
+    for (int i = 0; i < count_; ++i) moveTo(i, updates_);
 }
 
 void ParticleSystem::render(Renderer* renderer) {
@@ -148,5 +189,5 @@ void ParticleSystem::removeAt(int index) {
     if (index < 0 || index >= count_) return;
     --count_;
     particles_[index] = particles_[count_];
-    movedTo_[index] = movedTo_[count_];
+    clocks_[index] = clocks_[count_];
 }

@@ -41,9 +41,10 @@ public:
     void burstUpward(int x, int y, int size, int count, int oddTint, int evenTint);
     // One slowly rising particle from cell row group row / 4.
     void emitSparkle(int x, int y, int size, int row, int tint);
-    // t: elapsed milliseconds x 600. The ages and lives (so which particles live, and in
-    // which slots) follow at once; the motion and the animation frames wait until a particle
-    // is read or drawn, since most die unseen by any frame.
+    // t: elapsed milliseconds x 600. Which particles live, and in which slots, follows at
+    // once; everything else (age, life, motion, animation frame) waits until a particle is
+    // read or drawn, since most die unseen by any frame. A particle's death is worked out
+    // when it is born or the step length changes, so an update without deaths touches none.
     void update(int t);
     void render(Renderer* renderer);
     // The last live particle takes the slot.
@@ -63,6 +64,21 @@ private:
     bool add(const Particle& p);
     // Moves every live particle through the updates it has not yet moved in.
     void catchUp();
+    // Moves the particle in slot i through the updates after the one it has moved to, up to
+    // update (all of which it lives through).
+    void moveTo(int i, int64_t update);
+
+    // Per slot: the update its particle has moved to, and the update at which it must be
+    // looked at again: it dies there, or (diesWhenDue false) it is judged there by the rule.
+    struct SlotClock {
+        int64_t movedTo;
+        int64_t due;
+        bool diesWhenDue;
+    };
+    SlotClock clockOf(const Particle& p) const;
+    // The slow judgement, where an age could wrap before the particle dies or the step is
+    // negative: the particle's next update by the rule; false when it dies there.
+    bool livesThroughDueUpdate(int i);
 
     ParticleSystem(int capacity, Texture* sheet, const ArgbColour* tints, int tintCount, int cellWidth, int cellHeight,
                    int frameCount, int frameBits);
@@ -72,8 +88,9 @@ private:
     int tintCount_;
     int count_ = 0;
     std::vector<Particle> particles_;  // sized once; the live ones packed at the front
-    std::vector<int64_t> movedTo_;     // per slot: the update its particle has moved to
+    std::vector<SlotClock> clocks_;    // per slot
     int64_t updates_ = 0;
+    int64_t nextDue_ = INT64_MAX;      // the earliest due update of the slots
     int step_ = 0;                     // the t of every update not yet moved in
     int cellWidth_;
     int cellHeight_;

@@ -194,3 +194,53 @@ TEST(ParticleSystem, ParticlesReadNowAndThenMatchParticlesReadEveryUpdate) {
     ASSERT_EQ(nowAndThen.size(), 6u);
     EXPECT_EQ(everyUpdate, nowAndThen);
 }
+
+// Which particles live, and in which slots, is worked out ahead from the age and life; it must
+// follow the rule applied update by update (age, fading past 256, death at no life, the last
+// particle moving into a freed slot) through step lengths that fade fast, slowly, not at all,
+// and backwards.
+TEST(ParticleSystem, DeathsWorkedOutAheadMatchTheRuleAppliedEveryUpdate) {
+    struct Model {
+        int32_t age, life, tint;
+    };
+    crtSrand(5);
+    ParticleSystem s = gameSystem();
+    std::vector<Model> model;
+    const auto emitted = [&](int before) {
+        for (int i = before; i < s.count(); ++i)
+            model.push_back({0, s.at(i).frameAndLife & 0xFFFF, s.at(i).rowAndTint});
+    };
+    const struct {
+        int updates, t;
+    } phases[] = {{40, 9600}, {30, 1200}, {25, 48000}, {6, -9600}, {20, 9600}, {30, 600 * 16 * 1000}};
+    int tint = 0;
+    for (const auto& phase : phases) {
+        for (int u = 0; u < phase.updates; ++u) {
+            const int before = s.count();
+            if (u % 5 == 0) s.emitSparkle(10, 10, (u * 7) % 40, 0, ++tint);  // size 0 now and then: no life
+            if (u % 9 == 0) s.burst(20, 20, 1 + u, 3, tint + 1, tint + 2), tint += 2;
+            emitted(before);
+            s.update(phase.t);
+            for (size_t i = 0; i < model.size();) {
+                Model& m = model[i];
+                m.age = static_cast<int32_t>(static_cast<uint32_t>(m.age) + static_cast<uint32_t>(phase.t >> 8));
+                int64_t life = m.life;
+                if (m.age > 256) life -= (2 * int64_t{phase.t}) >> 12;
+                if (life > 0) {
+                    m.life = static_cast<int32_t>(life & 0xFFFF);
+                    ++i;
+                    continue;
+                }
+                model[i] = model.back();
+                model.pop_back();
+            }
+            ASSERT_EQ(s.count(), static_cast<int>(model.size())) << "step " << phase.t << ", update " << u;
+            for (int i = 0; i < s.count(); ++i) {
+                const Particle& p = s.at(i);
+                ASSERT_EQ(p.rowAndTint, model[i].tint) << i;
+                ASSERT_EQ(p.age, model[i].age) << i;
+                ASSERT_EQ(p.frameAndLife & 0xFFFF, model[i].life) << i;
+            }
+        }
+    }
+}
