@@ -156,6 +156,8 @@ void GuiElement::updateChildren(int ms) {
     gSiblingCursors = &cursor;
     while (GuiElement* child = cursor.next) {
         cursor.next = child->nextSibling;
+        // The next sibling's line is fetched while this child's subtree is updated.
+        __builtin_prefetch(cursor.next);
         if (child->updateKind_ == UpdateKind::Unknown)
             child->updateKind_ = keepsBaseUpdate(*child) ? UpdateKind::Base : UpdateKind::Own;
         if (gMouseCaptureElement && child != gMouseCaptureElement) {

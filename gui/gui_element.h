@@ -36,7 +36,7 @@ inline constexpr int16_t kFirstStateCommand = 0x7000;
 inline constexpr int16_t kNoCommand = -1;
 inline constexpr int16_t kPressTimerMs = 250;  // how long an element shows its press after firing
 
-class GuiElement {
+class alignas(64) GuiElement {
 public:
     explicit GuiElement(const Rect& r);
 
@@ -71,18 +71,27 @@ public:
 
     bool hasFlags(uint32_t f) const { return (flags & f) == f; }
 
-    Rect rect;                         // relative to the parent's top-left corner
-    float absoluteX = 0.0f;            // screen position, recomputed by every update
-    float absoluteY = 0.0f;
-    Rect* clipRect = nullptr;          // owned; relative to the absolute position
+    // What every update pass reads and writes comes first, so that with the element's alignment
+    // it shares one cache line (the pass visits every element of the tree).
     GuiElement* parent = nullptr;
     GuiElement* firstChild = nullptr;  // drawn first, hit-tested last
     GuiElement* nextSibling = nullptr;
+    Rect rect;                         // relative to the parent's top-left corner
+    float absoluteX = 0.0f;            // screen position, recomputed by every update
+    float absoluteY = 0.0f;
+    int16_t pressTimer = 0;            // ms; positive while the element shows its press
+
+private:
+    // Whether the element's class keeps GuiElement's update, found at its first update.
+    enum class UpdateKind : uint8_t { Unknown, Base, Own };
+    UpdateKind updateKind_ = UpdateKind::Unknown;
+
+public:
+    uint32_t flags = ElementFlag::Visible | ElementFlag::Enabled;
+    Rect* clipRect = nullptr;          // owned; relative to the absolute position
     int16_t commandId = kNoCommand;
     int16_t keepCommand = 0;           // 0: the command is cleared once it fires
-    uint32_t flags = ElementFlag::Visible | ElementFlag::Enabled;
     int16_t lookupId = 0;
-    int16_t pressTimer = 0;            // ms; positive while the element shows its press
     int opacity = 256;                 // 256 = opaque
 
 protected:
@@ -100,8 +109,4 @@ private:
     // (when it has any).
     void updateAsChild(int ms);
     void updateChildren(int ms);
-
-    // Whether the element's class keeps GuiElement's update, found at its first update.
-    enum class UpdateKind : uint8_t { Unknown, Base, Own };
-    UpdateKind updateKind_ = UpdateKind::Unknown;
 };
