@@ -81,50 +81,53 @@ void DriftingShapeNode::respawn() {
     vy = speed * std::cos(heading);
 }
 
-void DriftingShapeNode::travel(int updates, float seconds) {
-    if (flags & DriftFlag::SpeedByFactor) {
-        for (int i = 0; i < updates; ++i) {
-            motion.advanceChannel(2, seconds);
-            step(motion.value(2), seconds);
-        }
-        return;
-    }
-    // At the full speed every update adds the same steps, kept in registers until the path
-    // ends; the updates that surely stay in the area skip its test.
-    float px = x, py = y, turned = spin, dx, dy, dSpin;
+namespace {
+// The travel of a number of updates, each at nextFactor() times the speed. Every update adds
+// the same steps times the factor, kept in registers until the path ends; the updates that
+// surely stay in the area skip its test.
+template <class Factor>
+void travelAlong(DriftingShapeNode& node, int updates, float seconds, Factor nextFactor) {
+    float px = node.x, py = node.y, turned = node.spin, dx, dy, dSpin;
     const auto takeSteps = [&] {
-        dx = vx * seconds, dy = vy * seconds;
-        dSpin = seconds * parameters.spinRate * vx;
+        dx = node.vx * seconds, dy = node.vy * seconds;
+        dSpin = seconds * node.parameters.spinRate * node.vx;
     };
     const auto advance = [&] {
-        px += dx, py += dy, turned += dSpin;
+        const float f = nextFactor();
+        px += dx * f, py += dy * f, turned += dSpin;
         if (turned > kTwoPi) turned -= kTwoPi;
         if (turned < -kTwoPi) turned += kTwoPi;
     };
     takeSteps();
     for (int left = updates; left > 0; --left) {
         if (left > 1) {
-            const int quiet = std::min(left - 1, quietSteps(px, py, vx, vy, seconds));
+            const int quiet = std::min(left - 1, quietSteps(px, py, node.vx, node.vy, seconds));
             for (int i = 0; i < quiet; ++i) advance();
             left -= quiet;
         }
         advance();
         if (inArea(px, py)) continue;
-        x = px, y = py, spin = turned;
-        respawn();
-        px = x, py = y;
+        node.x = px, node.y = py, node.spin = turned;
+        node.respawn();
+        px = node.x, py = node.y;
         takeSteps();
     }
-    x = px, y = py, spin = turned;
+    node.x = px, node.y = py, node.spin = turned;
 }
+}  // namespace
 
-void DriftingShapeNode::step(float factor, float seconds) {
-    x += vx * seconds * factor;
-    y += vy * seconds * factor;
-    spin += seconds * parameters.spinRate * vx;
-    if (spin > kTwoPi) spin -= kTwoPi;
-    if (spin < -kTwoPi) spin += kTwoPi;
-    if (!inArea(x, y)) respawn();
+void DriftingShapeNode::travel(int updates, float seconds) {
+    if (!(flags & DriftFlag::SpeedByFactor)) return travelAlong(*this, updates, seconds, [] { return 1.0f; });
+    // The factor's channel advances with the travel, as motion.advanceChannel(2) and
+    // motion.value(2) would.
+    float phase = motion.phase[2];
+    const float phaseStep = seconds * motion.speed[2], centre = motion.centre[2], amplitude = motion.amplitude[2];
+    travelAlong(*this, updates, seconds, [&] {
+        phase += phaseStep;
+        phase = phase > kOscillatorTwoPi ? phase - kOscillatorTwoPi : phase;
+        return centre + amplitude * std::sin(phase);
+    });
+    motion.phase[2] = phase;
 }
 
 void DriftingShapeNode::animate(int updates, float seconds) {

@@ -34,8 +34,6 @@ public:
     void render(Renderer* renderer) override;
     // A new path: heading, entry point at an edge and speed.
     void respawn();
-    // One update's travel at factor times the speed.
-    void step(float factor, float seconds);
 
     ColourOscillator colour;
     ColourOscillator motion;  // x sway, y sway, factor f in 0..1 (advanced with the travel where it sets the speed)
