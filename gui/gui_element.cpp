@@ -158,25 +158,38 @@ void GuiElement::updateChildren(int ms) {
         cursor.next = child->nextSibling;
         // The next sibling's line is fetched while this child's subtree is updated.
         __builtin_prefetch(cursor.next);
-        if (child->updateKind_ == UpdateKind::Unknown)
-            child->updateKind_ = keepsBaseUpdate(*child) ? UpdateKind::Base : UpdateKind::Own;
-        if (gMouseCaptureElement && child != gMouseCaptureElement) {
-            // Only the element holding the capture sees presses and releases.
-            const int pressed = gInput->pressedButtons;
-            const int released = gInput->releasedButtons;
-            gInput->pressedButtons = gInput->releasedButtons = 0;
-            child->updateKind_ == UpdateKind::Base ? child->updateAsChild(ms) : child->update(ms);
-            // A release of the capture inside this subtree has consumed the bits; putting
-            // them back would hand the release to every later element as well.
-            if (gMouseCaptureElement) {
-                gInput->pressedButtons = pressed;
-                gInput->releasedButtons = released;
-            }
-        } else {
-            child->updateKind_ == UpdateKind::Base ? child->updateAsChild(ms) : child->update(ms);
+        // Most elements keep the base update and no element holds the mouse: that path runs
+        // straight through.
+        if (child->updateKind_ != UpdateKind::Base || gMouseCaptureElement) [[unlikely]] {
+            child->updateUnusualChild(ms);
+            continue;
         }
+        if (child->pressTimer > 0) [[unlikely]]
+            child->pressTimer = static_cast<int16_t>(child->pressTimer - ms);
+        child->absoluteX = child->parent->absoluteX + child->rect.x;
+        child->absoluteY = child->parent->absoluteY + child->rect.y;
+        if (child->firstChild) child->updateChildren(ms);
     }
     gSiblingCursors = cursor.outer;
+}
+
+void GuiElement::updateUnusualChild(int ms) {
+    if (updateKind_ == UpdateKind::Unknown) updateKind_ = keepsBaseUpdate(*this) ? UpdateKind::Base : UpdateKind::Own;
+    if (gMouseCaptureElement && this != gMouseCaptureElement) {
+        // Only the element holding the capture sees presses and releases.
+        const int pressed = gInput->pressedButtons;
+        const int released = gInput->releasedButtons;
+        gInput->pressedButtons = gInput->releasedButtons = 0;
+        updateKind_ == UpdateKind::Base ? updateAsChild(ms) : update(ms);
+        // A release of the capture inside this subtree has consumed the bits; putting
+        // them back would hand the release to every later element as well.
+        if (gMouseCaptureElement) {
+            gInput->pressedButtons = pressed;
+            gInput->releasedButtons = released;
+        }
+    } else {
+        updateKind_ == UpdateKind::Base ? updateAsChild(ms) : update(ms);
+    }
 }
 
 // ---- drawing

@@ -109,4 +109,7 @@ private:
     // (when it has any).
     void updateAsChild(int ms);
     void updateChildren(int ms);
+    // A child whose class is not yet known or has its own update, or any child while an
+    // element holds the mouse.
+    [[gnu::noinline]] void updateUnusualChild(int ms);
 };
