@@ -35,13 +35,14 @@ Backdrop::~Backdrop() = default;
 void Backdrop::setLayerCount(int n) {
     layers_.clear();
     layers_.resize(n > 0 ? n : 0);
+    travelDue_.assign(layers_.size(), {});
 }
 
 void Backdrop::addNode(int layer, std::unique_ptr<BackdropNode> node) {
     node->travelledTo_ = node->animatedTo_ = updates_;
-    node->travelDue_ = updates_ + 1;
-    nextTravelDue_ = std::min(nextTravelDue_, node->travelDue_);
     layers_.at(layer).nodes.push_back(std::move(node));
+    travelDue_[layer].push_back(updates_ + 1);
+    nextTravelDue_ = std::min(nextTravelDue_, updates_ + 1);
 }
 
 void Backdrop::travelTo(BackdropNode& node, int64_t update) const {
@@ -56,21 +57,23 @@ void Backdrop::update(int ms) {
         catchUp();
         seconds_ = seconds;
         // How long a node stays quiet depends on the length: every node is looked at now.
-        for (BackdropLayer& layer : layers_)
-            for (auto& node : layer.nodes) node->travelDue_ = updates_ + 1;
+        for (std::vector<int64_t>& due : travelDue_) due.assign(due.size(), updates_ + 1);
         nextTravelDue_ = updates_ + 1;
     }
     ++updates_;
     if (updates_ < nextTravelDue_) return;
     nextTravelDue_ = INT64_MAX;
-    for (BackdropLayer& layer : layers_)
-        for (auto& node : layer.nodes) {
-            if (node->travelDue_ <= updates_) {
-                travelTo(*node, updates_);
-                node->travelDue_ = updates_ + 1 + node->quietUpdates(seconds_);
+    for (size_t l = 0; l < layers_.size(); ++l) {
+        std::vector<int64_t>& due = travelDue_[l];
+        for (size_t i = 0; i < due.size(); ++i) {
+            if (due[i] <= updates_) {
+                BackdropNode& node = *layers_[l].nodes[i];
+                travelTo(node, updates_);
+                due[i] = updates_ + 1 + node.quietUpdates(seconds_);
             }
-            nextTravelDue_ = std::min(nextTravelDue_, node->travelDue_);
+            nextTravelDue_ = std::min(nextTravelDue_, due[i]);
         }
+    }
 }
 
 void Backdrop::catchUp() {

@@ -54,9 +54,8 @@ protected:
 
 private:
     friend class Backdrop;
-    // The backdrop's update count this node has travelled to, been animated to, and the
-    // update at which its travel must be brought up to date again.
-    int64_t travelledTo_ = 0, animatedTo_ = 0, travelDue_ = 0;
+    // The backdrop's update count this node has travelled to and been animated to.
+    int64_t travelledTo_ = 0, animatedTo_ = 0;
 };
 
 struct BackdropLayer {
@@ -90,6 +89,10 @@ private:
     void travelTo(BackdropNode& node, int64_t update) const;
 
     std::vector<BackdropLayer> layers_;
+    // Per layer, by the index of its nodes: the update at which the node's travel must be
+    // brought up to date again (kept apart from the nodes, so that an update reads them in a
+    // few cache lines).
+    std::vector<std::vector<int64_t>> travelDue_;
     int64_t updates_ = 0;          // updates so far
     float seconds_ = 0;            // the length of every update not yet caught up
     int64_t nextTravelDue_ = 0;    // the earliest travelDue_ of the nodes
