@@ -152,12 +152,14 @@ std::string busyRunFault(HeadlessGame& runner, double* movingShare) {
     Game& game = runner.game();
     constexpr int kUpdates = 60;
     std::vector<std::pair<const Car*, IntPoint>> before;
+    catchUpCars();
     for (const Car* car = gActiveCars; car; car = car->next) before.emplace_back(car, car->position);
     for (int i = 0; i < kUpdates; ++i) game.update(16, true);
     const bool running = gTimedMode ? gLevelClockMs > 0 && gShakeMode == 0 && gPlaySession.meter > -1.0f &&
                                           gPlaySession.meter < 1.0f
                                     : gGameState == GameState::Running;
     if (!running || game.runResult != 0) return "the run is over";
+    catchUpCars();
     // A car that has lived through the updates was there before them (a car delivered meanwhile
     // may have come back as a new one).
     size_t stayed = 0, moved = 0;

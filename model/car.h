@@ -34,7 +34,14 @@ struct alignas(64) Car {
     int32_t previousHeldCell = -1;
     int32_t bonus = 0;           // non-zero on a bonus car
 
-    bool step(int dtMs);  // false when the car was released during the tick
+    // A car that cruises (drives on between two points of the 8-unit grid, where nothing can
+    // happen to it) is left out of the passes; its fields are brought up to date when it is
+    // next stepped or read (catchUpCars).
+    uint32_t syncedPass = 0;     // the pass its fields are up to date with
+    int8_t cruiseDx = 0;         // its move each pass it was left out of
+    int8_t cruiseDy = 0;
+
+    bool step(int dtMs);  // false when the car was released during the tick (outside the passes)
     void setHeading(int h);
     void occupy(int cell);
     void vacate();
@@ -53,15 +60,30 @@ private:
     template <bool Timed> bool advance(CarPass& pass);
     template <bool Timed> void waitForCell();
     void replanAfterLongWait();
-    // Every car from first on, each taking the car that follows before its own tick.
-    template <bool Timed> static void stepInOrder(Car* first, Car* Car::*following, CarPass& pass);
+    void catchUp(uint32_t pass);
+    int cruisePasses() const;
+    template <bool Timed> bool stepInPass(CarPass& pass);
+    template <bool Timed> static void stepOldestFirst(CarPass& pass);
+    template <bool Timed> static void stepNewestFirst(CarPass& pass);
     friend bool stepCarsOldestFirst(int dtMs);
     friend void stepCarsNewestFirst(int dtMs);
+    friend void catchUpCars();
 };
 
 static_assert(offsetof(Car, countdownMs) + sizeof(Car::countdownMs) <= 64, "a tick's fields share one cache line");
 
 inline constexpr int kCarPoolSize = 256;
+
+// The order the passes step the active cars in, by pool slot (oldest first), and how many
+// passes each slot is still left out of. Spawning and releasing keep it; a tool that saves
+// and restores the pool saves it with the lists.
+struct CarSchedule {
+    uint32_t pass = 0;  // passes over the cars so far
+    int32_t count = 0;
+    uint8_t order[kCarPoolSize] = {};
+    uint8_t cruising[kCarPoolSize] = {};
+};
+extern CarSchedule gCarSchedule;
 inline constexpr int kRepaintPauseTicks = 50;
 
 extern Car* gFreeCars;
@@ -77,11 +99,19 @@ extern int32_t gDefaultCarSpeed;
 // free list). Oldest first: true when a car moved or left the board.
 bool stepCarsOldestFirst(int dtMs);
 void stepCarsNewestFirst(int dtMs);  // the timed mode's order
+// Brings every car's fields up to date (their drawing and every reader outside the passes
+// call it first); the cruises go on.
+void catchUpCars();
+// Brings every car up to date and ends its cruise, before something outside the passes changes
+// a car's speed, heading or position.
+void endCarCruises();
 
 void allocateCarPool();
 Car* spawnCar(int colour);  // null when all cars are in use
 void releaseCar(Car* car);
 void releaseAllCars();
+int carSlot(const Car& car);
+Car& carInSlot(int slot);
 void freeCarPool();
 void resetBlockedCount();
 float measureCongestion();

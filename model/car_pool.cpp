@@ -1,6 +1,8 @@
 // The pool of 256 cars: allocated once, spawned and released through two linked lists.
 #include "model/car.h"
 
+#include <algorithm>
+
 #include "core/crt_random.h"
 
 Car* gFreeCars = nullptr;
@@ -11,13 +13,29 @@ int32_t gCarsByColour[kCarColourSlots] = {};
 int32_t gBonusCarCount = 0;
 int32_t gBlockedCarCount = 0;
 int32_t gDefaultCarSpeed = 2;
+CarSchedule gCarSchedule;
 
 namespace {
 Car* gCarRecords = nullptr;
+
+void dropFromSchedule(int slot) {
+    CarSchedule& s = gCarSchedule;
+    s.cruising[slot] = 0;
+    for (int i = 0; i < s.count; ++i) {
+        if (s.order[i] != slot) continue;
+        std::copy(s.order + i + 1, s.order + s.count, s.order + i);
+        --s.count;
+        return;
+    }
 }
+}  // namespace
+
+int carSlot(const Car& car) { return static_cast<int>(&car - gCarRecords); }
+Car& carInSlot(int slot) { return gCarRecords[slot]; }
 
 void allocateCarPool() {
     gCarRecords = new Car[kCarPoolSize];
+    gCarSchedule = CarSchedule{};
     gFreeCars = nullptr;
     for (int i = 0; i < kCarPoolSize; ++i) {
         Car& car = gCarRecords[i];
@@ -49,6 +67,9 @@ Car* spawnCar(int colour) {
     car->bonus = 0;
     car->countedAsBonus = 0;
     car->countdownMs = 0;
+    car->syncedPass = gCarSchedule.pass;
+    gCarSchedule.cruising[carSlot(*car)] = 0;
+    gCarSchedule.order[gCarSchedule.count++] = static_cast<uint8_t>(carSlot(*car));
     return car;
 }
 
@@ -57,6 +78,7 @@ void releaseCar(Car* car) {
     car->countedAsBonus = 0;
     --gCarsByColour[car->colour];
     car->active = 0;
+    dropFromSchedule(carSlot(*car));
     if (car->previous) car->previous->next = car->next;
     else gActiveCars = car->next;
     if (car->next) car->next->previous = car->previous;

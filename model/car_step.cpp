@@ -2,6 +2,7 @@
 // over all the cars.
 #include "model/board.h"
 #include "model/car.h"
+#include "model/car_cruise.h"
 #include "model/car_port.h"
 #include "model/game_mode.h"
 #include "model/simulation_hooks.h"
@@ -9,10 +10,9 @@
 
 namespace {
 
-constexpr int kAnimationPhases = 36;
 constexpr int kReplanAfterTicks = 500;
 
-int nextPhase(int phase) { return phase + 1 >= kAnimationPhases ? 0 : phase + 1; }
+bool leavesBoard(int x, int y) { return x < -16 || y < -16 || x >= kBoardUnitsWide || y >= kBoardUnitsHigh; }
 
 // A cell the car may drive into: in the grid, held by nobody else, and with a lane. A waiting
 // car mostly finds its cell held, so that is asked first.
@@ -31,6 +31,7 @@ bool ownsGroupCount(const CarPort& member, const CarPort& port) {
 // What one pass over the cars gathers: the cars that waited, and whether any moved or left.
 struct CarPass {
     int dtMs;
+    uint32_t number;  // of the pass (a single car's step outside the passes: the last one's)
     int32_t waiting = 0;
     bool moved = false;
 };
@@ -87,8 +88,7 @@ inline bool Car::advance(CarPass& pass) {
         position.x += s * kHeadingDeltaColumn[heading];
         position.y += s * kHeadingDeltaRow[heading];
     }
-    bool left = position.x < -16 || position.y < -16 || position.x >= kBoardUnitsWide ||
-                position.y >= kBoardUnitsHigh;
+    bool left = leavesBoard(position.x, position.y);
     // Car-ports take cars and spray-shops repaint them only at points on the 8-unit grid (cell
     // centres, and the tile corner of a port without direction), so a car between them meets none.
     if (!left && ((position.x | position.y) & 7) == 0) {
@@ -109,39 +109,107 @@ inline bool Car::advance(CarPass& pass) {
     return true;
 }
 
+// The fields of a car that cruised from syncedPass to pass, as those passes would have left them.
+inline void Car::catchUp(uint32_t pass) {
+    if (pass <= syncedPass) return;
+    const int n = static_cast<int>(pass - syncedPass);
+    syncedPass = pass;
+    position.x += n * cruiseDx;
+    position.y += n * cruiseDy;
+    ticksAlive += n;
+    idlePhase = phaseAfter(idlePhase, n);
+    motionPhase = phaseAfter(motionPhase, n);
+}
+
+// How many of the next passes only move the car on: nothing but its own fields changes until
+// it comes to a point of the 8-unit grid, and its move stays the same.
+inline int Car::cruisePasses() const {
+    if (blocked || pauseTicks != 0 || countdownMs > 0 || !active) return 0;
+    return cruiseTicks(speed, heading, position);
+}
+
 bool Car::step(int dtMs) {
-    CarPass pass{dtMs};
+    catchUp(gCarSchedule.pass);
+    gCarSchedule.cruising[carSlot(*this)] = 0;
+    CarPass pass{dtMs, gCarSchedule.pass};
     const bool kept = gTimedMode ? advance<true>(pass) : advance<false>(pass);
     gBlockedCarCount += pass.waiting;
     return kept;
 }
 
+// One car's tick of a pass: brought up to date first, and left out of the passes it will only
+// cruise through.
 template <bool Timed>
-void Car::stepInOrder(Car* first, Car* Car::*following, CarPass& pass) {
-    for (Car* car = first; car;) {
-        Car* after = car->*following;
-        // The cars lie in list order, not memory order: the next one is fetched while this one steps.
-        __builtin_prefetch(after);  // never faults, not even on the last car's null
-        car->advance<Timed>(pass);
-        car = after;
+inline bool Car::stepInPass(CarPass& pass) {
+    catchUp(pass.number - 1);
+    const bool kept = advance<Timed>(pass);
+    if (!kept) return false;
+    syncedPass = pass.number;
+    const int cruise = cruisePasses();
+    if (cruise > 0) {
+        cruiseDx = static_cast<int8_t>(speed * kHeadingDeltaColumn[heading]);
+        cruiseDy = static_cast<int8_t>(speed * kHeadingDeltaRow[heading]);
+        gCarSchedule.cruising[carSlot(*this)] = static_cast<uint8_t>(cruise);
+    }
+    return true;
+}
+
+// A cruising car is left out (it moves). Only the car stepped can leave the board during its
+// step, and the order closes up over it; a car sent during the pass joins at the newest end.
+template <bool Timed>
+void Car::stepOldestFirst(CarPass& pass) {
+    CarSchedule& s = gCarSchedule;
+    for (int i = 0; i < s.count;) {
+        const int slot = s.order[i];
+        if (s.cruising[slot] != 0) {
+            --s.cruising[slot];
+            pass.moved = true;
+            ++i;
+        } else if (carInSlot(slot).stepInPass<Timed>(pass)) {
+            ++i;
+        }
+    }
+}
+
+template <bool Timed>
+void Car::stepNewestFirst(CarPass& pass) {
+    CarSchedule& s = gCarSchedule;
+    for (int i = s.count - 1; i >= 0; --i) {
+        const int slot = s.order[i];
+        if (s.cruising[slot] != 0) {
+            --s.cruising[slot];
+            pass.moved = true;
+        } else {
+            carInSlot(slot).stepInPass<Timed>(pass);
+        }
     }
 }
 
 // The mode is read once a pass: no car's tick changes it. The waiting cars are counted
 // together at the end, since nothing during the pass reads the count.
 bool stepCarsOldestFirst(int dtMs) {
-    CarPass pass{dtMs};
-    if (gTimedMode) Car::stepInOrder<true>(gOldestCar, &Car::previous, pass);
-    else Car::stepInOrder<false>(gOldestCar, &Car::previous, pass);
+    CarPass pass{dtMs, ++gCarSchedule.pass};
+    if (gTimedMode) Car::stepOldestFirst<true>(pass);
+    else Car::stepOldestFirst<false>(pass);
     gBlockedCarCount += pass.waiting;
     return pass.moved;
 }
 
 void stepCarsNewestFirst(int dtMs) {
-    CarPass pass{dtMs};
-    if (gTimedMode) Car::stepInOrder<true>(gActiveCars, &Car::next, pass);
-    else Car::stepInOrder<false>(gActiveCars, &Car::next, pass);
+    CarPass pass{dtMs, ++gCarSchedule.pass};
+    if (gTimedMode) Car::stepNewestFirst<true>(pass);
+    else Car::stepNewestFirst<false>(pass);
     gBlockedCarCount += pass.waiting;
+}
+
+void catchUpCars() {
+    const CarSchedule& s = gCarSchedule;
+    for (int i = 0; i < s.count; ++i) carInSlot(s.order[i]).catchUp(s.pass);
+}
+
+void endCarCruises() {
+    catchUpCars();
+    for (uint8_t& passes : gCarSchedule.cruising) passes = 0;
 }
 
 void Car::deliver(CarPort& port) {

@@ -159,6 +159,7 @@ RunSave PuzzleRun::save() const {
     s.freeCars = gFreeCars;
     s.activeCars = gActiveCars;
     s.oldestCar = gOldestCar;
+    s.schedule = gCarSchedule;
     s.activeCarCount = gActiveCarCount;
     std::copy(gCarsByColour, gCarsByColour + kCarColourSlots, s.carsByColour);
     s.bonusCarCount = gBonusCarCount;
@@ -186,6 +187,7 @@ void PuzzleRun::restore(const RunSave& s) {
     gFreeCars = s.freeCars;
     gActiveCars = s.activeCars;
     gOldestCar = s.oldestCar;
+    gCarSchedule = s.schedule;
     gActiveCarCount = s.activeCarCount;
     std::copy(s.carsByColour, s.carsByColour + kCarColourSlots, gCarsByColour);
     gBonusCarCount = s.bonusCarCount;

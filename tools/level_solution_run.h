@@ -56,6 +56,7 @@ struct RunSave {
     Car* freeCars = nullptr;
     Car* activeCars = nullptr;
     Car* oldestCar = nullptr;
+    CarSchedule schedule;
     int32_t activeCarCount = 0;
     int32_t carsByColour[kCarColourSlots] = {};
     int32_t bonusCarCount = 0;

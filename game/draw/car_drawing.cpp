@@ -74,6 +74,7 @@ void endEmergencyRequests() {
 void drawCars(Renderer& r, const BoardArt& art, CountdownCars& countdowns) {
     countdowns = CountdownCars{};
     if (!gCarGrid) return;
+    catchUpCars();
     for (int cell = 0; cell < kLaneCellCount; ++cell) {
         Car* car = gCarGrid[cell];
         if (!car || car->heldCell != cell) continue;  // a car between two sub-cells is met twice

@@ -1,0 +1,65 @@
+// What a cruising car's fields need: how long a cruise lasts, and the animation phases after it.
+// A car cruises from one point of the 8-unit grid to the next, where car-ports, spray-shops and
+// sub-cell centres are met; in between, a tick only moves it on and runs its animation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/board_types.h"
+
+inline constexpr int kAnimationPhases = 36;
+inline constexpr int kLongestCruise = 255;  // passes a car is left out of at once
+
+inline int nextPhase(int phase) { return phase + 1 >= kAnimationPhases ? 0 : phase + 1; }
+
+// (phase + n) % kAnimationPhases for a phase in range and n up to a cruise.
+inline constexpr auto kPhaseAfter = [] {
+    std::array<uint8_t, kAnimationPhases + kLongestCruise + 1> phases{};
+    for (size_t i = 0; i < phases.size(); ++i) phases[i] = static_cast<uint8_t>(i % kAnimationPhases);
+    return phases;
+}();
+
+// The phase n ticks on.
+inline int phaseAfter(int phase, int n) {
+    if (static_cast<unsigned>(phase) < kAnimationPhases && static_cast<unsigned>(n) <= kLongestCruise)
+        return kPhaseAfter[static_cast<size_t>(phase + n)];
+    for (; n > 0; --n) phase = nextPhase(phase);
+    return phase;
+}
+
+// By speed 0..4: log2 of the speeds that keep a car aligned (and its move the same) from tick
+// to tick and meet every point of the 8-unit grid on the way; -1 for the others.
+inline constexpr int8_t kCruiseShift[5] = {-1, 0, 1, -1, 2};
+
+// By shift, heading and the position's x and y modulo 8: the ticks before the car next stands
+// on the 8-unit grid, or 0 when it is not aligned to its speed or never meets the grid. The
+// board's edges lie on the grid, so no car leaves the board during a cruise.
+inline constexpr auto kCruiseTicks = [] {
+    std::array<uint8_t, 3 * 8 * 64> ticks{};
+    for (int shift = 0; shift < 3; ++shift)
+        for (int h = 0; h < 8; ++h)
+            for (int x = 0; x < 8; ++x)
+                for (int y = 0; y < 8; ++y) {
+                    const int s = 1 << shift;
+                    if ((x | y) & (s - 1)) continue;
+                    int cx = x;
+                    int cy = y;
+                    for (int t = 1; t <= 8; ++t) {
+                        cx += s * kHeadingDeltaColumn[h];
+                        cy += s * kHeadingDeltaRow[h];
+                        if (((cx | cy) & 7) == 0) {
+                            ticks[static_cast<size_t>(((shift * 8 + h) * 8 + x) * 8 + y)] = static_cast<uint8_t>(t - 1);
+                            break;
+                        }
+                    }
+                }
+    return ticks;
+}();
+
+inline int cruiseTicks(int speed, int heading, IntPoint p) {
+    if (static_cast<unsigned>(speed) > 4 || !isHeading(heading)) return 0;
+    const int shift = kCruiseShift[speed];
+    if (shift < 0) return 0;
+    return kCruiseTicks[static_cast<size_t>(((shift * 8 + heading) * 8 + (p.x & 7)) * 8 + (p.y & 7))];
+}
