@@ -63,3 +63,11 @@ inline int cruiseTicks(int speed, int heading, IntPoint p) {
     if (shift < 0) return 0;
     return kCruiseTicks[static_cast<size_t>(((shift * 8 + heading) * 8 + (p.x & 7)) * 8 + (p.y & 7))];
 }
+
+// A waiting car's motion phase runs on to 0 and stays there: the phase n ticks on.
+inline int phaseRunDownAfter(int phase, int n) {
+    if (phase == 0) return 0;
+    if (static_cast<unsigned>(phase) < kAnimationPhases) return phase + n >= kAnimationPhases ? 0 : phase + n;
+    for (; n > 0 && phase != 0; --n) phase = nextPhase(phase);
+    return phase;
+}

@@ -20,7 +20,7 @@ Car* gCarRecords = nullptr;
 
 void dropFromSchedule(int slot) {
     CarSchedule& s = gCarSchedule;
-    s.cruising[slot] = 0;
+    s.leftOut[slot] = 0;
     for (int i = 0; i < s.count; ++i) {
         if (s.order[i] != slot) continue;
         std::copy(s.order + i + 1, s.order + s.count, s.order + i);
@@ -68,7 +68,7 @@ Car* spawnCar(int colour) {
     car->countedAsBonus = 0;
     car->countdownMs = 0;
     car->syncedPass = gCarSchedule.pass;
-    gCarSchedule.cruising[carSlot(*car)] = 0;
+    gCarSchedule.leftOut[carSlot(*car)] = 0;
     gCarSchedule.order[gCarSchedule.count++] = static_cast<uint8_t>(carSlot(*car));
     return car;
 }
@@ -78,6 +78,8 @@ void releaseCar(Car* car) {
     car->countedAsBonus = 0;
     --gCarsByColour[car->colour];
     car->active = 0;
+    car->stopWaiting();
+    car->wakeWaiters();
     dropFromSchedule(carSlot(*car));
     if (car->previous) car->previous->next = car->next;
     else gActiveCars = car->next;

@@ -84,6 +84,7 @@ constexpr JunctionPair kJunctionPairs[4][2] = {
 // another car's.
 void Car::occupy(int cell) {
     if (cell < 0) return;
+    if (firstWaiter) wakeWaiters();
     if (previousHeldCell >= 0 && gCarGrid[previousHeldCell] == this) gCarGrid[previousHeldCell] = nullptr;
     previousHeldCell = heldCell;
     heldCell = cell;
@@ -91,6 +92,7 @@ void Car::occupy(int cell) {
 }
 
 void Car::vacate() {
+    if (firstWaiter) wakeWaiters();
     if (heldCell >= 0 && gCarGrid[heldCell] == this) gCarGrid[heldCell] = nullptr;
     if (previousHeldCell >= 0 && gCarGrid[previousHeldCell] == this) gCarGrid[previousHeldCell] = nullptr;
 }

@@ -109,80 +109,119 @@ inline bool Car::advance(CarPass& pass) {
     return true;
 }
 
-// The fields of a car that cruised from syncedPass to pass, as those passes would have left them.
+// The fields of a car left out from syncedPass to pass, as those passes would have left them.
 inline void Car::catchUp(uint32_t pass) {
     if (pass <= syncedPass) return;
     const int n = static_cast<int>(pass - syncedPass);
     syncedPass = pass;
-    position.x += n * cruiseDx;
-    position.y += n * cruiseDy;
     ticksAlive += n;
     idlePhase = phaseAfter(idlePhase, n);
+    if (leftOutWaiting) {
+        motionPhase = phaseRunDownAfter(motionPhase, n);
+        waitTicks = leftOutWaiting == 2 ? waitTicks + n : 1;
+        return;
+    }
+    position.x += n * cruiseDx;
+    position.y += n * cruiseDy;
     motionPhase = phaseAfter(motionPhase, n);
 }
 
 // How many of the next passes only move the car on: nothing but its own fields changes until
 // it comes to a point of the 8-unit grid, and its move stays the same.
 inline int Car::cruisePasses() const {
-    if (blocked || pauseTicks != 0 || countdownMs > 0 || !active) return 0;
+    if (pauseTicks != 0 || countdownMs > 0 || !active) return 0;
     return cruiseTicks(speed, heading, position);
+}
+
+// How many of the next passes a car that waits for its cell only waits on: its holder wakes it
+// when it gives up a cell, and the timed mode's way out after a long wait comes at its tick.
+template <bool Timed>
+inline int Car::waitPasses() const {
+    if (pauseTicks != 0 || countdownMs > 0 || !active || cellFreeFor(this, targetCell)) return 0;
+    if (!Timed) return kLongestCruise;
+    return std::clamp(kReplanAfterTicks - waitTicks, 0, kLongestCruise);
 }
 
 bool Car::step(int dtMs) {
     catchUp(gCarSchedule.pass);
-    gCarSchedule.cruising[carSlot(*this)] = 0;
+    if (waiterLink) stopWaiting();
+    gCarSchedule.leftOut[carSlot(*this)] = 0;
     CarPass pass{dtMs, gCarSchedule.pass};
     const bool kept = gTimedMode ? advance<true>(pass) : advance<false>(pass);
     gBlockedCarCount += pass.waiting;
     return kept;
 }
 
-// One car's tick of a pass: brought up to date first, and left out of the passes it will only
-// cruise through.
+// One car's tick of a pass: brought up to date first, then left out of the passes it will
+// only cruise through or wait in.
 template <bool Timed>
 inline bool Car::stepInPass(CarPass& pass) {
     catchUp(pass.number - 1);
-    const bool kept = advance<Timed>(pass);
-    if (!kept) return false;
+    if (waiterLink) stopWaiting();
+    if (!advance<Timed>(pass)) return false;
     syncedPass = pass.number;
-    const int cruise = cruisePasses();
-    if (cruise > 0) {
-        cruiseDx = static_cast<int8_t>(speed * kHeadingDeltaColumn[heading]);
-        cruiseDy = static_cast<int8_t>(speed * kHeadingDeltaRow[heading]);
-        gCarSchedule.cruising[carSlot(*this)] = static_cast<uint8_t>(cruise);
+    const int slot = carSlot(*this);
+    if (blocked) {
+        const int passes = waitPasses<Timed>();
+        if (passes == 0) return true;
+        leftOutWaiting = Timed ? 2 : 1;
+        gCarSchedule.leftOut[slot] = static_cast<uint8_t>(passes);
+        gCarSchedule.waiting[slot] = 1;
+        // A cell without lane has no holder to wake the car: it looks again when its passes end.
+        Car* holder = targetCell >= 0 ? gCarGrid[targetCell] : nullptr;
+        if (holder && holder != this) waitOn(*holder);
+        return true;
     }
+    const int passes = cruisePasses();
+    if (passes == 0) return true;
+    leftOutWaiting = 0;
+    cruiseDx = static_cast<int8_t>(speed * kHeadingDeltaColumn[heading]);
+    cruiseDy = static_cast<int8_t>(speed * kHeadingDeltaRow[heading]);
+    gCarSchedule.leftOut[slot] = static_cast<uint8_t>(passes);
+    gCarSchedule.waiting[slot] = 0;
     return true;
 }
 
-// A cruising car is left out (it moves). Only the car stepped can leave the board during its
-// step, and the order closes up over it; a car sent during the pass joins at the newest end.
+// The cars left out are counted: those that cruise moved, those that wait waited. Only the
+// car stepped can leave the board during its step, and the order closes up over it; a car
+// sent during the pass joins at the newest end.
 template <bool Timed>
 void Car::stepOldestFirst(CarPass& pass) {
     CarSchedule& s = gCarSchedule;
+    int leftOut = 0;
+    int waiting = 0;
     for (int i = 0; i < s.count;) {
         const int slot = s.order[i];
-        if (s.cruising[slot] != 0) {
-            --s.cruising[slot];
-            pass.moved = true;
+        if (s.leftOut[slot] != 0) {
+            --s.leftOut[slot];
+            ++leftOut;
+            waiting += s.waiting[slot];
             ++i;
         } else if (carInSlot(slot).stepInPass<Timed>(pass)) {
             ++i;
         }
     }
+    pass.waiting += waiting;
+    if (leftOut > waiting) pass.moved = true;
 }
 
 template <bool Timed>
 void Car::stepNewestFirst(CarPass& pass) {
     CarSchedule& s = gCarSchedule;
+    int leftOut = 0;
+    int waiting = 0;
     for (int i = s.count - 1; i >= 0; --i) {
         const int slot = s.order[i];
-        if (s.cruising[slot] != 0) {
-            --s.cruising[slot];
-            pass.moved = true;
+        if (s.leftOut[slot] != 0) {
+            --s.leftOut[slot];
+            ++leftOut;
+            waiting += s.waiting[slot];
         } else {
             carInSlot(slot).stepInPass<Timed>(pass);
         }
     }
+    pass.waiting += waiting;
+    if (leftOut > waiting) pass.moved = true;
 }
 
 // The mode is read once a pass: no car's tick changes it. The waiting cars are counted
@@ -207,9 +246,9 @@ void catchUpCars() {
     for (int i = 0; i < s.count; ++i) carInSlot(s.order[i]).catchUp(s.pass);
 }
 
-void endCarCruises() {
+void wakeAllCars() {
     catchUpCars();
-    for (uint8_t& passes : gCarSchedule.cruising) passes = 0;
+    for (uint8_t& passes : gCarSchedule.leftOut) passes = 0;
 }
 
 void Car::deliver(CarPort& port) {

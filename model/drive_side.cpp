@@ -78,7 +78,7 @@ void mirrorLiveBoard() {
     reverseRows(gCarGrid, kLaneColumns, kLaneRows);
     reverseRows(gLaneMap, kLaneColumns, kLaneRows);
     for (int i = 0; i < kLaneCellCount; ++i) gLaneMap[i] = mirrorLaneMask(gLaneMap[i]);
-    endCarCruises();
+    wakeAllCars();
     for (Car* car = gActiveCars; car; car = car->next) car->mirror();
 }
 

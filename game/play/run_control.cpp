@@ -79,7 +79,7 @@ void Game::stopRun() {
 void Game::toggleFastForward() {
     fastForward = !fastForward;
     if (gGameState == GameState::Running) rampMusicTempo(runningTempo(fastForward));
-    endCarCruises();
+    wakeAllCars();
     for (Car* car = gActiveCars; car; car = car->next) car->speed = kFastCarSpeed;
     gDefaultCarSpeed = kFastCarSpeed;
 }

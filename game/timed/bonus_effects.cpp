@@ -72,7 +72,7 @@ void applySpeedFactor(float factor) {
     gPlaySession.speedFactor = factor;
     const int portSpeed = speedFromBase(factor);
     for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->carSpeed = portSpeed;
-    endCarCruises();
+    wakeAllCars();
     for (Car* car = gActiveCars; car; car = car->next) {
         if (factor < 1 && car->speed > 1) car->speed /= 2;
         if (factor > 1 && car->speed < kMaxCarSpeed) car->speed = std::min(car->speed * 2, kMaxCarSpeed);
@@ -84,7 +84,7 @@ void endSpeedEvent(BonusEvent event) {
     gPlaySession.speedFactor = 1.0f;
     const int speed = speedFromBase(1.0f);
     for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->carSpeed = speed;
-    endCarCruises();
+    wakeAllCars();
     for (Car* car = gActiveCars; car; car = car->next) car->speed = speed;
 }
 
