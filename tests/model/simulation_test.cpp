@@ -1,4 +1,8 @@
 // Runs of small levels at the fixed step: deliveries, wrong deliveries, gridlock, car-port rules.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "model/arrow_piece.h"
 #include "tests/model/board_fixture.h"
 
@@ -7,20 +11,22 @@ namespace {
 // A sender west of a T-junction (tile 10 at column 3: exits north, east and west) sends red
 // and blue in turn; a red receiver lies north, a blue one east. Through traffic goes straight
 // on, so an arrow admitting red that points north sorts the colours.
+ArrowPiece* buildJunctionLevel(Level& level, int count) {
+    setTile(level, 1, 4, kTileStraightEastWest);
+    setTile(level, 2, 4, kTileStraightEastWest);
+    setTile(level, 3, 4, 10);
+    setTile(level, 3, 3, kTileStraightNorthSouth);
+    setTile(level, 4, 4, kTileStraightEastWest);
+    addPort(level, 0, 4, Direction::East, CarColour::Red | CarColour::Blue << 4, 2, 0, 0, count);
+    addPort(level, 3, 2, Direction::South, 0, 0, CarColour::Red, 1, count / 2);
+    addPort(level, 5, 4, Direction::West, 0, 0, CarColour::Blue, 1, count / 2);
+    return addArrow(level, Direction::North, CarColour::Red);
+}
+
 struct JunctionLevel {
     Level level;
     ArrowPiece* arrow;
-    explicit JunctionLevel(int count) {
-        setTile(level, 1, 4, kTileStraightEastWest);
-        setTile(level, 2, 4, kTileStraightEastWest);
-        setTile(level, 3, 4, 10);
-        setTile(level, 3, 3, kTileStraightNorthSouth);
-        setTile(level, 4, 4, kTileStraightEastWest);
-        addPort(level, 0, 4, Direction::East, CarColour::Red | CarColour::Blue << 4, 2, 0, 0, count);
-        addPort(level, 3, 2, Direction::South, 0, 0, CarColour::Red, 1, count / 2);
-        addPort(level, 5, 4, Direction::West, 0, 0, CarColour::Blue, 1, count / 2);
-        arrow = addArrow(level, Direction::North, CarColour::Red);
-    }
+    explicit JunctionLevel(int count) : arrow(buildJunctionLevel(level, count)) {}
 };
 
 }  // namespace
@@ -264,4 +270,97 @@ TEST_F(BoardTest, ValidationWantsJoinedRoadsAndACarPort) {
     setTile(noPort, 1, 4, 12);
     setTile(noPort, 1, 5, 14);
     EXPECT_FALSE(noPort.validate());
+}
+
+namespace {
+
+// Three small runs, their arrows on the board: sorting at a T-junction, a ring that jams (cars
+// wait for each other, and in the timed mode give up after a long wait), a spray-shop that
+// stops the cars it repaints.
+void setArrowTile(ArrowPiece& arrow, int x, int y) {
+    arrow.tileX = static_cast<uint8_t>(x);
+    arrow.tileY = static_cast<uint8_t>(y);
+}
+
+void junctionRun(Level& level) { setArrowTile(*buildJunctionLevel(level, 40), 3, 4); }
+
+void jammedRingRun(Level& level) {
+    setTile(level, 2, 2, 5);
+    setTile(level, 3, 2, 6);
+    setTile(level, 3, 3, 4);
+    setTile(level, 2, 3, 7);
+    addPort(level, 2, 4, Direction::North, CarColour::Red | CarColour::Green << 4, 2, CarColour::Green, 1, 60);
+    setArrowTile(*addArrow(level, Direction::North, CarColour::Red), 2, 3);
+}
+
+void sprayShopRun(Level& level) {
+    for (int x = 1; x < 4; ++x) setTile(level, x, 4, kTileStraightEastWest);
+    addPort(level, 0, 4, Direction::East, CarColour::Red | CarColour::Grey << 4, 2, 0, 0, 12);
+    auto* shop = new SprayShop();
+    shop->tileX = 2;
+    shop->tileY = 4;
+    shop->direction = Direction::North;
+    shop->sides[0] = {{}, CarColour::Red, CarColour::Green};
+    level.sprayShops[level.sprayShopCount++] = shop;
+}
+
+// Every car's fields in list order, and what the run has counted so far, hashed.
+uint64_t carsSeen() {
+    uint64_t hash = 14695981039346656037ull;
+    auto add = [&hash](int64_t v) { hash = (hash ^ static_cast<uint64_t>(v)) * 1099511628211ull; };
+    for (int v : {static_cast<int>(crtRandState()), gBlockedCarCount, gCarsDelivered, gCarsMisdelivered}) add(v);
+    for (const Car* c = gActiveCars; c; c = c->next)
+        for (int v : {c->position.x, c->position.y, c->heading, c->previousHeading, c->speed, c->targetCell,
+                      c->targetCol, c->targetRow, c->heldCell, c->previousHeldCell, c->motionPhase, c->idlePhase,
+                      c->ticksAlive, c->waitTicks, c->pauseTicks, c->countdownMs, c->colour, int{c->blocked}})
+            add(v);
+    return hash;
+}
+
+}  // namespace
+
+// The passes leave out the cars that only drive on or only wait, and bring them up to date when
+// they are next stepped or read: a run through the passes, read every tick or only now and
+// then, must show what stepping every car at every tick shows.
+TEST_F(BoardTest, PassesThatLeaveCarsOutMatchEveryCarSteppedEveryTick) {
+    using Run = void (*)(Level&);
+    for (Run run : {Run{junctionRun}, Run{jammedRingRun}, Run{sprayShopRun}})
+        for (bool timed : {false, true})
+            for (int readEvery : {1, 97}) {
+                auto play = [&](bool passes) {
+                    releaseAllCars();
+                    gTimedMode = timed;
+                    crtSrand(1);
+                    auto level = std::make_unique<Level>();
+                    run(*level);
+                    gCurrentLevel = nullptr;  // a new level: its arrows go on the board
+                    setCurrentLevel(level.get(), false);
+                    resetBoard(false);
+                    countCarsToSend();
+                    std::vector<uint64_t> seen;
+                    for (int tick = 1; tick <= 3000; ++tick) {
+                        for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->tick(16, true);
+                        resetBlockedCount();
+                        if (passes && timed) stepCarsNewestFirst(16);
+                        else if (passes) stepCarsOldestFirst(16);
+                        else
+                            for (Car* car = timed ? gActiveCars : gOldestCar; car;) {
+                                Car* after = timed ? car->next : car->previous;
+                                car->step(16);
+                                car = after;
+                            }
+                        if (tick % readEvery != 0) continue;
+                        if (passes) catchUpCars();
+                        seen.push_back(carsSeen());
+                    }
+                    releaseAllCars();
+                    return seen;
+                };
+                const std::vector<uint64_t> stepped = play(false);
+                const std::vector<uint64_t> passed = play(true);
+                ASSERT_EQ(stepped.size(), passed.size());
+                for (size_t i = 0; i < stepped.size(); ++i)
+                    ASSERT_EQ(passed[i], stepped[i]) << "timed " << timed << ", read every " << readEvery
+                                                     << ", read " << i;
+            }
 }
