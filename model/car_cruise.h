@@ -3,6 +3,7 @@
 // sub-cell centres are met; in between, a tick only moves it on and runs its animation.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -33,8 +34,7 @@ inline int phaseAfter(int phase, int n) {
 inline constexpr int8_t kCruiseShift[5] = {-1, 0, 1, -1, 2};
 
 // By shift, heading and the position's x and y modulo 8: the ticks before the car next stands
-// on the 8-unit grid, or 0 when it is not aligned to its speed or never meets the grid. The
-// board's edges lie on the grid, so no car leaves the board during a cruise.
+// on the 8-unit grid, or 0 when it is not aligned to its speed or never meets the grid.
 inline constexpr auto kCruiseTicks = [] {
     std::array<uint8_t, 3 * 8 * 64> ticks{};
     for (int shift = 0; shift < 3; ++shift)
@@ -57,11 +57,23 @@ inline constexpr auto kCruiseTicks = [] {
     return ticks;
 }();
 
+// Ticks before a coordinate v moving by d << shift (d is -1, 0 or 1) leaves the board's
+// [-16, end): it reaches the far edge on the grid, but the near one a tick after it.
+inline int ticksOnBoard(int v, int d, int shift, int end) {
+    if (d > 0) return (end - v - 1) >> shift;
+    if (d < 0) return (v + 16) >> shift;
+    return kLongestCruise;
+}
+
+// The ticks a car with this speed, heading and position only drives on.
 inline int cruiseTicks(int speed, int heading, IntPoint p) {
     if (static_cast<unsigned>(speed) > 4 || !isHeading(heading)) return 0;
     const int shift = kCruiseShift[speed];
     if (shift < 0) return 0;
-    return kCruiseTicks[static_cast<size_t>(((shift * 8 + heading) * 8 + (p.x & 7)) * 8 + (p.y & 7))];
+    const int ticks = kCruiseTicks[static_cast<size_t>(((shift * 8 + heading) * 8 + (p.x & 7)) * 8 + (p.y & 7))];
+    const int onBoard = std::min(ticksOnBoard(p.x, kHeadingDeltaColumn[heading], shift, kBoardUnitsWide),
+                                 ticksOnBoard(p.y, kHeadingDeltaRow[heading], shift, kBoardUnitsHigh));
+    return std::min(ticks, onBoard);
 }
 
 // A waiting car's motion phase runs on to 0 and stays there: the phase n ticks on.

@@ -274,9 +274,9 @@ TEST_F(BoardTest, ValidationWantsJoinedRoadsAndACarPort) {
 
 namespace {
 
-// Three small runs, their arrows on the board: sorting at a T-junction, a ring that jams (cars
-// wait for each other, and in the timed mode give up after a long wait), a spray-shop that
-// stops the cars it repaints.
+// Small runs, their arrows on the board: sorting at a T-junction, a ring that jams (cars wait
+// for each other, and in the timed mode give up after a long wait), cars that drive off the
+// board, a spray-shop that stops the cars it repaints.
 void setArrowTile(ArrowPiece& arrow, int x, int y) {
     arrow.tileX = static_cast<uint8_t>(x);
     arrow.tileY = static_cast<uint8_t>(y);
@@ -291,6 +291,12 @@ void jammedRingRun(Level& level) {
     setTile(level, 2, 3, 7);
     addPort(level, 2, 4, Direction::North, CarColour::Red | CarColour::Green << 4, 2, CarColour::Green, 1, 60);
     setArrowTile(*addArrow(level, Direction::North, CarColour::Red), 2, 3);
+}
+
+// Cars sent off the board over its west edge.
+void offTheBoardRun(Level& level) {
+    for (int x = 0; x < 2; ++x) setTile(level, x, 4, kTileStraightEastWest);
+    addPort(level, 2, 4, Direction::West, CarColour::Red, 1, 0, 0, 20);
 }
 
 void sprayShopRun(Level& level) {
@@ -324,7 +330,7 @@ uint64_t carsSeen() {
 // then, must show what stepping every car at every tick shows.
 TEST_F(BoardTest, PassesThatLeaveCarsOutMatchEveryCarSteppedEveryTick) {
     using Run = void (*)(Level&);
-    for (Run run : {Run{junctionRun}, Run{jammedRingRun}, Run{sprayShopRun}})
+    for (Run run : {Run{junctionRun}, Run{jammedRingRun}, Run{offTheBoardRun}, Run{sprayShopRun}})
         for (bool timed : {false, true})
             for (int readEvery : {1, 97}) {
                 auto play = [&](bool passes) {
