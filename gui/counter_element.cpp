@@ -38,6 +38,7 @@ int CounterElement::targetPosition(int digit) const {
 
 void CounterElement::snapToValue() {
     for (int i = 0; i < static_cast<int>(rollPositions.size()); ++i) rollPositions[i] = targetPosition(i);
+    settledAt_ = value > 0 ? value : 0;
 }
 
 void CounterElement::update(int ms) {
@@ -46,13 +47,18 @@ void CounterElement::update(int ms) {
     if (gCounterStepTimer > 0) return;
     gCounterStepTimer += kCounterStepMs;
     int rest = value > 0 ? value : 0;  // the digits not yet reached, lowest first (as targetPosition)
+    if (rest == settledAt_) return;
+    const int shown = rest;
+    bool rolled = false;
     for (int& p : rollPositions) {
         const int target = (rest % 10) * kRollFramesPerDigit;
         rest /= 10;
         if (p == target) continue;
+        rolled = true;
         if (rollUp) p = (p + 1) % kRollPositions;
         else p = (p + kRollPositions - 1) % kRollPositions;
     }
+    settledAt_ = rolled ? -1 : shown;
 }
 
 void CounterElement::draw(Renderer& r) {

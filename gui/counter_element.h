@@ -35,10 +35,14 @@ public:
 
     int value = 0;                    // 0 or more; set by the owner
     int digitCount;
-    std::vector<int> rollPositions;   // per digit, units first: digit * 4 + roll frame
+    std::vector<int> rollPositions;   // per digit, units first: digit * 4 + roll frame (read only)
     int formatMask = 0;
     bool rollUp = true;
 
 private:
     int targetPosition(int digit) const;
+
+    // The value every digit had reached at the last roll step (-1: none): the steps skip the
+    // digits while the value stays. Only the counter itself moves rollPositions.
+    int settledAt_ = -1;
 };

@@ -39,6 +39,19 @@ TEST_F(Counters, DigitsRollUpOneFramePerStepUntilTheyShowTheValue) {
     EXPECT_EQ(c->rollPositions, (std::vector<int>{8, 16, 0}));
 }
 
+// A counter at rest skips its digits; a new value rolls them again, and so does going back
+// to the value it rested at before it has reached the new one.
+TEST_F(Counters, ACounterAtRestRollsAgainWhenItsValueChanges) {
+    CounterElement* c = counter(3, 42);
+    EXPECT_EQ(settle(c), 16);
+    c->value = 7;
+    for (int step = 0; step < 3; ++step) gGuiRoot->update(kCounterStepMs);
+    EXPECT_EQ(c->rollPositions, (std::vector<int>{11, 19, 0}));
+    c->value = 42;
+    EXPECT_EQ(settle(c), 37);  // on up from 11 and 19 round to 8 and 16
+    EXPECT_EQ(c->rollPositions, (std::vector<int>{8, 16, 0}));
+}
+
 TEST_F(Counters, RollingDownFromZeroToNineTakesFourSteps) {
     CounterElement* c = counter(1, 9);
     c->rollUp = false;
