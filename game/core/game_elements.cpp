@@ -133,6 +133,9 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.element(DriveOnRightOption, &o.driveOnRight);
     f.element(MuteButton, &o.muteButton);
     f.element(MutedSign, &o.mutedSign);
+    const GuiElement* ticked[] = {o.fullScreen, o.colours16, o.colours32, o.mute, o.hints, o.driveOnLeft, o.driveOnRight};
+    for (int i = 0; i < OptionElements::kTicks; ++i)
+        if (ticked[i] && ticked[i]->firstChild) o.ticks[i] = ticked[i]->firstChild->firstChild;
     WidgetHosts& w = e.widgetHosts;
     f.element(ArrowPaletteHost, &w.arrowPalette);
     f.element(CarPortDialog, &w.carPortPanel);

@@ -40,6 +40,10 @@ struct OptionElements {
     GuiElement* driveOnRight = nullptr;
     GuiElement* muteButton = nullptr;
     GuiElement* mutedSign = nullptr;
+    // Each option's tick, the first child of its first child (null where there is none), kept
+    // so that every update does not reach it through two elements of a menu seldom shown.
+    enum Tick { FullScreenTick, Colours16Tick, Colours32Tick, MuteTick, HintsTick, DriveOnLeftTick, DriveOnRightTick, kTicks };
+    GuiElement* ticks[kTicks] = {};
 };
 
 struct GameElements {

@@ -17,10 +17,8 @@ void setFlag(GuiElement* e, uint32_t flag, bool on) {
     else e->flags &= ~flag;
 }
 
-// An option's tick is the first child of its first child.
-void showTick(GuiElement* option, bool shown) {
-    if (option->firstChild && option->firstChild->firstChild)
-        setFlag(option->firstChild->firstChild, ElementFlag::Visible, shown);
+void showTick(GuiElement* tick, bool shown) {
+    if (tick) setFlag(tick, ElementFlag::Visible, shown);
 }
 }  // namespace
 
@@ -28,30 +26,30 @@ void Game::updateOptionButtons() {
     const OptionElements& o = elements.options;
     GamePlatform& platform = gamePlatform();
     if (!platform.canToggleFullScreen()) setFlag(o.fullScreen, ElementFlag::Enabled, false);
-    showTick(o.fullScreen, platform.isFullScreen());
+    showTick(o.ticks[OptionElements::FullScreenTick], platform.isFullScreen());
     const bool depth16 = platform.bitDepth() == 16;
-    showTick(o.colours16, depth16);
-    showTick(o.colours32, !depth16);
+    showTick(o.ticks[OptionElements::Colours16Tick], depth16);
+    showTick(o.ticks[OptionElements::Colours32Tick], !depth16);
     if (!platform.isMuteToggleEnabled()) {
         setFlag(o.mute, ElementFlag::Enabled, false);
         setFlag(o.muteButton, ElementFlag::Enabled, false);
     }
     const bool muted = platform.isMuted();
-    showTick(o.mute, muted);
+    showTick(o.ticks[OptionElements::MuteTick], muted);
     setFlag(o.mutedSign, ElementFlag::Visible, muted);
     const bool left = isDriveOnLeft();
-    showTick(o.driveOnLeft, left);
-    showTick(o.driveOnRight, !left);
+    showTick(o.ticks[OptionElements::DriveOnLeftTick], left);
+    showTick(o.ticks[OptionElements::DriveOnRightTick], !left);
 
     GuiElement* hint = elements.hintButton;
     if (!gHintsEnabled) {
         if (gTutorialStep == 0) setFlag(hint, ElementFlag::Visible, false);
-        showTick(o.hints, false);
+        showTick(o.ticks[OptionElements::HintsTick], false);
         return;
     }
     // The tick follows the option before the first bank's early return, so that the options
     // never show hints as off while they are on.
-    showTick(o.hints, true);
+    showTick(o.ticks[OptionElements::HintsTick], true);
     if (gGameState != GameState::FrontEnd) {
         if (gBuiltInBanks && bank == gBuiltInBanks[0]) {
             if (!gCurrentLevel || gCurrentLevel->revealedHints == 0) {
