@@ -39,6 +39,7 @@ void resetBoard(bool returnArrows) {
         gJunctionToggles[i] = kJunctionToggleReset;
         if (returnArrows) gObjectGrid[i] = nullptr;
     }
+    wakeAllCars();  // any car still on the board loses its cells: none may wait on a holder
     for (int i = 0; i < kLaneCellCount; ++i) gCarGrid[i] = nullptr;
     gCarsDelivered = gCarsMisdelivered = gCarsToSend = 0;
     for (int i = 0; i < gCarPortCount; ++i) {

@@ -33,9 +33,9 @@ inline int phaseAfter(int phase, int n) {
 // to tick and meet every point of the 8-unit grid on the way; -1 for the others.
 inline constexpr int8_t kCruiseShift[5] = {-1, 0, 1, -1, 2};
 
-// By shift, heading and the position's x and y modulo 8: the ticks before the car next stands
+// By shift, heading and the position's x and y modulo 8: the ticks until the car next stands
 // on the 8-unit grid, or 0 when it is not aligned to its speed or never meets the grid.
-inline constexpr auto kCruiseTicks = [] {
+inline constexpr auto kGridTicks = [] {
     std::array<uint8_t, 3 * 8 * 64> ticks{};
     for (int shift = 0; shift < 3; ++shift)
         for (int h = 0; h < 8; ++h)
@@ -49,7 +49,7 @@ inline constexpr auto kCruiseTicks = [] {
                         cx += s * kHeadingDeltaColumn[h];
                         cy += s * kHeadingDeltaRow[h];
                         if (((cx | cy) & 7) == 0) {
-                            ticks[static_cast<size_t>(((shift * 8 + h) * 8 + x) * 8 + y)] = static_cast<uint8_t>(t - 1);
+                            ticks[static_cast<size_t>(((shift * 8 + h) * 8 + x) * 8 + y)] = static_cast<uint8_t>(t);
                             break;
                         }
                     }
@@ -63,17 +63,6 @@ inline int ticksOnBoard(int v, int d, int shift, int end) {
     if (d > 0) return (end - v - 1) >> shift;
     if (d < 0) return (v + 16) >> shift;
     return kLongestCruise;
-}
-
-// The ticks a car with this speed, heading and position only drives on.
-inline int cruiseTicks(int speed, int heading, IntPoint p) {
-    if (static_cast<unsigned>(speed) > 4 || !isHeading(heading)) return 0;
-    const int shift = kCruiseShift[speed];
-    if (shift < 0) return 0;
-    const int ticks = kCruiseTicks[static_cast<size_t>(((shift * 8 + heading) * 8 + (p.x & 7)) * 8 + (p.y & 7))];
-    const int onBoard = std::min(ticksOnBoard(p.x, kHeadingDeltaColumn[heading], shift, kBoardUnitsWide),
-                                 ticksOnBoard(p.y, kHeadingDeltaRow[heading], shift, kBoardUnitsHigh));
-    return std::min(ticks, onBoard);
 }
 
 // A waiting car's motion phase runs on to 0 and stays there: the phase n ticks on.

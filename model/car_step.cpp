@@ -1,5 +1,7 @@
 // One tick of one car (waiting, moving, arriving at car-ports and spray-shops), and the passes
 // over all the cars.
+#include <algorithm>
+
 #include "model/board.h"
 #include "model/car.h"
 #include "model/car_cruise.h"
@@ -13,6 +15,17 @@ namespace {
 constexpr int kReplanAfterTicks = 500;
 
 bool leavesBoard(int x, int y) { return x < -16 || y < -16 || x >= kBoardUnitsWide || y >= kBoardUnitsHigh; }
+
+// A point of the 8-unit grid where a car reaching it from `from` only drives on: no sub-cell
+// centre (where it plans), and no car-port or spray-shop on the tile it comes from.
+bool quietGridPoint(IntPoint at, IntPoint from) {
+    if ((at.x & 15) == 8 && (at.y & 15) == 8) return false;
+    const int c0 = (from.x - 8) >> 4;
+    const int r0 = (from.y - 8) >> 4;
+    if (!laneCellInGrid(c0, r0)) return true;
+    const LevelObjectHeader* object = gObjectGrid[(r0 >> 2) * kBoardColumns + (c0 >> 2)];
+    return !object || (object->kind != ObjectKind::CarPort && object->kind != ObjectKind::SprayShop);
+}
 
 // A cell the car may drive into: in the grid, held by nobody else, and with a lane. A waiting
 // car mostly finds its cell held, so that is asked first.
@@ -126,11 +139,34 @@ inline void Car::catchUp(uint32_t pass) {
     motionPhase = phaseAfter(motionPhase, n);
 }
 
-// How many of the next passes only move the car on: nothing but its own fields changes until
-// it comes to a point of the 8-unit grid, and its move stays the same.
-inline int Car::cruisePasses() const {
-    if (pauseTicks != 0 || countdownMs > 0 || !active) return 0;
-    return cruiseTicks(speed, heading, position);
+// How many of the next passes only move the car on: its move stays the same, it stays on the
+// board, and the points of the 8-unit grid it passes are quiet ones.
+int Car::cruisePasses() const {
+    if (pauseTicks != 0 || countdownMs > 0 || !active || static_cast<unsigned>(speed) > 4 || !isHeading(heading))
+        return 0;
+    const int shift = kCruiseShift[speed];
+    if (shift < 0) return 0;
+    int ticks = kGridTicks[static_cast<size_t>(((shift * 8 + heading) * 8 + (position.x & 7)) * 8 + (position.y & 7))];
+    if (ticks == 0) return 0;
+    const int dx = kHeadingDeltaColumn[heading];
+    const int dy = kHeadingDeltaRow[heading];
+    const int onBoard = std::min(ticksOnBoard(position.x, dx, shift, kBoardUnitsWide),
+                                 ticksOnBoard(position.y, dy, shift, kBoardUnitsHigh));
+    const int period = 8 >> shift;  // ticks from one point of the grid to the next
+    if ((position.x & 15) == 8 && (position.y & 15) == 8) {
+        // From a sub-cell centre (where the car has just planned) the next point lies on the
+        // cell's edge or corner, reached from this cell, and the one after it is a centre.
+        const bool quietEdge = quietGridPoint({position.x + (period << shift) * dx, position.y + (period << shift) * dy},
+                                              position);
+        return std::min(quietEdge ? 2 * period - 1 : period - 1, onBoard);
+    }
+    for (;;) {
+        if (ticks > onBoard) return onBoard;
+        const IntPoint at{position.x + (ticks << shift) * dx, position.y + (ticks << shift) * dy};
+        if (!quietGridPoint(at, {at.x - (dx << shift), at.y - (dy << shift)})) return ticks - 1;
+        if (ticks + period > kLongestCruise) return ticks;
+        ticks += period;
+    }
 }
 
 // How many of the next passes a car that waits for its cell only waits on: its holder wakes it
