@@ -16,7 +16,7 @@ struct alignas(64) Car {
     uint8_t active = 0;          // on the board
     uint8_t blocked = 0;         // waits for the sub-cell ahead
     uint8_t countedAsBonus = 0;  // counted in gBonusCarCount, so released from it exactly once
-    uint8_t leftOutWaiting = 0;  // it was left out waiting (2: counting its wait), not cruising
+    uint8_t leftOutAs = 0;       // LeftOutAs: how the passes leave it out
     int8_t cruiseDx = 0;         // its move each pass it cruised through
     int8_t cruiseDy = 0;
     int32_t pauseTicks = 0;      // ticks it still stands (after a repaint)
@@ -61,6 +61,8 @@ private:
     int chooseHeading(int col, int row, const int* candidates, int count, int h) const;
     void planAtCentre();
     template <bool Timed> bool advance(CarPass& pass);
+    template <bool Timed> bool arrive(CarPass& pass);
+    bool meetOrLeave(IntPoint from, CarPass& pass);
     template <bool Timed> void waitForCell();
     void replanAfterLongWait();
     void catchUp(uint32_t pass);
@@ -75,6 +77,7 @@ private:
     friend bool stepCarsOldestFirst(int dtMs);
     friend void stepCarsNewestFirst(int dtMs);
     friend void catchUpCars();
+    friend void wakeAllCars();
     friend void releaseCar(Car* car);
 };
 

@@ -10,6 +10,10 @@
 #include "model/board_types.h"
 
 inline constexpr int kAnimationPhases = 36;
+
+// How the passes leave a car out: not at all, cruising, or waiting (with its wait counted in
+// the timed mode).
+enum LeftOutAs : uint8_t { kNotLeftOut, kCruising, kWaiting, kWaitingCounted };
 inline constexpr int kLongestCruise = 255;  // passes a car is left out of at once
 
 inline int nextPhase(int phase) { return phase + 1 >= kAnimationPhases ? 0 : phase + 1; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/crt_random.h"
+#include "model/car_cruise.h"
 
 Car* gFreeCars = nullptr;
 Car* gActiveCars = nullptr;
@@ -68,6 +69,7 @@ Car* spawnCar(int colour) {
     car->countedAsBonus = 0;
     car->countdownMs = 0;
     car->syncedPass = gCarSchedule.pass;
+    car->leftOutAs = kNotLeftOut;
     gCarSchedule.leftOut[carSlot(*car)] = 0;
     gCarSchedule.order[gCarSchedule.count++] = static_cast<uint8_t>(carSlot(*car));
     return car;

@@ -16,15 +16,19 @@ constexpr int kReplanAfterTicks = 500;
 
 bool leavesBoard(int x, int y) { return x < -16 || y < -16 || x >= kBoardUnitsWide || y >= kBoardUnitsHigh; }
 
-// A point of the 8-unit grid where a car reaching it from `from` only drives on: no sub-cell
-// centre (where it plans), and no car-port or spray-shop on the tile it comes from.
-bool quietGridPoint(IntPoint at, IntPoint from) {
-    if ((at.x & 15) == 8 && (at.y & 15) == 8) return false;
-    const int c0 = (from.x - 8) >> 4;
-    const int r0 = (from.y - 8) >> 4;
+// A car that reaches a point of the 8-unit grid from the sub-cell (c0, r0) meets nothing there
+// unless a car-port or a spray-shop stands on that sub-cell's tile.
+bool quietFrom(int c0, int r0) {
     if (!laneCellInGrid(c0, r0)) return true;
     const LevelObjectHeader* object = gObjectGrid[(r0 >> 2) * kBoardColumns + (c0 >> 2)];
     return !object || (object->kind != ObjectKind::CarPort && object->kind != ObjectKind::SprayShop);
+}
+
+// A point of the 8-unit grid where a car reaching it from `from` only drives on: no sub-cell
+// centre (where it plans), and nothing met on the way.
+bool quietGridPoint(IntPoint at, IntPoint from) {
+    if ((at.x & 15) == 8 && (at.y & 15) == 8) return false;
+    return quietFrom((from.x - 8) >> 4, (from.y - 8) >> 4);
 }
 
 // A cell the car may drive into: in the grid, held by nobody else, and with a lane. A waiting
@@ -74,6 +78,24 @@ inline void Car::meetObjectOnTheWayFrom(IntPoint from) {
     }
 }
 
+// After a move from `from`: the car leaves the board, or meets what stands where it came from
+// (false when it is gone).
+inline bool Car::meetOrLeave(IntPoint from, CarPass& pass) {
+    bool left = leavesBoard(position.x, position.y);
+    // Car-ports take cars and spray-shops repaint them only at points on the 8-unit grid (cell
+    // centres, and the tile corner of a port without direction), so a car between them meets none.
+    if (!left && ((position.x | position.y) & 7) == 0) {
+        meetObjectOnTheWayFrom(from);
+        left = !active;  // a car-port took it
+    }
+    if (!left) return true;
+    vacate();
+    targetCell = heldCell = previousHeldCell = -1;
+    releaseCar(this);
+    pass.moved = true;
+    return false;
+}
+
 template <bool Timed>
 inline bool Car::advance(CarPass& pass) {
     if (!active) return true;
@@ -101,20 +123,7 @@ inline bool Car::advance(CarPass& pass) {
         position.x += s * kHeadingDeltaColumn[heading];
         position.y += s * kHeadingDeltaRow[heading];
     }
-    bool left = leavesBoard(position.x, position.y);
-    // Car-ports take cars and spray-shops repaint them only at points on the 8-unit grid (cell
-    // centres, and the tile corner of a port without direction), so a car between them meets none.
-    if (!left && ((position.x | position.y) & 7) == 0) {
-        meetObjectOnTheWayFrom(from);
-        left = !active;  // a car-port took it
-    }
-    if (left) {
-        vacate();
-        targetCell = heldCell = previousHeldCell = -1;
-        releaseCar(this);
-        pass.moved = true;
-        return false;
-    }
+    if (!meetOrLeave(from, pass)) return false;
     if (!(position == from)) pass.moved = true;
     idlePhase = nextPhase(idlePhase);
     motionPhase = nextPhase(motionPhase);
@@ -129,9 +138,9 @@ inline void Car::catchUp(uint32_t pass) {
     syncedPass = pass;
     ticksAlive += n;
     idlePhase = phaseAfter(idlePhase, n);
-    if (leftOutWaiting) {
+    if (leftOutAs >= kWaiting) {
         motionPhase = phaseRunDownAfter(motionPhase, n);
-        waitTicks = leftOutWaiting == 2 ? waitTicks + n : 1;
+        waitTicks = leftOutAs == kWaitingCounted ? waitTicks + n : 1;
         return;
     }
     position.x += n * cruiseDx;
@@ -146,20 +155,23 @@ int Car::cruisePasses() const {
         return 0;
     const int shift = kCruiseShift[speed];
     if (shift < 0) return 0;
-    int ticks = kGridTicks[static_cast<size_t>(((shift * 8 + heading) * 8 + (position.x & 7)) * 8 + (position.y & 7))];
-    if (ticks == 0) return 0;
     const int dx = kHeadingDeltaColumn[heading];
     const int dy = kHeadingDeltaRow[heading];
-    const int onBoard = std::min(ticksOnBoard(position.x, dx, shift, kBoardUnitsWide),
-                                 ticksOnBoard(position.y, dy, shift, kBoardUnitsHigh));
     const int period = 8 >> shift;  // ticks from one point of the grid to the next
     if ((position.x & 15) == 8 && (position.y & 15) == 8) {
         // From a sub-cell centre (where the car has just planned) the next point lies on the
         // cell's edge or corner, reached from this cell, and the one after it is a centre.
-        const bool quietEdge = quietGridPoint({position.x + (period << shift) * dx, position.y + (period << shift) * dy},
-                                              position);
-        return std::min(quietEdge ? 2 * period - 1 : period - 1, onBoard);
+        // Only from a centre by the board's edge can the car leave the board on the way.
+        const int cruise = quietFrom(column(), row()) ? 2 * period - 1 : period - 1;
+        if (position.x > 8 && position.y > 8 && position.x < kBoardUnitsWide - 8 && position.y < kBoardUnitsHigh - 8)
+            return cruise;
+        return std::min({cruise, ticksOnBoard(position.x, dx, shift, kBoardUnitsWide),
+                         ticksOnBoard(position.y, dy, shift, kBoardUnitsHigh)});
     }
+    int ticks = kGridTicks[static_cast<size_t>(((shift * 8 + heading) * 8 + (position.x & 7)) * 8 + (position.y & 7))];
+    if (ticks == 0) return 0;
+    const int onBoard = std::min(ticksOnBoard(position.x, dx, shift, kBoardUnitsWide),
+                                 ticksOnBoard(position.y, dy, shift, kBoardUnitsHigh));
     for (;;) {
         if (ticks > onBoard) return onBoard;
         const IntPoint at{position.x + (ticks << shift) * dx, position.y + (ticks << shift) * dy};
@@ -178,8 +190,26 @@ inline int Car::waitPasses() const {
     return std::clamp(kReplanAfterTicks - waitTicks, 0, kLongestCruise);
 }
 
+// The tick that ends a cruise, with the ticks the car was left out of: it is still on its
+// lanes, unpaused and unblocked, and moves as it did.
+template <bool Timed>
+inline bool Car::arrive(CarPass& pass) {
+    const int n = static_cast<int>(pass.number - syncedPass);
+    syncedPass = pass.number;
+    ticksAlive += n;
+    const IntPoint from{position.x + (n - 1) * cruiseDx, position.y + (n - 1) * cruiseDy};
+    position = {from.x + cruiseDx, from.y + cruiseDy};
+    pass.moved = true;
+    if (!meetOrLeave(from, pass)) return false;
+    idlePhase = phaseAfter(idlePhase, n);
+    motionPhase = phaseAfter(motionPhase, n);
+    if ((position.x & 15) == 8 && (position.y & 15) == 8) planAtCentre();
+    return true;
+}
+
 bool Car::step(int dtMs) {
     catchUp(gCarSchedule.pass);
+    leftOutAs = kNotLeftOut;
     if (waiterLink) stopWaiting();
     gCarSchedule.leftOut[carSlot(*this)] = 0;
     CarPass pass{dtMs, gCarSchedule.pass};
@@ -192,15 +222,20 @@ bool Car::step(int dtMs) {
 // only cruise through or wait in.
 template <bool Timed>
 inline bool Car::stepInPass(CarPass& pass) {
-    catchUp(pass.number - 1);
-    if (waiterLink) stopWaiting();
-    if (!advance<Timed>(pass)) return false;
+    if (leftOutAs == kCruising) {
+        if (!arrive<Timed>(pass)) return false;
+    } else {
+        catchUp(pass.number - 1);
+        if (waiterLink) stopWaiting();
+        if (!advance<Timed>(pass)) return false;
+    }
+    leftOutAs = kNotLeftOut;
     syncedPass = pass.number;
     const int slot = carSlot(*this);
     if (blocked) {
         const int passes = waitPasses<Timed>();
         if (passes == 0) return true;
-        leftOutWaiting = Timed ? 2 : 1;
+        leftOutAs = Timed ? kWaitingCounted : kWaiting;
         gCarSchedule.leftOut[slot] = static_cast<uint8_t>(passes);
         gCarSchedule.waiting[slot] = 1;
         // A cell without lane has no holder to wake the car: it looks again when its passes end.
@@ -210,7 +245,7 @@ inline bool Car::stepInPass(CarPass& pass) {
     }
     const int passes = cruisePasses();
     if (passes == 0) return true;
-    leftOutWaiting = 0;
+    leftOutAs = kCruising;
     cruiseDx = static_cast<int8_t>(speed * kHeadingDeltaColumn[heading]);
     cruiseDy = static_cast<int8_t>(speed * kHeadingDeltaRow[heading]);
     gCarSchedule.leftOut[slot] = static_cast<uint8_t>(passes);
@@ -283,7 +318,12 @@ void catchUpCars() {
 }
 
 void wakeAllCars() {
-    catchUpCars();
+    const CarSchedule& s = gCarSchedule;
+    for (int i = 0; i < s.count; ++i) {
+        Car& car = carInSlot(s.order[i]);
+        car.catchUp(s.pass);
+        car.leftOutAs = kNotLeftOut;
+    }
     for (uint8_t& passes : gCarSchedule.leftOut) passes = 0;
 }
 
