@@ -9,9 +9,9 @@
 struct CarPass;
 
 // The fields a pass reads of a car it steps come first and fill one cache line of their own.
-// A car that cruises (drives on between two points of the 8-unit grid, where nothing can
-// happen to it) or waits for a cell that another car holds is left out of the passes; its
-// fields are brought up to date when it is next stepped or read (catchUpCars).
+// A car that cruises (drives on where nothing can happen to it, up to its next sub-cell centre)
+// or waits for a cell that another car holds is left out of the passes; its fields are brought
+// up to date when it is next stepped or read (catchUpCars).
 struct alignas(64) Car {
     uint8_t active = 0;          // on the board
     uint8_t blocked = 0;         // waits for the sub-cell ahead

@@ -1,6 +1,7 @@
-// What a cruising car's fields need: how long a cruise lasts, and the animation phases after it.
-// A car cruises from one point of the 8-unit grid to the next, where car-ports, spray-shops and
-// sub-cell centres are met; in between, a tick only moves it on and runs its animation.
+// What the passes need to leave a car out: how long a cruise may last, and a left-out car's
+// animation phases afterwards. A car cruises while its ticks only move it on and run its
+// animation: up to the next sub-cell centre (where it plans), a point of the 8-unit grid on a
+// tile with a car-port or spray-shop, or the edge of the board.
 #pragma once
 
 #include <algorithm>
