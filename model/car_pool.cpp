@@ -70,7 +70,6 @@ Car* spawnCar(int colour) {
     car->countdownMs = 0;
     car->syncedPass = gCarSchedule.pass;
     car->leftOutAs = kNotLeftOut;
-    gCarSchedule.leftOut[carSlot(*car)] = 0;
     gCarSchedule.order[gCarSchedule.count++] = static_cast<uint8_t>(carSlot(*car));
     return car;
 }

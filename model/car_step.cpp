@@ -253,46 +253,54 @@ inline bool Car::stepInPass(CarPass& pass) {
     return true;
 }
 
+namespace {
+
+// The cars a pass leaves out, counted as it goes.
+struct LeftOutCount {
+    int cars = 0;
+    int waiting = 0;
+
+    // True when the car in the slot is left out of this pass, which brings it one pass nearer
+    // to its next step.
+    bool leavesOut(CarSchedule& s, int slot) {
+        if (s.leftOut[slot] == 0) return false;
+        --s.leftOut[slot];
+        ++cars;
+        waiting += s.waiting[slot];
+        return true;
+    }
+
+    void addTo(CarPass& pass) const {
+        pass.waiting += waiting;
+        if (cars > waiting) pass.moved = true;
+    }
+};
+
+}  // namespace
+
 // The cars left out are counted: those that cruise moved, those that wait waited. Only the
 // car stepped can leave the board during its step, and the order closes up over it; a car
 // sent during the pass joins at the newest end.
 template <bool Timed>
 void Car::stepOldestFirst(CarPass& pass) {
     CarSchedule& s = gCarSchedule;
-    int leftOut = 0;
-    int waiting = 0;
+    LeftOutCount leftOut;
     for (int i = 0; i < s.count;) {
         const int slot = s.order[i];
-        if (s.leftOut[slot] != 0) {
-            --s.leftOut[slot];
-            ++leftOut;
-            waiting += s.waiting[slot];
-            ++i;
-        } else if (carInSlot(slot).stepInPass<Timed>(pass)) {
-            ++i;
-        }
+        if (leftOut.leavesOut(s, slot) || carInSlot(slot).stepInPass<Timed>(pass)) ++i;
     }
-    pass.waiting += waiting;
-    if (leftOut > waiting) pass.moved = true;
+    leftOut.addTo(pass);
 }
 
 template <bool Timed>
 void Car::stepNewestFirst(CarPass& pass) {
     CarSchedule& s = gCarSchedule;
-    int leftOut = 0;
-    int waiting = 0;
+    LeftOutCount leftOut;
     for (int i = s.count - 1; i >= 0; --i) {
         const int slot = s.order[i];
-        if (s.leftOut[slot] != 0) {
-            --s.leftOut[slot];
-            ++leftOut;
-            waiting += s.waiting[slot];
-        } else {
-            carInSlot(slot).stepInPass<Timed>(pass);
-        }
+        if (!leftOut.leavesOut(s, slot)) carInSlot(slot).stepInPass<Timed>(pass);
     }
-    pass.waiting += waiting;
-    if (leftOut > waiting) pass.moved = true;
+    leftOut.addTo(pass);
 }
 
 // The mode is read once a pass: no car's tick changes it. The waiting cars are counted

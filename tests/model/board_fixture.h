@@ -13,6 +13,7 @@
 #include "model/game_mode.h"
 #include "model/level.h"
 #include "model/simulation_hooks.h"
+#include "model/spray_shop.h"
 
 struct RecordingHooks : SimulationHooks {
     std::vector<std::string> calls;
@@ -107,6 +108,25 @@ inline ArrowPiece* addArrow(Level& level, int direction, int colourSet) {
     arrow->colourSet = colourSet;
     level.arrows[level.arrowCount++] = arrow;
     return arrow;
+}
+
+// A spray-shop on a tile, whose given side repaints the from colour into the to colour.
+inline SprayShop* addSprayShop(Level& level, int x, int y, int direction, int side, int from, int to) {
+    SprayShop* shop = new SprayShop();
+    shop->tileX = static_cast<uint8_t>(x);
+    shop->tileY = static_cast<uint8_t>(y);
+    shop->direction = static_cast<uint8_t>(direction);
+    shop->sides[side] = {{}, static_cast<uint8_t>(from), static_cast<uint8_t>(to)};
+    level.sprayShops[level.sprayShopCount++] = shop;
+    return shop;
+}
+
+// A ring of four tiles at (2, 2)-(3, 3) whose T-junction at (2, 3) is fed from the south.
+inline void setRing(Level& level) {
+    setTile(level, 2, 2, 5);
+    setTile(level, 3, 2, 6);
+    setTile(level, 3, 3, 4);
+    setTile(level, 2, 3, 7);
 }
 
 // Puts an arrow of the current level on a tile, as the player does.

@@ -58,10 +58,7 @@ TEST_F(BoardTest, CarsFillingALoopGridlock) {
     // A ring of four tiles fed from a car-port in the south; an arrow at the ring's T-junction
     // keeps every red car on the ring until it is full.
     Level level;
-    setTile(level, 2, 2, 5);
-    setTile(level, 3, 2, 6);
-    setTile(level, 3, 3, 4);
-    setTile(level, 2, 3, 7);
+    setRing(level);
     addPort(level, 2, 4, Direction::North, CarColour::Red, 1, CarColour::Green, 1, 60);
     ArrowPiece* arrow = addArrow(level, Direction::North, CarColour::Red);
     ASSERT_TRUE(level.validate());
@@ -145,12 +142,7 @@ TEST_F(BoardTest, SprayShopRepaintsItsColourAndIgnoresUnusedSides) {
     Level level;
     for (int x = 1; x < 4; ++x) setTile(level, x, 4, kTileStraightEastWest);
     addPort(level, 0, 4, Direction::East, CarColour::Red | CarColour::Grey << 4, 2, 0, 0, 2);
-    SprayShop* shop = new SprayShop();
-    shop->tileX = 2;
-    shop->tileY = 4;
-    shop->direction = Direction::North;
-    shop->sides[0] = {{}, CarColour::Red, CarColour::Green};
-    level.sprayShops[level.sprayShopCount++] = shop;
+    SprayShop* shop = addSprayShop(level, 2, 4, Direction::North, 0, CarColour::Red, CarColour::Green);
     setCurrentLevel(&level, true);
     int pausedTicks = 0;
     for (int tick = 0; tick < 400; ++tick) {
@@ -285,10 +277,7 @@ void setArrowTile(ArrowPiece& arrow, int x, int y) {
 void junctionRun(Level& level) { setArrowTile(*buildJunctionLevel(level, 40), 3, 4); }
 
 void jammedRingRun(Level& level) {
-    setTile(level, 2, 2, 5);
-    setTile(level, 3, 2, 6);
-    setTile(level, 3, 3, 4);
-    setTile(level, 2, 3, 7);
+    setRing(level);
     addPort(level, 2, 4, Direction::North, CarColour::Red | CarColour::Green << 4, 2, CarColour::Green, 1, 60);
     setArrowTile(*addArrow(level, Direction::North, CarColour::Red), 2, 3);
 }
@@ -302,12 +291,7 @@ void offTheBoardRun(Level& level) {
 void sprayShopRun(Level& level) {
     for (int x = 1; x < 4; ++x) setTile(level, x, 4, kTileStraightEastWest);
     addPort(level, 0, 4, Direction::East, CarColour::Red | CarColour::Grey << 4, 2, 0, 0, 12);
-    auto* shop = new SprayShop();
-    shop->tileX = 2;
-    shop->tileY = 4;
-    shop->direction = Direction::North;
-    shop->sides[0] = {{}, CarColour::Red, CarColour::Green};
-    level.sprayShops[level.sprayShopCount++] = shop;
+    addSprayShop(level, 2, 4, Direction::North, 0, CarColour::Red, CarColour::Green);
 }
 
 // Every car's fields in list order, and what the run has counted so far, hashed.
@@ -345,6 +329,11 @@ TEST_F(BoardTest, PassesThatLeaveCarsOutMatchEveryCarSteppedEveryTick) {
                     countCarsToSend();
                     std::vector<uint64_t> seen;
                     for (int tick = 1; tick <= 3000; ++tick) {
+                        // On the way the cars speed up, as a bonus event or fast-forward has them do.
+                        if (tick == 400) {
+                            wakeAllCars();
+                            for (Car* car = gActiveCars; car; car = car->next) car->speed = 4;
+                        }
                         for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->tick(16, true);
                         resetBlockedCount();
                         if (passes && timed) stepCarsNewestFirst(16);
