@@ -1,5 +1,6 @@
 // The busiest backdrop (120 nodes) and a full pool of 128 particles, updated and drawn by the
-// OpenGL renderer on an offscreen Mesa context at 640 x 480, beside the 16 ms frame budget.
+// OpenGL renderer on an offscreen Mesa context at 640 x 480, beside the 16 ms frame budget; and
+// their updates alone.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -64,7 +65,9 @@ void BM_BusiestBackdropFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestBackdropFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_FullParticlePoolFrame(benchmark::State& state) {
+// A frame pays for the particles' update and their draw together: the update keeps only which
+// particles live, and the draw moves each one through the updates since it last did.
+void BM_FullParticlePoolUpdateAndDraw(benchmark::State& state) {
     OffscreenFrame frame;
     PngImage image;
     image.width = 128, image.height = 256, image.flags = 1;
@@ -84,9 +87,10 @@ void BM_FullParticlePoolFrame(benchmark::State& state) {
         frame.end();
     }
 }
-BENCHMARK(BM_FullParticlePoolFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullParticlePoolUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 
-// The same two without drawing: the game's share of the time.
+// The same two without drawing. The backdrop's update moves its nodes; the particles' update
+// alone is their refill and the bookkeeping of their deaths, not their motion.
 void BM_BusiestBackdropUpdate(benchmark::State& state) {
     ShapeLibrary* shapes = builtShapes();
     if (shapes == nullptr) {
@@ -100,7 +104,7 @@ void BM_BusiestBackdropUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestBackdropUpdate);
 
-void BM_FullParticlePoolUpdate(benchmark::State& state) {
+void BM_FullParticlePoolUpdateAlone(benchmark::State& state) {
     const ArgbColour tints[1] = {0xFFFFFFFF};
     ParticleSystem particles(128, nullptr, tints, 128, 256, 32, 32, 0, 28, 4);
     crtSrand(1);
@@ -109,7 +113,7 @@ void BM_FullParticlePoolUpdate(benchmark::State& state) {
         particles.update(9600);
     }
 }
-BENCHMARK(BM_FullParticlePoolUpdate);
+BENCHMARK(BM_FullParticlePoolUpdateAlone);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The game's update on the busy level (its rings full of moving cars, its car-ports trading
 // cars) in puzzle play, with fast-forward, and in the timed mode with every request out, for
-// 32 to 256 cars; that level's frame through the OpenGL renderer on an offscreen Mesa context
+// 32 to 256 cars: as the game pays it, with the cars the passes left out brought up to date
+// (every drawn frame does that first), and the update alone beside it; that level's frame through the OpenGL renderer on an offscreen Mesa context
 // at 640 x 480, and the timed results' frame; and the headless runner's steps, drawn and not.
 // Each busy run is checked before and after it is measured: still running, cars on lanes and
 // moving along them.
@@ -52,36 +53,62 @@ void keepFrame(HeadlessGame& runner, const char* path) {
     writeRgbaPng(path, kWidth, kHeight, readGlFrame(kWidth, kHeight));
 }
 
-// The game's updates of a busy run, and the run checked once more after them.
-void measureUpdates(benchmark::State& state, HeadlessGame& runner, const std::string& fault) {
+// How much of a frame's car work an update benchmark measures.
+enum class CarCatchUp { Included, LeftOut };
+
+// The game's updates of a busy run, each followed by the catch-up of the cars a drawn frame
+// pays when included, and the run checked once more after them.
+void measureUpdates(benchmark::State& state, HeadlessGame& runner, const std::string& fault, CarCatchUp catchUp) {
     if (!fault.empty()) return state.SkipWithError(fault.c_str());
     Game& game = runner.game();
-    for (auto _ : state) game.update(16, true);
+    if (catchUp == CarCatchUp::Included) {
+        for (auto _ : state) {
+            game.update(16, true);
+            catchUpCars();
+        }
+    } else {
+        for (auto _ : state) game.update(16, true);
+    }
     state.counters["cars"] = static_cast<double>(gActiveCarCount);
     double moving = 0;
     if (const std::string after = busyRunFault(runner, &moving); !after.empty()) state.SkipWithError(after.c_str());
     state.counters["moving"] = moving;
 }
 
-void BM_PuzzleUpdateOfTheBusyLevel(benchmark::State& state, bool fast) {
+void puzzleUpdates(benchmark::State& state, bool fast, CarCatchUp catchUp) {
     LevelBank bank;  // outlives the game that plays it
     HeadlessGame runner(CORVANEL_GAME_FOLDER);
     if (!runner.start()) return state.SkipWithError(runner.startError().c_str());
-    measureUpdates(state, runner, runBusyPuzzle(runner, bank, static_cast<int>(state.range(0)), fast));
+    measureUpdates(state, runner, runBusyPuzzle(runner, bank, static_cast<int>(state.range(0)), fast), catchUp);
 }
-BENCHMARK_CAPTURE(BM_PuzzleUpdateOfTheBusyLevel, normal, false)
-    ->RangeMultiplier(2)->Range(32, 256)->Iterations(kMeasuredUpdates)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PuzzleUpdateOfTheBusyLevel, fast, true)
-    ->RangeMultiplier(2)->Range(32, 256)->Iterations(kMeasuredUpdates)->Unit(benchmark::kMicrosecond);
 
-void BM_TimedUpdateWithEveryRequestActive(benchmark::State& state) {
+void timedUpdates(benchmark::State& state, CarCatchUp catchUp) {
     HeadlessGame runner(CORVANEL_GAME_FOLDER);
     if (!runner.start()) return state.SkipWithError(runner.startError().c_str());
     TimedLevelSwap swap;
-    measureUpdates(state, runner, runBusyTimed(runner, static_cast<int>(state.range(0))));
+    measureUpdates(state, runner, runBusyTimed(runner, static_cast<int>(state.range(0))), catchUp);
 }
-BENCHMARK(BM_TimedUpdateWithEveryRequestActive)
-    ->RangeMultiplier(2)->Range(32, 256)->Iterations(kMeasuredUpdates)->Unit(benchmark::kMicrosecond);
+
+void BM_PuzzleUpdateAndCarCatchUpOfTheBusyLevel(benchmark::State& state, bool fast) {
+    puzzleUpdates(state, fast, CarCatchUp::Included);
+}
+void BM_PuzzleUpdateAloneOfTheBusyLevel(benchmark::State& state, bool fast) {
+    puzzleUpdates(state, fast, CarCatchUp::LeftOut);
+}
+void BM_TimedUpdateAndCarCatchUpWithEveryRequestActive(benchmark::State& state) {
+    timedUpdates(state, CarCatchUp::Included);
+}
+void BM_TimedUpdateAloneWithEveryRequestActive(benchmark::State& state) { timedUpdates(state, CarCatchUp::LeftOut); }
+
+void busyUpdates(benchmark::internal::Benchmark* b) {
+    b->RangeMultiplier(2)->Range(32, 256)->Iterations(kMeasuredUpdates)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK_CAPTURE(BM_PuzzleUpdateAndCarCatchUpOfTheBusyLevel, normal, false)->Apply(busyUpdates);
+BENCHMARK_CAPTURE(BM_PuzzleUpdateAloneOfTheBusyLevel, normal, false)->Apply(busyUpdates);
+BENCHMARK_CAPTURE(BM_PuzzleUpdateAndCarCatchUpOfTheBusyLevel, fast, true)->Apply(busyUpdates);
+BENCHMARK_CAPTURE(BM_PuzzleUpdateAloneOfTheBusyLevel, fast, true)->Apply(busyUpdates);
+BENCHMARK(BM_TimedUpdateAndCarCatchUpWithEveryRequestActive)->Apply(busyUpdates);
+BENCHMARK(BM_TimedUpdateAloneWithEveryRequestActive)->Apply(busyUpdates);
 
 void BM_FrameOfTheBusyLevelOnOpenGL(benchmark::State& state) {
     OpenGLRenderer gl(kWidth, kHeight, std::make_unique<OsMesaContext>(kWidth, kHeight));

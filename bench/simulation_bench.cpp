@@ -1,5 +1,6 @@
-// One fixed update of a full board: 256 cars driving round closed rings, beside the 16 ms budget;
-// and the same board under the timed mode's rules with every car-port holding a request.
+// The game's pass over the cars of a full board, 256 cars driving round closed rings, alone and
+// with the catch-up of the cars it left out that a drawn frame pays, beside the 16 ms budget; and
+// the same board under the timed mode's rules and pass with every car-port holding a request.
 #include <benchmark/benchmark.h>
 
 #include "core/crt_random.h"
@@ -32,15 +33,7 @@ void installLoopLanes() {
     installLaneTable(table);
 }
 
-void stepCars() {
-    for (Car* car = gOldestCar; car;) {
-        Car* newer = car->previous;
-        car->step(16);
-        car = newer;
-    }
-}
-
-void BM_FixedUpdateOfAFullBoard(benchmark::State& state) {
+void fullBoardPasses(benchmark::State& state, bool catchUp) {
     resetPlayfieldGlobals();
     allocateCarPool();
     allocateBoard();
@@ -51,7 +44,8 @@ void BM_FixedUpdateOfAFullBoard(benchmark::State& state) {
     setCurrentLevel(&level, false);
     placeCarsOnRings(kCarPoolSize, [](int) { return CarColour::Red; });
     for (auto _ : state) {
-        stepCars();
+        benchmark::DoNotOptimize(stepCarsOldestFirst(16));
+        if (catchUp) catchUpCars();
         benchmark::ClobberMemory();
     }
     state.counters["cars"] = static_cast<double>(gActiveCarCount);
@@ -59,8 +53,13 @@ void BM_FixedUpdateOfAFullBoard(benchmark::State& state) {
     freeBoard();
 }
 
+// The puzzle run's pass, oldest car first.
+void BM_CarPassOfAFullBoard(benchmark::State& state) { fullBoardPasses(state, false); }
+void BM_CarPassAndCatchUpOfAFullBoard(benchmark::State& state) { fullBoardPasses(state, true); }
+
 // The timed rules of one update: releasing finished requests, a request that finds every
-// car-port busy, the car-ports' ticks, the cars, the congestion and the colour panel's counts.
+// car-port busy, the car-ports' ticks, the pass over the cars (newest first), the congestion and
+// the colour panel's counts.
 void BM_TimedUpdateWithEveryRequestActive(benchmark::State& state) {
     resetPlayfieldGlobals();
     allocateCarPool();
@@ -94,7 +93,7 @@ void BM_TimedUpdateWithEveryRequestActive(benchmark::State& state) {
         issueColourRequest(1 + colour++ % 7, 0);
         for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->tick(16, true);
         resetBlockedCount();
-        stepCars();
+        stepCarsNewestFirst(16);
         smoothed = 0.75f * smoothed + 0.25f * measureCongestion();
         countPanelColours();
         benchmark::DoNotOptimize(smoothed);
@@ -111,5 +110,6 @@ void BM_TimedUpdateWithEveryRequestActive(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_TimedUpdateWithEveryRequestActive)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FixedUpdateOfAFullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarPassOfAFullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarPassAndCatchUpOfAFullBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

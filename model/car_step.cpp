@@ -191,7 +191,8 @@ inline int Car::waitPasses() const {
 }
 
 // The tick that ends a cruise, with the ticks the car was left out of: it is still on its
-// lanes, unpaused and unblocked, and moves as it did.
+// lanes, unpaused and unblocked, and moves as it did. What it meets sees its phases as they
+// stood before this tick's, like a car stepped every tick.
 template <bool Timed>
 inline bool Car::arrive(CarPass& pass) {
     const int n = static_cast<int>(pass.number - syncedPass);
@@ -199,10 +200,12 @@ inline bool Car::arrive(CarPass& pass) {
     ticksAlive += n;
     const IntPoint from{position.x + (n - 1) * cruiseDx, position.y + (n - 1) * cruiseDy};
     position = {from.x + cruiseDx, from.y + cruiseDy};
+    idlePhase = phaseAfter(idlePhase, n - 1);
+    motionPhase = phaseAfter(motionPhase, n - 1);
     pass.moved = true;
     if (!meetOrLeave(from, pass)) return false;
-    idlePhase = phaseAfter(idlePhase, n);
-    motionPhase = phaseAfter(motionPhase, n);
+    idlePhase = nextPhase(idlePhase);
+    motionPhase = nextPhase(motionPhase);
     if ((position.x & 15) == 8 && (position.y & 15) == 8) planAtCentre();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/arrow_piece.h"
+#include "model/car_cruise.h"
 #include "tests/model/board_fixture.h"
 
 namespace {
@@ -294,18 +295,71 @@ void sprayShopRun(Level& level) {
     addSprayShop(level, 2, 4, Direction::North, 0, CarColour::Red, CarColour::Green);
 }
 
+// A car's fields as a reader outside the passes sees them.
+std::vector<int> carFields(const Car& c) {
+    return {c.position.x, c.position.y, c.heading, c.previousHeading, c.speed, c.targetCell,
+            c.targetCol, c.targetRow, c.heldCell, c.previousHeldCell, c.motionPhase, c.idlePhase,
+            c.ticksAlive, c.waitTicks, c.pauseTicks, c.countdownMs, c.colour, int{c.blocked}};
+}
+
 // Every car's fields in list order, and what the run has counted so far, hashed.
 uint64_t carsSeen() {
     uint64_t hash = 14695981039346656037ull;
     auto add = [&hash](int64_t v) { hash = (hash ^ static_cast<uint64_t>(v)) * 1099511628211ull; };
     for (int v : {static_cast<int>(crtRandState()), gBlockedCarCount, gCarsDelivered, gCarsMisdelivered}) add(v);
     for (const Car* c = gActiveCars; c; c = c->next)
-        for (int v : {c->position.x, c->position.y, c->heading, c->previousHeading, c->speed, c->targetCell,
-                      c->targetCol, c->targetRow, c->heldCell, c->previousHeldCell, c->motionPhase, c->idlePhase,
-                      c->ticksAlive, c->waitTicks, c->pauseTicks, c->countdownMs, c->colour, int{c->blocked}})
-            add(v);
+        for (int v : carFields(*c)) add(v);
     return hash;
 }
+
+using LevelRun = void (*)(Level&);
+
+// Plays the run for 3000 ticks, through the passes or with every car stepped every tick, and
+// calls afterTick(tick) after each.
+template <class AfterTick>
+void playRun(LevelRun run, bool timed, bool passes, AfterTick afterTick) {
+    releaseAllCars();
+    gTimedMode = timed;
+    crtSrand(1);
+    auto level = std::make_unique<Level>();
+    run(*level);
+    gCurrentLevel = nullptr;  // a new level: its arrows go on the board
+    setCurrentLevel(level.get(), false);
+    resetBoard(false);
+    countCarsToSend();
+    for (int tick = 1; tick <= 3000; ++tick) {
+        // On the way the cars speed up, as a bonus event or fast-forward has them do.
+        if (tick == 400) {
+            wakeAllCars();
+            for (Car* car = gActiveCars; car; car = car->next) car->speed = 4;
+        }
+        for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->tick(16, true);
+        resetBlockedCount();
+        if (passes && timed) stepCarsNewestFirst(16);
+        else if (passes) stepCarsOldestFirst(16);
+        else
+            for (Car* car = timed ? gActiveCars : gOldestCar; car;) {
+                Car* after = timed ? car->next : car->previous;
+                car->step(16);
+                car = after;
+            }
+        afterTick(tick);
+    }
+    releaseAllCars();
+}
+
+// The fields of every car a car-port takes, as the delivery hooks see them, and how many of
+// those cars the passes had left out to cruise up to that tick.
+struct DeliveredCarFields : SimulationHooks {
+    std::vector<std::vector<int>> seen;
+    int afterCruise = 0;
+    void carDelivered(Car& car, CarPort&) override { record(car); }
+    void wrongDelivery(Car& car, CarPort&) override { record(car); }
+    void record(const Car& car) {
+        seen.push_back(carFields(car));
+        afterCruise += car.leftOutAs == kCruising;
+    }
+};
 
 }  // namespace
 
@@ -313,42 +367,16 @@ uint64_t carsSeen() {
 // they are next stepped or read: a run through the passes, read every tick or only now and
 // then, must show what stepping every car at every tick shows.
 TEST_F(BoardTest, PassesThatLeaveCarsOutMatchEveryCarSteppedEveryTick) {
-    using Run = void (*)(Level&);
-    for (Run run : {Run{junctionRun}, Run{jammedRingRun}, Run{offTheBoardRun}, Run{sprayShopRun}})
+    for (LevelRun run : {junctionRun, jammedRingRun, offTheBoardRun, sprayShopRun})
         for (bool timed : {false, true})
             for (int readEvery : {1, 97}) {
                 auto play = [&](bool passes) {
-                    releaseAllCars();
-                    gTimedMode = timed;
-                    crtSrand(1);
-                    auto level = std::make_unique<Level>();
-                    run(*level);
-                    gCurrentLevel = nullptr;  // a new level: its arrows go on the board
-                    setCurrentLevel(level.get(), false);
-                    resetBoard(false);
-                    countCarsToSend();
                     std::vector<uint64_t> seen;
-                    for (int tick = 1; tick <= 3000; ++tick) {
-                        // On the way the cars speed up, as a bonus event or fast-forward has them do.
-                        if (tick == 400) {
-                            wakeAllCars();
-                            for (Car* car = gActiveCars; car; car = car->next) car->speed = 4;
-                        }
-                        for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->tick(16, true);
-                        resetBlockedCount();
-                        if (passes && timed) stepCarsNewestFirst(16);
-                        else if (passes) stepCarsOldestFirst(16);
-                        else
-                            for (Car* car = timed ? gActiveCars : gOldestCar; car;) {
-                                Car* after = timed ? car->next : car->previous;
-                                car->step(16);
-                                car = after;
-                            }
-                        if (tick % readEvery != 0) continue;
+                    playRun(run, timed, passes, [&](int tick) {
+                        if (tick % readEvery != 0) return;
                         if (passes) catchUpCars();
                         seen.push_back(carsSeen());
-                    }
-                    releaseAllCars();
+                    });
                     return seen;
                 };
                 const std::vector<uint64_t> stepped = play(false);
@@ -358,4 +386,21 @@ TEST_F(BoardTest, PassesThatLeaveCarsOutMatchEveryCarSteppedEveryTick) {
                     ASSERT_EQ(passed[i], stepped[i]) << "timed " << timed << ", read every " << readEvery
                                                      << ", read " << i;
             }
+}
+
+// A car that a car-port takes at the tick that ends its cruise is brought up to date before
+// the hooks see it: they see it as they would had it been stepped every tick.
+TEST_F(BoardTest, DeliveryHooksSeeACarThatCruisedAsIfSteppedEveryTick) {
+    for (LevelRun run : {junctionRun, jammedRingRun})
+        for (bool timed : {false, true}) {
+            DeliveredCarFields stepped, passed;
+            setSimulationHooks(&stepped);
+            playRun(run, timed, false, [](int) {});
+            setSimulationHooks(&passed);
+            playRun(run, timed, true, [](int) {});
+            EXPECT_GT(passed.afterCruise, 0) << "timed " << timed;
+            ASSERT_EQ(passed.seen.size(), stepped.seen.size()) << "timed " << timed;
+            for (size_t i = 0; i < stepped.seen.size(); ++i)
+                ASSERT_EQ(passed.seen[i], stepped.seen[i]) << "timed " << timed << ", delivery " << i;
+        }
 }
