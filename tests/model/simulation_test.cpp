@@ -276,6 +276,7 @@ void setArrowTile(ArrowPiece& arrow, int x, int y) {
 }
 
 void junctionRun(Level& level) { setArrowTile(*buildJunctionLevel(level, 40), 3, 4); }
+void unsortedJunctionRun(Level& level) { buildJunctionLevel(level, 40); }  // half go to the wrong car-port
 
 void jammedRingRun(Level& level) {
     setRing(level);
@@ -353,8 +354,12 @@ void playRun(LevelRun run, bool timed, bool passes, AfterTick afterTick) {
 struct DeliveredCarFields : SimulationHooks {
     std::vector<std::vector<int>> seen;
     int afterCruise = 0;
+    int wrong = 0;
     void carDelivered(Car& car, CarPort&) override { record(car); }
-    void wrongDelivery(Car& car, CarPort&) override { record(car); }
+    void wrongDelivery(Car& car, CarPort&) override {
+        ++wrong;
+        record(car);
+    }
     void record(const Car& car) {
         seen.push_back(carFields(car));
         afterCruise += car.leftOutAs == kCruising;
@@ -391,7 +396,7 @@ TEST_F(BoardTest, PassesThatLeaveCarsOutMatchEveryCarSteppedEveryTick) {
 // A car that a car-port takes at the tick that ends its cruise is brought up to date before
 // the hooks see it: they see it as they would had it been stepped every tick.
 TEST_F(BoardTest, DeliveryHooksSeeACarThatCruisedAsIfSteppedEveryTick) {
-    for (LevelRun run : {junctionRun, jammedRingRun})
+    for (LevelRun run : {junctionRun, unsortedJunctionRun, jammedRingRun})
         for (bool timed : {false, true}) {
             DeliveredCarFields stepped, passed;
             setSimulationHooks(&stepped);
@@ -399,6 +404,7 @@ TEST_F(BoardTest, DeliveryHooksSeeACarThatCruisedAsIfSteppedEveryTick) {
             setSimulationHooks(&passed);
             playRun(run, timed, true, [](int) {});
             EXPECT_GT(passed.afterCruise, 0) << "timed " << timed;
+            EXPECT_EQ(passed.wrong > 0, run == unsortedJunctionRun) << "timed " << timed;
             ASSERT_EQ(passed.seen.size(), stepped.seen.size()) << "timed " << timed;
             for (size_t i = 0; i < stepped.seen.size(); ++i)
                 ASSERT_EQ(passed.seen[i], stepped.seen[i]) << "timed " << timed << ", delivery " << i;
