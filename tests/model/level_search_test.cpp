@@ -14,7 +14,7 @@ namespace {
 struct Expected {
     const char* name;
     uint64_t placements, won, gridlock, endless;
-    bool only, firstFree, straightIn;
+    bool only, firstFree, pointing;
     const char* mechanics;
 };
 
@@ -73,7 +73,7 @@ TEST_F(LevelSearch, CountsEveryPlacementAndHowItEndsInBothDriveSides) {
             EXPECT_EQ(d.onlySolution(), e.only);
             EXPECT_EQ(d.winners.size(), e.won);
             EXPECT_EQ(d.firstFreeWins, e.firstFree);
-            EXPECT_EQ(d.straightInWins, e.straightIn);
+            EXPECT_EQ(d.pointingWins, e.pointing);
             EXPECT_EQ(mechanicWords(d.mechanics), e.mechanics);
         }
     }
