@@ -58,13 +58,11 @@ Box sprayShopBox(const SprayShop& s) {
     return eastWestRoad ? Box{left, y - 8, left + kShopWidth, y + 55} : Box{left, y + 6, left + kShopWidth, y + 61};
 }
 
-bool isOverhead(int type) { return type == 61 || type == 71 || type == 99 || type == 124; }
-
 // A decoration is drawn over a piece when it is an overhead piece, or an upper-layer one whose
 // bottom edge lies lower on the screen (both sort by their bottom edges); ground-layer
 // decorations lie under the pieces.
 bool drawnOver(int type, const Box& sprite, const Box& piece) {
-    return isOverhead(type) || (gSceneryTypes[type].upperLayer && sprite.bottom > piece.bottom);
+    return isOverheadSceneryType(type) || (gSceneryTypes[type].upperLayer && sprite.bottom > piece.bottom);
 }
 
 class BoardPiecesLayout : public FlowFixture {
