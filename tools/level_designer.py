@@ -531,11 +531,15 @@ def hides_a_piece(kind, x, y, sizes, pieces):
     return False
 
 
-def keeps_clear(kind, x, y, sizes, ports, shops):
-    """A decoration that stays on the board and hides no piece in either drive side (the game
-    mirrors a level's columns, and a decoration's centre to 512 - |x|)."""
+ROOF = 9  # a piece's sprite rises this far above its tile
+CENTRING_DROP = 5  # the game puts the board this far below the playfield's middle
+
+
+def keeps_clear(kind, x, y, sizes, ports, shops, floor=BOARD_H):
+    """A decoration that stays on the board, above floor, and hides no piece in either drive side
+    (the game mirrors a level's columns, and a decoration's centre to 512 - |x|)."""
     left, top, right, bottom = sprite_box(kind, x, y, sizes)
-    if left < 0 or right > BOARD_W or top < 0 or bottom > BOARD_H:
+    if left < 0 or right > BOARD_W or top < 0 or bottom > floor:
         return False
     mirrored_ports = [(COLS - 1 - c, r) for c, r in ports]
     mirrored_shops = [((COLS - 1 - c, r), ew) for (c, r), ew in shops]
@@ -544,10 +548,19 @@ def keeps_clear(kind, x, y, sizes, ports, shops):
         not hides_a_piece(kind, mx, y, sizes, piece_boxes(mirrored_ports, mirrored_shops))
 
 
-def cleared(groups, sizes, ports, shops):
+def floor_for(ports, shops, bottom_row_used):
+    """How low decorations may reach: the game centres the board on its tiles and decorations
+    5 pixels below the middle, so a piece in the top row keeps its roof on the screen only when
+    they end a roof's height above the board's bottom; a board whose roads fill the last row
+    leaves no such room."""
+    top_row = any(r == 0 for _, r in ports) or any(r == 0 for (_, r), _ in shops)
+    return BOARD_H - 2 * (ROOF - CENTRING_DROP) if top_row and not bottom_row_used else BOARD_H
+
+
+def cleared(groups, sizes, ports, shops, floor=BOARD_H):
     out = {}
     for kind, points in groups.items():
-        kept = [p for p in points if keeps_clear(kind, p[0], p[1], sizes, ports, shops)]
+        kept = [p for p in points if keeps_clear(kind, p[0], p[1], sizes, ports, shops, floor)]
         if kept:
             out[kind] = kept
     return out
@@ -577,9 +590,11 @@ def cleared_level_text(block, sizes):
         groups[int(kind)] = [[int(a), int(b)] for a, b in re.findall(r"\[(-?\d+), (-?\d+)\]", pts)]
     if not groups:
         return block
+    rows = [r.replace(" ", "") for r in re.search(r'(?s)tiles = """\n(.*?)"""', block).group(1).split("\n") if r.strip()]
+    floor = floor_for(tiles("car_port"), shops, any(symbol != "." for symbol in rows[-1]))
     tail = "\n" if block.endswith("\n\n") else ""
     kept = re.sub(r"(?ms)^\[\[level\.scenery\]\]\n.*?(?=^\[\[|\Z)", "", block).rstrip("\n")
-    return "\n".join([kept] + scenery_lines(cleared(groups, sizes, tiles("car_port"), shops), True)) + "\n" + tail
+    return "\n".join([kept] + scenery_lines(cleared(groups, sizes, tiles("car_port"), shops, floor), True)) + "\n" + tail
 
 
 # ---- text -----------------------------------------------------------------------------------
