@@ -10,7 +10,7 @@ constexpr int kSideFields = 10;
 
 void writeSide(std::ostringstream& out, const LevelDepth& d) {
     out << d.placements << '\t' << d.won << '\t' << d.wrongDelivery << '\t' << d.gridlock << '\t' << d.endless
-        << '\t' << d.runs << '\t' << d.solutionWins << '\t' << d.firstFreeWins << '\t' << d.straightInWins << '\t'
+        << '\t' << d.runs << '\t' << d.solutionWins << '\t' << d.firstFreeWins << '\t' << d.pointingWins << '\t'
         << d.mechanics << '\t';
 }
 
@@ -27,7 +27,7 @@ bool readSide(std::istringstream& in, LevelDepth* d) {
     d->runs = v[5];
     d->solutionWins = v[6] != 0;
     d->firstFreeWins = v[7] != 0;
-    d->straightInWins = v[8] != 0;
+    d->pointingWins = v[8] != 0;
     d->mechanics = static_cast<unsigned>(v[9]);
     return true;
 }

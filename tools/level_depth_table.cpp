@@ -61,9 +61,10 @@ std::string depthTable(const std::vector<BankDepth>& banks) {
         "# placements (each toolbar arrow left in the toolbar or on its own junction, arrows of one\n"
         "# direction and colours interchangeable), those won, gridlocked and never ending; whether the\n"
         "# stored solution is the only winner; whether a careless rule wins: first-free puts each arrow\n"
-        "# on the first free junction a car of its colours stands on, straight-in on the first junction\n"
-        "# from which it points straight into a car-port expecting one of its colours; the mechanics the\n"
-        "# stored solution's run uses in both drive sides: empty (a junction without arrow whose\n"
+        "# on the first free junction a car of its colours stands on, pointing on the first junction\n"
+        "# from which the road in its direction leads, round its bends and past no other junction,\n"
+        "# into a car-port expecting one of its colours; the mechanics the stored solution's run uses\n"
+        "# in both drive sides: empty (a junction without arrow whose\n"
         "# alternation sends the cars that enter it by one side out by two), spare (an arrow left in the\n"
         "# toolbar), loop (a car comes back into a tile by another side than it left by), zip (a car-port\n"
         "# receives the cars of two senders, or a junction without arrow sends the cars of two senders\n"
@@ -75,7 +76,7 @@ std::string depthTable(const std::vector<BankDepth>& banks) {
     for (const BankDepth& bank : banks) {
         out += "\n" + std::filesystem::path(bank.file).filename().string() + "  " + bank.name + "\n";
         out += format("%5s %12s %9s %13s %11s %5s %10s %11s %7s  %-20s  %s\n", "level", "placements", "won",
-                      "gridlocked", "endless", "only", "first-free", "straight-in", "runs", "name", "mechanics");
+                      "gridlocked", "endless", "only", "first-free", "pointing", "runs", "name", "mechanics");
         int bankUnique = 0, bankCareless = 0, bankEndless = 0;
         MechanicCount bankMechanics;
         for (size_t i = 0; i < bank.levels.size(); ++i) {
@@ -84,7 +85,7 @@ std::string depthTable(const std::vector<BankDepth>& banks) {
                           static_cast<unsigned long long>(r.left.placements), pair(r.left.won, r.right.won).c_str(),
                           pair(r.left.gridlock, r.right.gridlock).c_str(), pair(r.left.endless, r.right.endless).c_str(),
                           r.onlySolution() ? "yes" : "no", sides(r.left.firstFreeWins, r.right.firstFreeWins),
-                          sides(r.left.straightInWins, r.right.straightInWins),
+                          sides(r.left.pointingWins, r.right.pointingWins),
                           static_cast<unsigned long long>(r.left.runs + r.right.runs), r.name.c_str(),
                           mechanicWords(r.mechanics()).c_str());
             bankMechanics.add(r.mechanics());

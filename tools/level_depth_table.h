@@ -13,7 +13,7 @@ struct LevelDepthRow {
     std::vector<std::string> winners;  // the first few winning placements in left drive
     bool onlySolution() const { return left.onlySolution() && right.onlySolution(); }
     bool carelessWins() const {
-        return left.firstFreeWins || right.firstFreeWins || left.straightInWins || right.straightInWins;
+        return left.firstFreeWins || right.firstFreeWins || left.pointingWins || right.pointingWins;
     }
     uint64_t endless() const { return left.endless + right.endless; }
     unsigned mechanics() const { return left.mechanics & right.mechanics; }

@@ -17,6 +17,13 @@ of its arrows wins, so every level kept has one winning placement.
 dresses the named levels of DIR/bank-NN.toml (written by hand, say) in their bank's scenery in
 place: their scenery is drawn again around their roads, everything else is kept. Another seed
 gives another dressing.
+
+    tools/level_designer.py --clear DIR
+
+takes out of every level of DIR/*.toml the decorations that would hide a piece or push one
+off the playfield: one drawn over a car-port or a spray-shop (in either drive side), and one
+reaching past the board's sides, above its top or below its last row. Dressing clears the
+same way.
 """
 import os
 import random
@@ -484,7 +491,110 @@ def dress(rng, d, theme, sizes):
             kind = rng.choice(t["green"])
             x = 64 * e[0] + 16 + 32 * k + rng.randrange(-4, 5)
             put(kind, x, 48 * e[1] + 30 + 12 * k + rng.randrange(0, 5))
-    return groups
+    return cleared(groups, sizes, [p["tile"] for p in d.ports], [(s["tile"], s["facing"] in (N, S)) for s in d.shops])
+
+
+# Decorations drawn among the cars (sorted with the pieces by their bottom edges), and the
+# overhead ones drawn above everything; the others lie on the ground, under the pieces.
+UPPER_TYPES = set(range(0, 52)) | {100, 101} | set(range(111, 124)) | {125, 126}
+OVERHEAD_TYPES = {61, 71, 99, 124}
+BOARD_W, BOARD_H = 64 * COLS, 48 * ROWS
+SOFT_EDGE = 3  # the transparent rim of a decoration's sprite
+
+
+def sprite_box(kind, x, y, sizes):
+    w, h = sizes[kind]
+    left = abs(x) - w // 2
+    return left, y - h, left + w, y
+
+
+def piece_boxes(ports, shops):
+    """(tile box, sprite bottom) of each car-port and spray-shop, from their tiles (and for a
+    spray-shop whether it stands on an east-west road): the sprites start 9 pixels above their
+    tiles; a car-port is 58 tall, a spray-shop 83 wide and ending 46 or 52 below its tile's top."""
+    out = []
+    for c, r in ports:
+        out.append(((64 * c, 48 * r, 64 * c + 64, 48 * r + 48), 48 * r + 49))
+    for (c, r), east_west_road in shops:
+        out.append(((64 * c - 10, 48 * r, 64 * c + 73, 48 * r + 48), 48 * r + (46 if east_west_road else 52)))
+    return out
+
+
+def hides_a_piece(kind, x, y, sizes, pieces):
+    if kind not in UPPER_TYPES and kind not in OVERHEAD_TYPES:
+        return False
+    left, top, right, bottom = sprite_box(kind, x, y, sizes)
+    for (pl, pt, pr, pb), piece_bottom in pieces:
+        covers = min(right, pr) - max(left, pl) > SOFT_EDGE and min(bottom, pb) - max(top, pt) > SOFT_EDGE
+        if covers and (kind in OVERHEAD_TYPES or bottom > piece_bottom):
+            return True
+    return False
+
+
+ROOF = 9  # a piece's sprite rises this far above its tile
+CENTRING_DROP = 5  # the game puts the board this far below the playfield's middle
+
+
+def keeps_clear(kind, x, y, sizes, ports, shops, floor=BOARD_H):
+    """A decoration that stays on the board, above floor, and hides no piece in either drive side
+    (the game mirrors a level's columns, and a decoration's centre to 512 - |x|)."""
+    left, top, right, bottom = sprite_box(kind, x, y, sizes)
+    if left < 0 or right > BOARD_W or top < 0 or bottom > floor:
+        return False
+    mirrored_ports = [(COLS - 1 - c, r) for c, r in ports]
+    mirrored_shops = [((COLS - 1 - c, r), ew) for (c, r), ew in shops]
+    mx = x - BOARD_W if x >= 0 else x + BOARD_W
+    return not hides_a_piece(kind, x, y, sizes, piece_boxes(ports, shops)) and \
+        not hides_a_piece(kind, mx, y, sizes, piece_boxes(mirrored_ports, mirrored_shops))
+
+
+def floor_for(ports, shops, bottom_row_used):
+    """How low decorations may reach: the game centres the board on its tiles and decorations
+    5 pixels below the middle, so a piece in the top row keeps its roof on the screen only when
+    they end a roof's height above the board's bottom; a board whose roads fill the last row
+    leaves no such room."""
+    top_row = any(r == 0 for _, r in ports) or any(r == 0 for (_, r), _ in shops)
+    return BOARD_H - 2 * (ROOF - CENTRING_DROP) if top_row and not bottom_row_used else BOARD_H
+
+
+def cleared(groups, sizes, ports, shops, floor=BOARD_H):
+    out = {}
+    for kind, points in groups.items():
+        kept = [p for p in points if keeps_clear(kind, p[0], p[1], sizes, ports, shops, floor)]
+        if kept:
+            out[kind] = kept
+    return out
+
+
+def clear_levels(folder, sizes):
+    """The decorations that hide a piece or leave the board taken out of every level there."""
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".toml"):
+            continue
+        path = os.path.join(folder, name)
+        blocks = level_blocks(open(path).read())
+        for i in range(1, len(blocks)):
+            blocks[i] = cleared_level_text(blocks[i], sizes)
+        with open(path, "w") as f:
+            f.write("".join(blocks))
+
+
+def cleared_level_text(block, sizes):
+    """One level's text with its scenery cleared; everything else kept as written."""
+    tiles = lambda kind: [tuple(int(v) for v in m) for m in re.findall(
+        r"(?ms)^\[\[level\.%s\]\]\ntile = \[(\d+), (\d+)\]" % kind, block)]
+    shop_facings = re.findall(r'(?ms)^\[\[level\.spray_shop\]\]\ntile = \[\d+, \d+\]\nfacing = "(\w+)"', block)
+    shops = [(t, f in ("north", "south")) for t, f in zip(tiles("spray_shop"), shop_facings)]
+    groups = {}
+    for kind, pts in re.findall(r"(?m)^\[\[level\.scenery\]\]\ntype = (\d+)\npoints = \[(.*)\]$", block):
+        groups[int(kind)] = [[int(a), int(b)] for a, b in re.findall(r"\[(-?\d+), (-?\d+)\]", pts)]
+    if not groups:
+        return block
+    rows = [r.replace(" ", "") for r in re.search(r'(?s)tiles = """\n(.*?)"""', block).group(1).split("\n") if r.strip()]
+    floor = floor_for(tiles("car_port"), shops, any(symbol != "." for symbol in rows[-1]))
+    tail = "\n" if block.endswith("\n\n") else ""
+    kept = re.sub(r"(?ms)^\[\[level\.scenery\]\]\n.*?(?=^\[\[|\Z)", "", block).rstrip("\n")
+    return "\n".join([kept] + scenery_lines(cleared(groups, sizes, tiles("car_port"), shops, floor), True)) + "\n" + tail
 
 
 # ---- text -----------------------------------------------------------------------------------
@@ -530,9 +640,11 @@ def level_text(d, name, subtitle, rating, requirement, groups, hint_after):
     return "\n".join(out + scenery_lines(groups)) + "\n"
 
 
-def scenery_lines(groups):
+def scenery_lines(groups, in_order=False):
+    """The groups as text, by type or (in_order) in the order given, which is the order the game
+    draws the ground-layer ones in."""
     out = []
-    for kind in sorted(groups):
+    for kind in (groups if in_order else sorted(groups)):
         pts = ", ".join("[%d, %d]" % tuple(p) for p in groups[kind])
         out += ["", "[[level.scenery]]", "type = %d" % kind, "points = [%s]" % pts]
     return out
@@ -787,7 +899,7 @@ def redress_level(rng, b, i, sizes, path):
             if symbol in ROAD_OF_SYMBOL:
                 d.roads[(c, r)] = ROAD_OF_SYMBOL[symbol]
     kept = re.sub(r"(?ms)^\[\[level\.scenery\]\]\n.*?(?=^\[\[|\Z)", "", old).rstrip("\n")
-    text = "\n".join([kept] + scenery_lines(dress(rng, d, BANKS[b - 1][0], sizes))) + "\n"
+    text = cleared_level_text("\n".join([kept] + scenery_lines(dress(rng, d, BANKS[b - 1][0], sizes))) + "\n", sizes)
     blocks[i + 1] = text + ("\n" if i + 2 < len(blocks) else "")
     with open(path, "w") as f:
         f.write("".join(blocks))
@@ -810,6 +922,8 @@ def main():
     sizes = read_sizes(os.path.join(os.path.dirname(__file__), "..", "data", "gui", "images.gui"))
     if len(sys.argv) > 1 and sys.argv[1] == "--dress":
         return dress_levels(sys.argv[2:], sizes)
+    if len(sys.argv) == 3 and sys.argv[1] == "--clear":
+        return clear_levels(sys.argv[2], sizes)
     if len(sys.argv) < 4:
         raise SystemExit(__doc__)
     tool, lanes, outdir = sys.argv[1:4]

@@ -5,6 +5,8 @@
 #include "tools/level_search.h"
 
 #include <array>
+#include <bit>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -152,23 +154,39 @@ bool expectsOneOf(const CarPort& port, const ArrowPiece& arrow) {
     return false;
 }
 
-// From the junction, along straight road in the arrow's direction, into a car-port that
-// expects one of the arrow's colours.
-bool pointsStraightIn(const Level& level, int tile, const ArrowPiece& arrow) {
+// The sides a road tile joins, for the straights and bends a road leads on by; 0 for a tile
+// where it ends or forks. Their shapes are mirrored east-west when cars keep right.
+unsigned roadSides(TileCode code) {
+    constexpr unsigned kEast = 1u << Direction::East, kSouth = 1u << Direction::South;
+    constexpr unsigned kWest = 1u << Direction::West, kNorth = 1u << Direction::North;
+    static constexpr unsigned kStored[] = {0, kNorth | kSouth, kEast | kWest, kNorth | kEast,
+                                           kNorth | kWest, kSouth | kEast, kSouth | kWest};
+    if (code >= std::size(kStored)) return 0;
+    const unsigned sides = kStored[code];
+    if (isDriveOnLeft()) return sides;
+    return (sides & (kNorth | kSouth)) | (sides & kEast ? kWest : 0) | (sides & kWest ? kEast : 0);
+}
+
+// From the junction, along the road in the arrow's direction round its bends and past no
+// other junction, into a car-port that expects one of the arrow's colours.
+bool pointsInto(const Level& level, int tile, const ArrowPiece& arrow) {
     static constexpr int kDx[4] = {1, 0, -1, 0};
     static constexpr int kDy[4] = {0, 1, 0, -1};
     if (arrow.direction > Direction::North) return false;
-    const TileCode straight = arrow.direction == Direction::East || arrow.direction == Direction::West
-                                  ? kTileStraightEastWest
-                                  : kTileStraightNorthSouth;
-    int x = tile % kBoardColumns + kDx[arrow.direction];
-    int y = tile / kBoardColumns + kDy[arrow.direction];
-    for (; x >= 0 && x < kBoardColumns && y >= 0 && y < kBoardRows; x += kDx[arrow.direction], y += kDy[arrow.direction]) {
+    int direction = arrow.direction;
+    int x = tile % kBoardColumns, y = tile / kBoardColumns;
+    for (int step = 0; step < kTileCount; ++step) {
+        x += kDx[direction];
+        y += kDy[direction];
+        if (x < 0 || x >= kBoardColumns || y < 0 || y >= kBoardRows) return false;
         for (int i = 0; i < level.carPortCount; ++i) {
             const CarPort& port = *level.carPorts[i];
             if (port.tileX == x && port.tileY == y) return expectsOneOf(port, arrow);
         }
-        if (level.tiles[y * kBoardColumns + x] != straight) return false;
+        const unsigned entry = 1u << ((direction + 2) % 4);
+        const unsigned sides = roadSides(level.tiles[y * kBoardColumns + x]);
+        if (!(sides & entry)) return false;
+        direction = std::countr_zero(sides & ~entry);
     }
     return false;
 }
@@ -188,18 +206,18 @@ std::vector<PlacedArrow> firstFreePlacement(Level& level) {
     return placed;
 }
 
-std::vector<PlacedArrow> straightInPlacement(const Level& level) {
+}  // namespace
+
+std::vector<PlacedArrow> pointingPlacement(const Level& level) {
     std::vector<PlacedArrow> placed;
     for (int i = 0; i < level.arrowCount; ++i)
         for (int tile = 0; tile < kTileCount; ++tile)
-            if (takesArrow(level.tiles[tile]) && isFree(placed, tile) && pointsStraightIn(level, tile, *level.arrows[i])) {
+            if (takesArrow(level.tiles[tile]) && isFree(placed, tile) && pointsInto(level, tile, *level.arrows[i])) {
                 placed.push_back({i, tile});
                 break;
             }
     return placed;
 }
-
-}  // namespace
 
 LevelDepth searchLevel(Level& level, const std::vector<SolutionArrow>& solution) {
     LevelDepth depth;
@@ -209,6 +227,6 @@ LevelDepth searchLevel(Level& level, const std::vector<SolutionArrow>& solution)
     depth.solutionWins = solutionWins(level, solution, nullptr);
     depth.mechanics = solutionMechanics(level, solution);
     depth.firstFreeWins = playPlacement(level, firstFreePlacement(level), strict).end == RunEnd::Won;
-    depth.straightInWins = playPlacement(level, straightInPlacement(level), strict).end == RunEnd::Won;
+    depth.pointingWins = playPlacement(level, pointingPlacement(level), strict).end == RunEnd::Won;
     return depth;
 }

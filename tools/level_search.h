@@ -24,11 +24,16 @@ struct LevelDepth {
     bool solutionWins = false;
     unsigned mechanics = 0;      // Mechanic bits of the solution's run
     bool firstFreeWins = false;  // each arrow on the first free junction a car of its colours stands on
-    bool straightInWins = false; // each arrow on the first free junction from which it points
-                                 // straight into a car-port that expects one of its colours
+    bool pointingWins = false;   // each arrow on the first free junction from which it points,
+                                 // along the road, into a car-port that expects one of its colours
     bool onlySolution() const { return solutionWins && won == 1; }
 };
 
 // Plays the current level of the live drive side (board and lane table set up by a
 // HeadlessBoard); the solution is in the stored orientation.
 LevelDepth searchLevel(Level& level, const std::vector<SolutionArrow>& solution);
+
+// The careless rule of pointing: each arrow in toolbar order on the first free junction from
+// which the road in its direction leads, round its bends and past no other junction, into a
+// car-port that expects one of its colours (live drive side).
+std::vector<PlacedArrow> pointingPlacement(const Level& level);

@@ -3,6 +3,7 @@
 // banks rise in difficulty by what a player sees of a level.
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -143,6 +144,23 @@ TEST_F(BuiltInLevels, DifficultyRisesWithinEachBankAndFromBankToBank) {
         }
     }
     EXPECT_GE(strict, kCareerLevelsPerBank) << "the last banks are played by the strict rule";
+}
+
+// The game mirrors a level east-west for cars that keep right but not its texts, so a text may
+// name north and south but no side that the mirror swaps.
+TEST_F(BuiltInLevels, LevelTextsNameNoSideThatTheDriveSideSwaps) {
+    std::vector<std::string> files = levelSources(true);
+    files.push_back(std::string(CORVANEL_LEVEL_SOURCES) + "/timed.toml");
+    const std::regex side("\\b(east|west|left|right)", std::regex::icase);
+    for (const std::string& file : files) {
+        LoadedBank loaded = load(file);
+        const LevelBank& bank = *loaded.source.bank;
+        for (int i = 0; i < bank.levelCount; ++i) {
+            const Level& level = *bank.levels[i];
+            for (const char* text : {level.name.text(), level.subtitle.text(), level.note.text()})
+                EXPECT_FALSE(std::regex_search(text, side)) << file << " level " << i << ": \"" << text << "\"";
+        }
+    }
 }
 
 TEST_F(BuiltInLevels, TimedBankIsValidAndWonByItsSolutions) {

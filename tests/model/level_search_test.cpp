@@ -1,5 +1,6 @@
 // The placement search on small levels: the placements counted with identical arrows taken as
 // one, how each ends in both drive sides, the two careless rules and the mechanics used.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace {
 struct Expected {
     const char* name;
     uint64_t placements, won, gridlock, endless;
-    bool only, firstFree, straightIn;
+    bool only, firstFree, pointing;
     const char* mechanics;
 };
 
@@ -73,11 +74,46 @@ TEST_F(LevelSearch, CountsEveryPlacementAndHowItEndsInBothDriveSides) {
             EXPECT_EQ(d.onlySolution(), e.only);
             EXPECT_EQ(d.winners.size(), e.won);
             EXPECT_EQ(d.firstFreeWins, e.firstFree);
-            EXPECT_EQ(d.straightInWins, e.straightIn);
+            EXPECT_EQ(d.pointingWins, e.pointing);
             EXPECT_EQ(mechanicWords(d.mechanics), e.mechanics);
         }
     }
     setDriveSide(true, bank.levels, bank.levelCount);
+}
+
+// The careless rule of pointing each arrow along the road at a car-port expecting its colours
+// wins a bank's first, teaching level at most: the levels it wins in either drive side.
+constexpr int kFirstStrictRating = 7;  // from this rating the first wrong delivery loses
+
+struct PointingWins {
+    const char* file;
+    std::vector<int> levels;
+};
+
+TEST_F(LevelSearch, PointingEachArrowAtItsCarPortWinsNoBuiltInLevelButABanksFirst) {
+    const PointingWins banks[] = {
+        {"bank-03.toml", {}},  {"bank-04.toml", {}},  {"bank-05.toml", {}},  {"bank-06.toml", {0}},
+        {"bank-07.toml", {}},  {"bank-08.toml", {0}}, {"bank-09.toml", {}},  {"bank-10.toml", {0}},
+        {"bank-11.toml", {0}}, {"bank-12.toml", {}},  {"bank-13.toml", {}},
+    };
+    for (const PointingWins& expected : banks) {
+        BankSource source = parsed(std::string(CORVANEL_LEVEL_SOURCES) + "/" + expected.file);
+        LevelBank& bank = *source.bank;
+        std::vector<int> won;
+        for (bool left : {true, false}) {
+            setDriveSide(left, bank.levels, bank.levelCount);
+            for (int i = 0; i < bank.levelCount; ++i) {
+                Level& level = *bank.levels[i];
+                const bool strict = level.rating >= kFirstStrictRating;
+                if (playPlacement(level, pointingPlacement(level), strict).end == RunEnd::Won &&
+                    std::find(won.begin(), won.end(), i) == won.end())
+                    won.push_back(i);
+            }
+        }
+        setDriveSide(true, bank.levels, bank.levelCount);
+        std::sort(won.begin(), won.end());
+        EXPECT_EQ(won, expected.levels) << expected.file;
+    }
 }
 
 // A run is played once for all the placements that agree on the junctions its cars reached.

@@ -1,0 +1,140 @@
+// Every built-in level, made current as the game opens it, in both drive sides: each car-port
+// and spray-shop lies whole on the playfield (left of the side panel, above the arrow bar and
+// inside the window), no spray-shop covers a car-port's gate, and no decoration that is drawn
+// over the pieces stands on a car-port or a spray-shop.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "flow_fixture.h"
+#include "game/data/game_data.h"
+#include "model/board.h"
+#include "model/car_port.h"
+#include "model/level.h"
+#include "model/level_bank.h"
+#include "model/scenery_catalogue.h"
+#include "model/spray_shop.h"
+
+namespace {
+
+constexpr int kArrowBarTop = 442;       // the arrow toolbar covers the playfield from here down
+constexpr int kPieceTopOverhang = 9;    // a piece's sprite starts this far above its tile
+constexpr int kCarPortHeight = 58;
+constexpr int kShopLeftOverhang = 10;   // the spray-shop's strip is wider than its tile
+constexpr int kShopWidth = 83;
+constexpr int kSoftEdge = 3;            // the transparent rim of a decoration's sprite
+
+struct Box {
+    int left, top, right, bottom;
+    bool overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    // Overlapping by more than a sprite's soft edge both ways.
+    bool covers(const Box& o) const {
+        return std::min(right, o.right) - std::max(left, o.left) > kSoftEdge &&
+               std::min(bottom, o.bottom) - std::max(top, o.top) > kSoftEdge;
+    }
+    bool inside(const Box& o) const { return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom; }
+};
+
+// In board pixels; the offsets turn them into screen pixels.
+Box tileBox(int x, int y) { return {x * kTileUnits, y * kTileScreenHeight, (x + 1) * kTileUnits, (y + 1) * kTileScreenHeight}; }
+
+Box carPortBox(const CarPort& p) {
+    const int top = p.tileY * kTileScreenHeight - kPieceTopOverhang;
+    return {p.tileX * kTileUnits, top, (p.tileX + 1) * kTileUnits, top + kCarPortHeight};
+}
+
+// A spray-shop on the tile a car-port opens onto sideways: its strip, wider than its tile,
+// reaches over the car-port's gate. (Above or below the car-port, the one lower on the screen
+// is drawn in front.)
+bool besideGate(const CarPort& p, int x, int y) {
+    return y == p.tileY && ((p.direction == Direction::East && x == p.tileX + 1) ||
+                            (p.direction == Direction::West && x == p.tileX - 1));
+}
+
+Box sprayShopBox(const SprayShop& s) {
+    const int left = s.tileX * kTileUnits - kShopLeftOverhang;
+    const int y = s.tileY * kTileScreenHeight - kPieceTopOverhang;
+    const bool eastWestRoad = s.direction == Direction::North || s.direction == Direction::South;
+    return eastWestRoad ? Box{left, y - 8, left + kShopWidth, y + 55} : Box{left, y + 6, left + kShopWidth, y + 61};
+}
+
+// A decoration is drawn over a piece when it is an overhead piece, or an upper-layer one whose
+// bottom edge lies lower on the screen (both sort by their bottom edges); ground-layer
+// decorations lie under the pieces.
+bool drawnOver(int type, const Box& sprite, const Box& piece) {
+    return isOverheadSceneryType(type) || (gSceneryTypes[type].upperLayer && sprite.bottom > piece.bottom);
+}
+
+class BoardPiecesLayout : public FlowFixture {
+protected:
+    // The faults of one level made current as the game starts it.
+    std::vector<std::string> faults(Level& level, bool firstBank) {
+        setCurrentLevel(&level, true);
+        if (firstBank) gBoardOffsetY = 0;
+        const Box playfield{-gBoardOffsetX, -gBoardOffsetY, kPlayfieldWidth - gBoardOffsetX, kArrowBarTop - gBoardOffsetY};
+        std::vector<std::string> out;
+        struct Piece {
+            std::string name;
+            Box sprite, tile;
+        };
+        std::vector<Piece> pieces;
+        for (int i = 0; i < level.carPortCount; ++i) {
+            const CarPort& p = *level.carPorts[i];
+            pieces.push_back({"car-port at [" + std::to_string(p.tileX) + ", " + std::to_string(p.tileY) + "]",
+                              carPortBox(p), tileBox(p.tileX, p.tileY)});
+        }
+        for (int i = 0; i < level.sprayShopCount; ++i) {
+            const SprayShop& s = *level.sprayShops[i];
+            const Box shop = sprayShopBox(s);
+            const std::string name = "spray-shop at [" + std::to_string(s.tileX) + ", " + std::to_string(s.tileY) + "]";
+            pieces.push_back({name, shop, tileBox(s.tileX, s.tileY)});
+            for (int k = 0; k < level.carPortCount; ++k) {
+                const CarPort& p = *level.carPorts[k];
+                if (besideGate(p, s.tileX, s.tileY) && shop.overlaps(tileBox(p.tileX, p.tileY)))
+                    out.push_back(name + " covers the gate of the car-port at [" + std::to_string(p.tileX) + ", " +
+                                  std::to_string(p.tileY) + "]");
+            }
+        }
+        // A piece's sprite rises above its tile. When the roads fill all nine rows, the board's
+        // centring leaves a top-row piece's roof a few pixels short of the window's top edge.
+        const bool fullHeight = std::any_of(level.tiles + kTileCount - kBoardColumns, level.tiles + kTileCount,
+                                            [](TileCode c) { return c != kTileEmpty; });
+        for (const Piece& piece : pieces) {
+            const Box whole{piece.sprite.left, fullHeight ? piece.tile.top : piece.sprite.top, piece.sprite.right,
+                            piece.sprite.bottom};
+            if (!whole.inside(playfield)) out.push_back(piece.name + " is cut by the playfield's edge");
+        }
+        for (int g = 0; g < level.sceneryGroupCount; ++g) {
+            const SceneryGroup& group = *level.sceneryGroups[g];
+            const SceneryType& type = gSceneryTypes[group.type];
+            for (int k = 0; k < group.count; ++k) {
+                const SceneryPoint& pt = group.points[k];
+                const int left = sceneryLeft(type, pt.x);
+                const Box sprite{left, pt.y - static_cast<int>(type.h), left + static_cast<int>(type.w), pt.y};
+                for (const Piece& piece : pieces)
+                    if (sprite.covers(piece.tile) && drawnOver(group.type, sprite, piece.sprite))
+                        out.push_back("scenery " + std::to_string(group.type) + " at (" + std::to_string(pt.x) + ", " +
+                                      std::to_string(pt.y) + ") stands on the " + piece.name);
+            }
+        }
+        return out;
+    }
+
+    void expectWhole(LevelBank& bank, const std::string& what, bool firstBank) {
+        for (int i = 0; i < bank.levelCount; ++i)
+            for (const std::string& fault : faults(*bank.levels[i], firstBank))
+                ADD_FAILURE() << what << " level " << i << " \"" << bank.levels[i]->name.text() << "\" ("
+                              << (GetParam() ? "left" : "right") << "): " << fault;
+    }
+};
+
+TEST_P(BoardPiecesLayout, EveryBuiltInLevelShowsItsPiecesWholeAndUncovered) {
+    startGame();
+    for (int b = 0; b < gBuiltInBankCount; ++b) expectWhole(*gBuiltInBanks[b], "bank " + std::to_string(b), b == 0);
+    expectWhole(*gTimedModeBank, "timed bank", false);
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(DriveSides, BoardPiecesLayout, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Left" : "Right"; });
