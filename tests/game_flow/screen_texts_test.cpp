@@ -4,6 +4,7 @@
 // pixels under them by at least WCAG's 4.5:1 and lie inside the text's box. Every tree of
 // the interface that holds a text must have been met on some screen.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
@@ -13,8 +14,10 @@
 
 #include "drawn_flow_fixture.h"
 #include "game/core/game_globals.h"
+#include "game/core/press_gate.h"
 #include "game/gui_names.h"
 #include "game/play/board_arrows.h"
+#include "gui/button_element.h"
 #include "gui/gui_globals.h"
 #include "gui/resource_set.h"
 #include "gui/text_element.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr double kMinContrast = 4.5;
 constexpr int kInkStep = 24;  // a channel changed by more than this is ink
 constexpr int kBoxSlack = 1;  // a glyph's soft edge
+constexpr int kFirstFileRow = 841;  // the file dialog's first row
 
 bool hasReadableText(const TextElement& t) {
     if (!t.font || !t.text) return false;
@@ -39,11 +43,15 @@ bool onScreen(const GuiElement& e) {
            e.absoluteX + e.rect.w > 0 && e.absoluteY + e.rect.h > 0;
 }
 
-// The texts shown on the live root, in drawing order, with the trees that hold each.
-void shownTexts(GuiElement* e, std::vector<TextElement*>* out) {
+// The texts shown under e, in drawing order. The label of a switched-off control is left
+// out, as WCAG leaves out inactive components: it greys out on purpose.
+void shownTexts(GuiElement* e, bool inactive, std::vector<TextElement*>* out) {
     if (!e->hasFlags(ElementFlag::Visible)) return;
-    if (auto* t = dynamic_cast<TextElement*>(e); t && hasReadableText(*t) && onScreen(*e)) out->push_back(t);
-    for (GuiElement* c = e->firstChild; c; c = c->nextSibling) shownTexts(c, out);
+    inactive = inactive || (dynamic_cast<ButtonElement*>(e) && !e->hasFlags(ElementFlag::Enabled));
+    if (auto* t = dynamic_cast<TextElement*>(e);
+        t && hasReadableText(*t) && onScreen(*e) && !inactive && e->hasFlags(ElementFlag::Enabled))
+        out->push_back(t);
+    for (GuiElement* c = e->firstChild; c; c = c->nextSibling) shownTexts(c, inactive, out);
 }
 
 int inkStep(uint32_t a, uint32_t b) {
@@ -52,20 +60,34 @@ int inkStep(uint32_t a, uint32_t b) {
     return step;
 }
 
+struct Box {
+    int x0, y0, x1, y1;  // x1, y1 past the end
+    bool holds(int x, int y) const { return x >= x0 && y >= y0 && x < x1 && y < y1; }
+};
+Box boxOf(const GuiElement& e, int grow) {
+    return {int(e.absoluteX) - grow, int(e.absoluteY) - grow, int(e.absoluteX + e.rect.w) + grow,
+            int(e.absoluteY + e.rect.h) + grow};
+}
+
 struct Reading {
     int inkPixels = 0;
     double contrast = 0;  // of the most covered pixels: the text's own colour on its ground
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // the ink's bounds
 };
 
-Reading read(const FramePixels& with, const FramePixels& without) {
+// The ink of the text in box: what the frame with the texts has and the ground without them
+// has not, around the box and not in the box of another text.
+Reading read(const FramePixels& with, const FramePixels& ground, const Box& box, const std::vector<Box>& others) {
+    constexpr int kReach = 12;  // how far out of its box a text's ink is looked for
     Reading r;
     std::vector<std::pair<int, double>> ink;  // (step, contrast) of each ink pixel
-    for (int y = 0; y < with.height; ++y)
-        for (int x = 0; x < with.width; ++x) {
-            const int step = inkStep(with.at(x, y), without.at(x, y));
+    for (int y = std::max(0, box.y0 - kReach); y < std::min(with.height, box.y1 + kReach); ++y)
+        for (int x = std::max(0, box.x0 - kReach); x < std::min(with.width, box.x1 + kReach); ++x) {
+            const int step = inkStep(with.at(x, y), ground.at(x, y));
             if (step <= kInkStep) continue;
-            ink.emplace_back(step, contrastRatio(with.at(x, y), without.at(x, y)));
+            if (!box.holds(x, y) && std::any_of(others.begin(), others.end(), [&](const Box& o) { return o.holds(x, y); }))
+                continue;
+            ink.emplace_back(step, contrastRatio(with.at(x, y), ground.at(x, y)));
             r.x0 = std::min(r.x0, x), r.y0 = std::min(r.y0, y), r.x1 = std::max(r.x1, x), r.y1 = std::max(r.y1, y);
         }
     r.inkPixels = int(ink.size());
@@ -97,22 +119,36 @@ std::set<int> treesWithTexts() {
 
 class ScreenTexts : public DrawnFlowFixture {
 protected:
+    void TearDown() override {
+        std::string list;
+        for (int t : met) list += std::to_string(t) + ",";
+        std::printf("MET %s\n", list.c_str());
+        list.clear();
+        for (int t : treesWithTexts()) list += std::to_string(t) + ",";
+        std::printf("ALL %s\n", list.c_str());
+    }
     // Every text on the screen now, each read against what lies under it.
     void readTheScreen(const std::string& screen) {
         ASSERT_TRUE(settle()) << screen;
         runner->moveTo(0, 0);  // no hover frame over a text
         const FramePixels with = frame("texts-" + screen);
         std::vector<TextElement*> texts;
-        shownTexts(gGuiRoot, &texts);
-        // The banners the game draws over the board besides the live root.
-        for (GuiElement* banner : {game().elements.levelNameBanner, game().elements.subtitleBanner})
-            if (banner && !banner->parent) shownTexts(banner, &texts);
+        shownTexts(gGuiRoot, false, &texts);
+        // The title banners, which the game draws over the board besides the live root.
+        if (!gEditorMode && !gPaused && gTitleBannerTimer > 0 && game().zoom >= 1.0f)
+            for (GuiElement* banner : {game().elements.levelNameBanner, game().elements.subtitleBanner})
+                if (banner && !banner->parent) shownTexts(banner, false, &texts);
         EXPECT_FALSE(texts.empty()) << screen;
-        for (TextElement* t : texts) {
-            t->flags &= ~ElementFlag::Visible;
-            const FramePixels without = frame();
-            t->flags |= ElementFlag::Visible;
-            const Reading r = read(with, without);
+        for (TextElement* t : texts) t->flags &= ~ElementFlag::Visible;
+        const FramePixels ground = frame();
+        for (TextElement* t : texts) t->flags |= ElementFlag::Visible;
+        std::vector<Box> boxes;  // a glyph's soft edge may reach a pixel out of its box
+        for (const TextElement* t : texts) boxes.push_back(boxOf(*t, kBoxSlack + 1));
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const TextElement* t = texts[i];
+            std::vector<Box> others = boxes;
+            others.erase(others.begin() + long(i));
+            const Reading r = read(with, ground, boxOf(*t, 0), others);
             noteTrees(t);
             const std::string what = screen + ": \"" + t->text + "\" (element " + std::to_string(t->lookupId) + ")";
             if (r.inkPixels == 0) {
@@ -122,25 +158,21 @@ protected:
                 continue;
             }
             EXPECT_GE(r.contrast, kMinContrast) << what << " reads at " << r.contrast << ":1";
-            const int bx0 = int(t->absoluteX) - kBoxSlack, by0 = int(t->absoluteY) - kBoxSlack;
-            const int bx1 = int(t->absoluteX + t->rect.w) + kBoxSlack, by1 = int(t->absoluteY + t->rect.h) + kBoxSlack;
-            EXPECT_TRUE(r.x0 >= bx0 && r.y0 >= by0 && r.x1 < bx1 && r.y1 < by1)
+            const Box inside = boxOf(*t, kBoxSlack);
+            EXPECT_TRUE(inside.holds(r.x0, r.y0) && inside.holds(r.x1, r.y1))
                 << what << " is drawn from " << r.x0 << ", " << r.y0 << " to " << r.x1 << ", " << r.y1
-                << ", out of its box " << bx0 << ", " << by0 << " to " << bx1 << ", " << by1;
+                << ", out of its box " << inside.x0 << ", " << inside.y0 << " to " << inside.x1 << ", " << inside.y1;
         }
     }
 
-    // The element lies under a tree drawn after the one that holds it.
+    // The element lies under a dialog drawn after it.
     static bool coveredByADialog(const GuiElement& e) {
-        const GuiElement* tree = &e;
-        while (tree->parent && tree->parent != gGuiRoot) tree = tree->parent;
-        if (tree->parent != gGuiRoot) return false;
-        for (const GuiElement* later = tree->nextSibling; later; later = later->nextSibling)
-            if (later->hasFlags(ElementFlag::Visible) && later->absoluteX <= e.absoluteX && later->absoluteY <= e.absoluteY &&
-                e.absoluteX + e.rect.w <= later->absoluteX + later->rect.w &&
-                e.absoluteY + e.rect.h <= later->absoluteY + later->rect.h)
-                return true;
-        return false;
+        const GuiElement* dialog = frontDialog();
+        if (!dialog || dialog == &e) return false;
+        for (const GuiElement* a = &e; a; a = a->parent)
+            if (a == dialog) return false;
+        return dialog->absoluteX < e.absoluteX + e.rect.w && e.absoluteX < dialog->absoluteX + dialog->rect.w &&
+               dialog->absoluteY < e.absoluteY + e.rect.h && e.absoluteY < dialog->absoluteY + dialog->rect.h;
     }
 
     void noteTrees(const GuiElement* e) {
@@ -189,11 +221,23 @@ TEST_P(ScreenTexts, TheFrontEndScreensAndTheBankPrompts) {
         ASSERT_TRUE(settle());
     }
 
+    // A bank file opened on the Custom Levels screen.
+    writeBankFile("Maple Corner", 1);
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    ASSERT_TRUE(click(kFirstFileRow, 300));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    readTheScreen("custom-bank");
+    ASSERT_TRUE(clickLabelled("Back"));
+    ASSERT_TRUE(settle());
+
     // The editor's bank screen, and the prompts of leaving it with a changed bank whose file
     // is there already.
-    writeBankFile("Maple Corner", 1);
+    delete gUserBank1->levels[0];
+    gUserBank1->levels[0] = gBuiltInBanks[1]->levels[0]->clone();  // a playable level
     ASSERT_TRUE(click(GuiName::MenuEditorButton));
     readTheScreen("bank-screen");
+    ASSERT_TRUE(click(GuiName::BankCopy));
+    readTheScreen("bank-screen-clipboard");
     gUserBank1->modified = 1;
     ASSERT_TRUE(click(GuiName::BankBack));
     readTheScreen("save-changes");
@@ -218,6 +262,32 @@ TEST_P(ScreenTexts, ALevelInPlayWithItsPopups) {
     game().hideTutorialBubble();
     ASSERT_TRUE(click(GuiName::PauseButton));
     readTheScreen("paused");
+}
+
+TEST_P(ScreenTexts, ACareerLevelLostAndWonWithItsPopups) {
+    // The second bank's first level, which has no lessons: started as the level select does.
+    gPlayContext = PlayContext::CareerLevel;
+    game().bank = gBuiltInBanks[1];
+    game().levelIndex = 0;
+    game().levelSelectBank = 1;
+    game().levelSelectLevel = 0;
+    gLevelStartRequested = true;
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 6000));
+    readTheScreen("career-level");
+    ASSERT_TRUE(click(GuiName::PauseButton));
+    readTheScreen("career-paused");
+    ASSERT_TRUE(clickLabelled("Resume"));
+    ASSERT_TRUE(settle());
+
+    ASSERT_TRUE(click(GuiName::RunButton, 100));  // no arrow: the red cars go astray
+    ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 60000));
+    runner->runFor(2500);
+    readTheScreen("career-lost");
+    ASSERT_TRUE(clickLabelled("Retry") || clickLabelled("Clear"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(playFirstArrowOnto(3, 4), 1);
+    runner->runFor(2500);
+    readTheScreen("career-won");
 }
 
 TEST_P(ScreenTexts, TheEditorAndItsDialogs) {
@@ -248,13 +318,29 @@ TEST_P(ScreenTexts, TheEditorAndItsDialogs) {
     rightPressTile(level.sprayShops[0]->tileX, level.sprayShops[0]->tileY);
     readTheScreen("spray-shop");
     closeWith("Cancel");
-    for (int i = 0; i < level.arrowCount; ++i)
-        if (level.arrows[i]->isPlaced()) {
-            rightPressTile(level.arrows[i]->tileX, level.arrows[i]->tileY);
-            readTheScreen("hint");
-            closeWith("Cancel");
-            break;
-        }
+
+    // An arrow carried from the toolbar onto a free junction, and its hint dialog.
+    int junction = -1;
+    for (int i = 0; i < kTileCount && junction < 0; ++i)
+        if (isJunctionTile(level.tiles[i]) && !gObjectGrid[i]) junction = i;
+    ASSERT_GE(junction, 0);
+    const GuiElement& icon = *level.arrows[0]->spriteElement;
+    const int tx = gBoardOffsetX + (junction % kBoardColumns) * kTileUnits + kTileUnits / 2;
+    const int ty = gBoardOffsetY + (junction / kBoardColumns) * kTileScreenHeight + kTileScreenHeight / 2;
+    const int sx = int(icon.absoluteX + icon.rect.w / 2), sy = int(icon.absoluteY + icon.rect.h / 2);
+    runner->pressAt(sx, sy);
+    runner->moveTo((sx + tx) / 2, (sy + ty) / 2);
+    runner->releaseAt(tx, ty);
+    runner->runFor(300);
+    rightPressTile(junction % kBoardColumns, junction / kBoardColumns);
+    readTheScreen("hint");
+    closeWith("Cancel");
+
+    // A test run and the popup of its outcome.
+    ASSERT_TRUE(click(GuiName::RunButton, 100));
+    ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 60000));
+    runner->runFor(2500);
+    readTheScreen("test-run");
 }
 
 INSTANTIATE_TEST_SUITE_P(DriveSides, ScreenTexts, ::testing::Values(true),
