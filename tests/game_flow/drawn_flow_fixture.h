@@ -2,25 +2,12 @@
 // that a test reads the frames a player sees.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "flow_fixture.h"
 #include "frame_pixels.h"
-#include "render/opengl/host/osmesa_context.h"
-#include "render/opengl/opengl_renderer.h"
+#include "offscreen_renderer.h"
 #include "tests/support/gl_frame.h"
-
-// Made before the fixture's game, which draws with it.
-struct OffscreenRenderer {
-    static constexpr int kWidth = 640, kHeight = 480;
-    OffscreenRenderer() : gl(kWidth, kHeight, std::make_unique<OsMesaContext>(kWidth, kHeight)) {
-        deviceReady = gl.createDevice();
-    }
-    ~OffscreenRenderer() { gl.releaseDevice(); }
-    OpenGLRenderer gl;
-    bool deviceReady = false;
-};
 
 class DrawnFlowFixture : private OffscreenRenderer, public FlowFixture {
 protected:
