@@ -1,8 +1,8 @@
 // Every text of the interface read as the player reads it: the game is played to each screen
-// and dialog and draws it through the OpenGL renderer offscreen; each text shown is drawn
-// once with and once without its glyphs, and the pixels it changes must contrast with the
-// pixels under them by at least WCAG's 4.5:1 and lie inside the text's box. Every tree of
-// the interface that holds a text must have been met on some screen.
+// and dialog and draws it through the OpenGL renderer offscreen, once as shown and once with
+// its texts hidden; the pixels each text changes must contrast with the pixels under them by
+// at least WCAG's 4.5:1 and lie inside the text's box. Every tree of the interface that holds
+// a text must have been read on some screen.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -196,8 +196,7 @@ protected:
             for (size_t id = 0; id < items.size(); ++id)
                 if (items[id] == e) met.insert(int(id));
     }
-    // The text's tree came with the screen, or as a copy the game made of a tree.
-    std::set<int> met;
+    std::set<int> met;  // the trees whose texts were read
 
     void openEditorOn(const Level* level) {
         delete gUserBank1->levels[0];
