@@ -44,22 +44,24 @@ bool arrowSource(int direction, int colourSet, Rect* source) {
 void drawLevelArrows(Renderer& r, const Level& level, const BoardArt& art, BitmapFont* hintFont, bool editor,
                      bool ghostArrows) {
     Texture* icons = art.image(GuiName::ArrowImage);
+    // setGhostMode answers the new state, so the state before is read off the renderer.
+    const bool wasGhost = r.globalAlpha != 255;
     if (editor) {
-        const int wasGhost = r.setGhostMode(true);
+        r.setGhostMode(true);
         for (int i = 0; i < level.hintCount; ++i) {
             const int index = level.hintArrowIndex(i);
             if (index < 0 || index >= level.arrowCount || !level.arrows[index]) continue;
             const ArrowPiece& arrow = *level.arrows[index];
             drawArrowAt(r, icons, arrow.direction, arrow.colourSet, level.hintX(i), level.hintY(i));
         }
-        r.setGhostMode(wasGhost != 0);
+        r.setGhostMode(wasGhost);
     }
-    const int wasGhost = r.setGhostMode(ghostArrows);
+    r.setGhostMode(ghostArrows);
     for (int i = 0; i < level.arrowCount; ++i) {
         const ArrowPiece* arrow = level.arrows[i];
         if (arrow && arrow->isPlaced()) drawArrowAt(r, icons, arrow->direction, arrow->colourSet, arrow->tileX, arrow->tileY);
     }
-    r.setGhostMode(wasGhost != 0);
+    r.setGhostMode(wasGhost);
     if (!editor || !hintFont) return;
     char minutes[16];
     for (int i = 0; i < level.hintCount; ++i) {

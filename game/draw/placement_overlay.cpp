@@ -2,6 +2,7 @@
 // carried arrow may drop on and the arrow itself, and the editor tools' ghosts and frames.
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
+#include "game/core/press_gate.h"
 #include "game/draw/board_overlays.h"
 #include "game/draw/level_drawing.h"
 #include "game/draw/play_drawing.h"
@@ -67,9 +68,10 @@ void drawTileToolGhost(Renderer& r, const EditorTool* tool, int x, int y) {
     }
     const Rect box{float(x - w / 2), float(y - h / 2), float(w), float(h)};
     clippedToGhostArea(r, [&] {
-        const int wasGhost = r.setGhostMode(true);
+        const bool wasGhost = r.globalAlpha != 255;  // setGhostMode answers the new state
+        r.setGhostMode(true);
         tool->draw(r, box);
-        r.setGhostMode(wasGhost != 0);
+        r.setGhostMode(wasGhost);
     });
 }
 
@@ -95,6 +97,9 @@ void frameSceneryUnder(Renderer& r, const Level& level, int x, int y) {
 void Game::drawPlacementOverlay(Renderer& r) {
     if (!elements.boardPanel->hasFlags(ElementFlag::Enabled) || gGameState != GameState::Planning || !gCurrentLevel)
         return;
+    // A dialog over the board takes the pointer: nothing it does lands on the board, and the
+    // overlay is drawn after the interface, so it would lie over the dialog.
+    if (frontDialog()) return;
     const Level& level = *gCurrentLevel;
     const int x = gInput->mouseX - gBoardOffsetX, y = gInput->mouseY - gBoardOffsetY;
     if (carryingArrow()) {

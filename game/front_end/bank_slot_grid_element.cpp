@@ -56,8 +56,11 @@ BankSlotGridElement::BankSlotGridElement(const Rect& r, GuiElement* const* slotE
     GuiElement* panel = findGuiElement(kInfoPanel);
     if (!panel || !gGuiResources) return;
     BitmapFont* font = gGuiResources->fonts.at(kInfoFont);
-    nameText = new TextElement(Rect{16, float(gameConstant(GameConstant::RotationFreeTile)), 32, 32}, font, nullptr);
-    noteText = new TextElement(Rect{16, 60, float(gameConstant(GameConstant::SpriteCell)), 32}, font, nullptr);
+    // The texts run left to right from their corner: their boxes take the panel's width, so
+    // that a name or note lies within its box.
+    const float textWidth = panel->rect.w - 32;
+    nameText = new TextElement(Rect{16, float(gameConstant(GameConstant::RotationFreeTile)), textWidth, 32}, font, nullptr);
+    noteText = new TextElement(Rect{16, 60, textWidth, 32}, font, nullptr);
     pips = new RatingPipsElement(Rect{float(gameConstant(GameConstant::SwatchWidth)), 104, panel->rect.w, 16});
     panel->appendChild(nameText);
     panel->appendChild(noteText);

@@ -69,6 +69,7 @@
     X(ActionList, OpenCarPortPanel, 59) /* editor: the car-port panel comes in */ \
     X(ActionList, OpenSprayShopPanel, 70) /* editor: the spray-shop panel comes in */ \
     X(Tree, EditorPaletteButton, 109) /* editor: opens the arrow toolbar dialog */ \
+    X(Tree, EditorPropertiesButton, 110) /* editor: opens the level properties dialog */ \
     X(ButtonElement, CompleteNextButton, 3101) /* level complete: on to the next level */ \
     X(ButtonElement, CompleteReplayButton, 3102) /* level complete: play it again */ \
     X(ButtonElement, CompleteMenuButton, 3103) /* level complete: back to the menu */ \

@@ -6,6 +6,7 @@
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
 #include "game/core/game_particles.h"
+#include "game/core/press_gate.h"
 #include "game/editor/editor_tool.h"
 #include "game/effects/particle_system.h"
 #include "game/play/board_arrows.h"
@@ -78,7 +79,13 @@ void Game::updatePlanning(int ms) {
 void Game::showCarPortTooltip() {
     auto* tooltip = dynamic_cast<CarPortTooltipElement*>(carPortTooltip);
     int column, row;
-    if (!tooltip || !boardTileAt(gInput->mouseX - gBoardOffsetX, gInput->mouseY - gBoardOffsetY, &column, &row)) return;
+    if (!tooltip) return;
+    // Under a dialog the board is out of reach: no port's orders over the dialog.
+    if (frontDialog()) {
+        tooltip->showFor(nullptr);
+        return;
+    }
+    if (!boardTileAt(gInput->mouseX - gBoardOffsetX, gInput->mouseY - gBoardOffsetY, &column, &row)) return;
     LevelObjectHeader* object = gObjectGrid[row * kBoardColumns + column];
     if (!object || object->kind != ObjectKind::CarPort || !object->isOnTile(column, row)) return;
     tooltip->showFor(dragTool ? nullptr : static_cast<CarPort*>(object));

@@ -68,7 +68,6 @@ protected:
         return d;
     }
 };
-}  // namespace
 
 TEST_F(PlacementOverlay, ACarriedArrowFollowsThePointerOverItsBlinkingJunctions) {
     startLevel(PlayContext::CareerLevel, gBuiltInBanks[1], 1);
@@ -216,3 +215,19 @@ TEST_F(PlacementOverlay, TheTileToolsFrameTheirTileAndShowTheirItemCentredOnTheP
         EXPECT_EQ(inBox, 1) << c.name;
     }
 }
+
+TEST_F(PlacementOverlay, NothingOfTheToolIsDrawnOverADialog) {
+    startLevel(PlayContext::BankLevel, gUserBank1, 3, true);
+    game().dragTool = &gRoadTileTool;
+    const int x = 3 * kTileUnits + 40, y = 5 * kTileScreenHeight + 10;  // under the dialog's middle
+    drawWithPointerAt(x, y);
+    ASSERT_EQ(overlayCalls("fillRectTinted", kFrameWhite), 4);
+
+    ASSERT_TRUE(runner.click(GuiName::EditorPropertiesButton));
+    runner.runFor(600);
+    ASSERT_TRUE(runner.isAttached(GuiName::LevelPropertiesDialog));
+    drawWithPointerAt(x, y);
+    EXPECT_EQ(overlayCalls("fillRectTinted", kFrameWhite), 0) << "the tile's frame";
+    EXPECT_EQ(overlayCalls("drawSprite"), 0) << "the tool's ghost";
+}
+}  // namespace

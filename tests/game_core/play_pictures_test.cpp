@@ -3,7 +3,6 @@
 // its test run lost and won, a level of each scenery under its backdrop, every tutorial bubble
 // and the editor with a tool in hand. Each frame is kept as art/play-<name>.png of the build
 // for a look, and must be drawn where the popups and the screens' middles lie (many colours there).
-#include <memory>
 #include <set>
 #include <utility>
 #include <string>
@@ -11,23 +10,12 @@
 
 #include "gui/gui_globals.h"
 #include "gui/resource_set.h"
+#include "offscreen_renderer.h"
 #include "play_fixture.h"
-#include "render/opengl/host/osmesa_context.h"
-#include "render/opengl/opengl_renderer.h"
 #include "tests/support/gl_frame.h"
 
 namespace {
-constexpr int kWidth = 640, kHeight = 480;
-
-// Made before the fixture's game, which draws with it.
-struct OffscreenRenderer {
-    OffscreenRenderer() : gl(kWidth, kHeight, std::make_unique<OsMesaContext>(kWidth, kHeight)) {
-        deviceReady = gl.createDevice();
-    }
-    ~OffscreenRenderer() { gl.releaseDevice(); }
-    OpenGLRenderer gl;
-    bool deviceReady = false;
-};
+constexpr int kWidth = OffscreenRenderer::kWidth, kHeight = OffscreenRenderer::kHeight;
 
 class PlayPictures : private OffscreenRenderer, public PlayFixture {
 protected:

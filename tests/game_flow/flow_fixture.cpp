@@ -44,7 +44,7 @@ void FlowFixture::startGame() {
     runner.reset();
     loadGameSettings();
     gDriveOnLeftSetting = GetParam() ? 1 : 0;
-    runner = std::make_unique<HeadlessGame>(folder.string());
+    runner = std::make_unique<HeadlessGame>(folder.string(), video);
     ASSERT_TRUE(runner->start()) << runner->startError();
     ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::MenuCareerButton) && !playingTransitions().size(); },
                          5000))

@@ -47,5 +47,6 @@ protected:
 
     std::filesystem::path folder;
     MemoryRegistryStore registry;
+    Renderer* video = nullptr;  // what the game draws with; null: the recording renderer
     std::unique_ptr<HeadlessGame> runner;
 };

@@ -43,8 +43,9 @@ protected:
         EXPECT_TRUE(renderer.createDevice());
         holders = std::make_unique<BuiltInterfaceHolders>();
         allocateBoard();
-        for (int i = 0; i < 9; ++i) gGameTextures[i] = guiImage(14 + i);
-        gGameTextures[8] = guiImage(32);
+        // The car sheets by car colour, as the game loads them (yellow's sheet comes first).
+        constexpr int kCarSheets[] = {14, 15, 16, 13, 17, 18, 19, 20, 32};
+        for (int i = 0; i < 9; ++i) gGameTextures[i] = guiImage(kCarSheets[i]);
         gTileSheet = guiImage(24);
     }
     ~DialogPictures() override {

@@ -1,0 +1,417 @@
+// Every text of the interface read as the player reads it: the game is played to each screen
+// and dialog and draws it through the OpenGL renderer offscreen, once as shown and once with
+// its texts hidden; the pixels each text changes must contrast with the pixels under them by
+// at least WCAG's 4.5:1 and lie inside the text's box. Every tree of the interface that holds
+// a text must have been read on some screen.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drawn_flow_fixture.h"
+#include "game/core/game_globals.h"
+#include "game/core/press_gate.h"
+#include "game/gui_names.h"
+#include "game/play/board_arrows.h"
+#include "gui/button_element.h"
+#include "gui/gui_globals.h"
+#include "gui/resource_set.h"
+#include "gui/transition_player.h"
+#include "gui/text_element.h"
+#include "model/board.h"
+#include "model/level.h"
+#include "model/level_bank.h"
+
+namespace {
+constexpr double kMinContrast = 4.5;
+constexpr int kInkStep = 24;  // a channel changed by more than this is ink
+constexpr int kBoxSlack = 1;  // a glyph's soft edge
+constexpr int kFirstFileRow = 841;  // the file dialog's first row
+constexpr int kGridlockIn = 122;    // the gridlock popup's transition
+
+// The trees each case reads a text of, by their numbers in the interface (those without a
+// name of their own numbered in the order of the data: the HUD's captions and two buttons).
+constexpr std::initializer_list<int> kFrontEndTrees = {31, 32, 42, 51, 53, 59, 60, 62, 63, 64, 66, 67, 70, 81, 107, 116, 155, 158};
+constexpr int kBubbleShares = 3;
+constexpr std::initializer_list<int> kTutorialTrees = {0, 1, 6, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
+                                                       130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142,
+                                                       143, 144, 145, 146, 147, 148, 149, 150, 151, 152};
+constexpr std::initializer_list<int> kCareerTrees = {0, 1, 2, 3, 6, 7, 8, 9, 12, 13, 21, 45, 102, 103, 104, 105};
+constexpr std::initializer_list<int> kEditorTrees = {6, 7, 16, 24, 25, 36, 37, 38, 40, 43, 44, 109, 110, 157};
+constexpr std::initializer_list<int> kTimedTrees = {0, 6, 11, 21, 22, 23};
+// Read through the copies the game makes of them: a bank slot, the news items after the first.
+constexpr std::initializer_list<int> kCopiedTrees = {69, 82, 83, 84, 85, 86, 87, 88, 89, 90};
+// Not met headless: the timed mode's bonus-event banners come at random, and the high-score
+// entry did not follow the results of a run ended by setting its clock.
+constexpr std::initializer_list<int> kUnreadTrees = {153, 156, 159};
+
+bool hasReadableText(const TextElement& t) {
+    if (!t.font || !t.text) return false;
+    for (const char* c = t.text; *c; ++c)
+        if (*c != ' ' && *c != '\n') return true;
+    return false;
+}
+
+bool onScreen(const GuiElement& e) {
+    return e.absoluteX < OffscreenRenderer::kWidth && e.absoluteY < OffscreenRenderer::kHeight &&
+           e.absoluteX + e.rect.w > 0 && e.absoluteY + e.rect.h > 0;
+}
+
+// The texts shown under e, in drawing order. The label of a switched-off control is left
+// out, as WCAG leaves out inactive components: it greys out on purpose.
+void shownTexts(GuiElement* e, bool inactive, std::vector<TextElement*>* out) {
+    if (!e->hasFlags(ElementFlag::Visible)) return;
+    inactive = inactive || (dynamic_cast<ButtonElement*>(e) && !e->hasFlags(ElementFlag::Enabled));
+    if (auto* t = dynamic_cast<TextElement*>(e);
+        t && hasReadableText(*t) && onScreen(*e) && !inactive && e->hasFlags(ElementFlag::Enabled))
+        out->push_back(t);
+    for (GuiElement* c = e->firstChild; c; c = c->nextSibling) shownTexts(c, inactive, out);
+}
+
+int inkStep(uint32_t a, uint32_t b) {
+    int step = 0;
+    for (int i = 0; i < 3; ++i) step = std::max(step, std::abs(channel(a, i) - channel(b, i)));
+    return step;
+}
+
+struct Box {
+    int x0, y0, x1, y1;  // x1, y1 past the end
+    bool holds(int x, int y) const { return x >= x0 && y >= y0 && x < x1 && y < y1; }
+};
+Box boxOf(const GuiElement& e, int grow) {
+    return {int(e.absoluteX) - grow, int(e.absoluteY) - grow, int(e.absoluteX + e.rect.w) + grow,
+            int(e.absoluteY + e.rect.h) + grow};
+}
+
+struct Reading {
+    int inkPixels = 0;
+    double contrast = 0;  // of the most covered pixels: the text's own colour on its ground
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // the ink's bounds
+};
+
+// The ink of the text in box: what the frame with the texts has and the ground without them
+// has not, around the box and not in the box of another text.
+Reading read(const FramePixels& with, const FramePixels& ground, const Box& box, const std::vector<Box>& others) {
+    constexpr int kReach = 12;  // how far out of its box a text's ink is looked for
+    Reading r;
+    std::vector<std::pair<int, double>> ink;  // (step, contrast) of each ink pixel
+    for (int y = std::max(0, box.y0 - kReach); y < std::min(with.height, box.y1 + kReach); ++y)
+        for (int x = std::max(0, box.x0 - kReach); x < std::min(with.width, box.x1 + kReach); ++x) {
+            const int step = inkStep(with.at(x, y), ground.at(x, y));
+            if (step <= kInkStep) continue;
+            if (!box.holds(x, y) && std::any_of(others.begin(), others.end(), [&](const Box& o) { return o.holds(x, y); }))
+                continue;
+            ink.emplace_back(step, contrastRatio(with.at(x, y), ground.at(x, y)));
+            r.x0 = std::min(r.x0, x), r.y0 = std::min(r.y0, y), r.x1 = std::max(r.x1, x), r.y1 = std::max(r.y1, y);
+        }
+    r.inkPixels = int(ink.size());
+    if (ink.empty()) return r;
+    // The quarter of the ink the glyphs cover most; its median contrast.
+    std::sort(ink.begin(), ink.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    ink.resize(std::max<size_t>(1, ink.size() / 4));
+    std::sort(ink.begin(), ink.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    r.contrast = ink[ink.size() / 2].second;
+    return r;
+}
+
+// The trees of the interface that hold a text of their own.
+std::set<int> treesWithTexts() {
+    std::set<int> trees;
+    const auto& items = gGuiResources->elementTrees.items;
+    for (size_t id = 0; id < items.size(); ++id) {
+        if (!items[id]) continue;
+        std::vector<const GuiElement*> open{items[id]};
+        while (!open.empty()) {
+            const GuiElement* e = open.back();
+            open.pop_back();
+            if (auto* t = dynamic_cast<const TextElement*>(e); t && t->font) trees.insert(int(id));
+            for (const GuiElement* c = e->firstChild; c; c = c->nextSibling) open.push_back(c);
+        }
+    }
+    return trees;
+}
+
+class ScreenTexts : public DrawnFlowFixture {
+protected:
+    void readTutorialBubbles(int share);
+    // Every tree in trees had a text read on the screens of this case.
+    void expectRead(const std::vector<int>& trees) {
+        for (int tree : trees) EXPECT_TRUE(met.count(tree)) << "no text of tree " << tree << " was read";
+    }
+
+    // Every text on the screen now, each read against what lies under it.
+    // moving: read it as it stands, while something still moves in or out.
+    void readTheScreen(const std::string& screen, bool moving = false) {
+        if (!moving) {
+            ASSERT_TRUE(settle()) << screen;
+        }
+        runner->moveTo(0, 0);  // no hover frame over a text
+        const FramePixels with = frame("texts-" + screen);
+        std::vector<TextElement*> texts;
+        shownTexts(gGuiRoot, false, &texts);
+        // The title banners, which the game draws over the board besides the live root.
+        if (!gEditorMode && !gPaused && gTitleBannerTimer > 0 && game().zoom >= 1.0f)
+            for (GuiElement* banner : {game().elements.levelNameBanner, game().elements.subtitleBanner})
+                if (banner && !banner->parent) shownTexts(banner, false, &texts);
+        EXPECT_FALSE(texts.empty()) << screen;
+        for (TextElement* t : texts) t->flags &= ~ElementFlag::Visible;
+        const FramePixels ground = frame();
+        for (TextElement* t : texts) t->flags |= ElementFlag::Visible;
+        std::vector<Box> boxes;  // a glyph's soft edge may reach a pixel out of its box
+        for (const TextElement* t : texts) boxes.push_back(boxOf(*t, kBoxSlack + 1));
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const TextElement* t = texts[i];
+            std::vector<Box> others = boxes;
+            others.erase(others.begin() + long(i));
+            const Reading r = read(with, ground, boxOf(*t, 0), others);
+            noteTrees(t);
+            const std::string what = screen + ": \"" + t->text + "\" (element " + std::to_string(t->lookupId) + ")";
+            if (r.inkPixels == 0) {
+                // Nothing of it reaches the frame: the text lies under a dialog, or draws in the
+                // colour under it; only the first is allowed.
+                EXPECT_TRUE(coveredByADialog(*t)) << what << " draws nothing that can be seen";
+                continue;
+            }
+            EXPECT_GE(r.contrast, kMinContrast) << what << " reads at " << r.contrast << ":1";
+            const Box inside = boxOf(*t, kBoxSlack);
+            EXPECT_TRUE(inside.holds(r.x0, r.y0) && inside.holds(r.x1, r.y1))
+                << what << " is drawn from " << r.x0 << ", " << r.y0 << " to " << r.x1 << ", " << r.y1
+                << ", out of its box " << inside.x0 << ", " << inside.y0 << " to " << inside.x1 << ", " << inside.y1;
+        }
+    }
+
+    // The element lies under a dialog drawn after it.
+    static bool coveredByADialog(const GuiElement& e) {
+        const GuiElement* dialog = frontDialog();
+        if (!dialog || dialog == &e) return false;
+        for (const GuiElement* a = &e; a; a = a->parent)
+            if (a == dialog) return false;
+        return dialog->absoluteX < e.absoluteX + e.rect.w && e.absoluteX < dialog->absoluteX + dialog->rect.w &&
+               dialog->absoluteY < e.absoluteY + e.rect.h && e.absoluteY < dialog->absoluteY + dialog->rect.h;
+    }
+
+    void noteTrees(const GuiElement* e) {
+        const auto& items = gGuiResources->elementTrees.items;
+        for (; e; e = e->parent)
+            for (size_t id = 0; id < items.size(); ++id)
+                if (items[id] == e) met.insert(int(id));
+    }
+    std::set<int> met;  // the trees whose texts were read
+
+    void openEditorOn(const Level* level) {
+        delete gUserBank1->levels[0];
+        gUserBank1->levels[0] = level->clone();
+        ASSERT_TRUE(click(GuiName::MenuEditorButton));
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(click(GuiName::BankEdit));
+        ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 6000));
+    }
+    void rightPressTile(int column, int row) {
+        runner->rightPressAt(gBoardOffsetX + column * kTileUnits + kTileUnits / 2,
+                             gBoardOffsetY + row * kTileScreenHeight + kTileScreenHeight / 2);
+        runner->runFor(600);
+    }
+    void closeWith(const char* label) {
+        ASSERT_TRUE(clickLabelled(label, 600)) << label;
+        ASSERT_TRUE(settle());
+    }
+};
+
+TEST_P(ScreenTexts, TheFrontEndScreensAndTheBankPrompts) {
+    readTheScreen("main-menu");
+    const struct {
+        const char* name;
+        int opener, back;
+    } screens[] = {
+        {"level-select", GuiName::MenuCareerButton, GuiName::LevelSelectBack},
+        {"timed-menu", GuiName::MenuTimedButton, GuiName::TimedBack},
+        {"options", GuiName::MenuOptionsButton, GuiName::OptionsBack},
+        {"custom-levels", GuiName::MenuCustomButton, GuiName::FileDialogCancel},
+    };
+    for (const auto& s : screens) {
+        ASSERT_TRUE(click(s.opener)) << s.name;
+        readTheScreen(s.name);
+        ASSERT_TRUE(click(s.back)) << s.name;
+        ASSERT_TRUE(settle());
+    }
+
+    // A bank file opened on the Custom Levels screen.
+    writeBankFile("Maple Corner", 1);
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    ASSERT_TRUE(click(kFirstFileRow, 300));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    readTheScreen("custom-bank");
+    ASSERT_TRUE(clickLabelled("Back"));
+    ASSERT_TRUE(settle());
+
+    // The editor's bank screen, and the prompts of leaving it with a changed bank whose file
+    // is there already.
+    delete gUserBank1->levels[0];
+    gUserBank1->levels[0] = gBuiltInBanks[1]->levels[0]->clone();  // a playable level
+    ASSERT_TRUE(click(GuiName::MenuEditorButton));
+    readTheScreen("bank-screen");
+    ASSERT_TRUE(click(GuiName::BankCopy));
+    readTheScreen("bank-screen-clipboard");
+    gUserBank1->modified = 1;
+    ASSERT_TRUE(click(GuiName::BankBack));
+    readTheScreen("save-changes");
+    ASSERT_TRUE(click(GuiName::MessageYes));
+    readTheScreen("save-dialog");
+    for (char c : std::string("Maple Corner")) runner->typeChar(c);
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    readTheScreen("overwrite");
+    expectRead(kFrontEndTrees);
+}
+
+// The first level, which teaches itself, with one share of the tutorial's bubbles shown
+// where they rest (the shares run side by side).
+void ScreenTexts::readTutorialBubbles(int share) {
+    ASSERT_TRUE(click(GuiName::MenuCareerButton));
+    ASSERT_TRUE(settle());
+    startLevelFromPlayButton();
+    readTheScreen("first-level");
+    int found = 0;
+    for (int tree = GuiName::TutorialWelcomeBubble; tree <= GuiName::TimedTutorialBonusCarBubble; ++tree) {
+        if (!gGuiResources->findElement(tree) || found++ % kBubbleShares != share) continue;
+        game().showTutorialBubble(tree);
+        runner->runFor(300);
+        readTheScreen("bubble-" + std::to_string(tree));
+    }
+    game().hideTutorialBubble();
+    std::vector<int> trees;
+    for (int tree : kTutorialTrees)
+        if (tree < GuiName::TutorialWelcomeBubble || (tree - GuiName::TutorialWelcomeBubble) % kBubbleShares == share)
+            trees.push_back(tree);
+    expectRead(trees);
+}
+
+TEST_P(ScreenTexts, TheFirstLevelAndTheFirstShareOfTheTutorialBubbles) { readTutorialBubbles(0); }
+TEST_P(ScreenTexts, TheFirstLevelAndTheSecondShareOfTheTutorialBubbles) { readTutorialBubbles(1); }
+TEST_P(ScreenTexts, TheFirstLevelAndTheThirdShareOfTheTutorialBubbles) { readTutorialBubbles(2); }
+
+TEST_P(ScreenTexts, ACareerLevelLostAndWonWithItsPopups) {
+    // The second bank's first level, which has no lessons: started as the level select does.
+    gPlayContext = PlayContext::CareerLevel;
+    game().bank = gBuiltInBanks[1];
+    game().levelIndex = 0;
+    game().levelSelectBank = 1;
+    game().levelSelectLevel = 0;
+    gLevelStartRequested = true;
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 6000));
+    ASSERT_TRUE(runUntil([] { return gTitleBannerTimer > 0; }, 3000));
+    runner->runFor(800);  // the banner in place
+    readTheScreen("career-title", true);
+    readTheScreen("career-level");
+    ASSERT_TRUE(click(GuiName::PauseButton));
+    readTheScreen("career-paused");
+    ASSERT_TRUE(clickLabelled("Resume"));
+    ASSERT_TRUE(settle());
+
+    ASSERT_TRUE(click(GuiName::RunButton, 100));  // no arrow: the red cars go astray
+    ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 60000));
+    runner->runFor(2500);
+    readTheScreen("career-lost");
+    ASSERT_TRUE(clickLabelled("Retry") || clickLabelled("Clear"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(playFirstArrowOnto(3, 4), 1);
+    runner->runFor(2500);
+    readTheScreen("career-won");
+    ASSERT_TRUE(clickLabelled("Replay"));
+    ASSERT_TRUE(settle());
+
+    // The gridlock popup, brought in by its own transition as a run that jams brings it.
+    game().transitionPlayer->startNow(gGuiResources->transition(kGridlockIn));
+    readTheScreen("career-gridlock");
+    expectRead(kCareerTrees);
+}
+
+TEST_P(ScreenTexts, ATimedGameUnderWay) {
+    ASSERT_TRUE(click(GuiName::MenuTimedButton));
+    ASSERT_TRUE(settle());
+    if (runner->element(GuiName::TimedTutorialTick)->hasFlags(ElementFlag::Visible)) {
+        ASSERT_TRUE(click(GuiName::TimedTutorialTick, 300));  // straight into the game
+    }
+    ASSERT_TRUE(click(GuiName::TimedStart, 100));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 8000));
+    runner->runFor(2000);  // the cars under way
+    readTheScreen("timed-level");
+
+    // The clock runs out: the results.
+    gLevelClockMs = 0;
+    ASSERT_TRUE(runUntil([this] { return runner->element(GuiName::ResultsContinue)->hasFlags(ElementFlag::Enabled); }, 15000));
+    readTheScreen("timed-results");
+    expectRead(kTimedTrees);
+}
+
+TEST_P(ScreenTexts, TheEditorAndItsDialogs) {
+    const Level* model = nullptr;
+    for (int b = 0; b < gBuiltInBankCount && !model; ++b)
+        for (const Level* l : gBuiltInBanks[b]->levels)
+            if (l && l->carPortCount > 0 && l->sprayShopCount > 0 && l->arrowCount > 0) {
+                model = l;
+                break;
+            }
+    ASSERT_NE(model, nullptr);
+    openEditorOn(model);
+    readTheScreen("editor");
+
+    ASSERT_TRUE(clickLabelled("Arrows"));
+    readTheScreen("arrow-toolbar");
+    closeWith("Cancel");
+    ASSERT_TRUE(clickLabelled("Level"));
+    readTheScreen("level-properties");
+    closeWith("Cancel");
+
+    const Level& level = *gCurrentLevel;
+    rightPressTile(level.carPorts[0]->tileX, level.carPorts[0]->tileY);
+    readTheScreen("car-port-send");
+    ASSERT_TRUE(click(GuiName::CarPortReceiveTab, 300));
+    readTheScreen("car-port-expect");
+    closeWith("Cancel");
+    rightPressTile(level.sprayShops[0]->tileX, level.sprayShops[0]->tileY);
+    readTheScreen("spray-shop");
+    closeWith("Cancel");
+
+    // A test run with no arrow on the board, and the popup of its outcome.
+    ASSERT_TRUE(click(GuiName::RunButton, 100));
+    ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 60000));
+    runner->runFor(2500);
+    readTheScreen("test-run-bare");
+    ASSERT_TRUE(clickLabelled("Edit"));
+    ASSERT_TRUE(settle());
+
+    // An arrow carried from the toolbar onto a free junction, and its hint dialog.
+    int junction = -1;
+    for (int i = 0; i < kTileCount && junction < 0; ++i)
+        if (isJunctionTile(level.tiles[i]) && !gObjectGrid[i]) junction = i;
+    ASSERT_GE(junction, 0);
+    const GuiElement& icon = *level.arrows[0]->spriteElement;
+    const int tx = gBoardOffsetX + (junction % kBoardColumns) * kTileUnits + kTileUnits / 2;
+    const int ty = gBoardOffsetY + (junction / kBoardColumns) * kTileScreenHeight + kTileScreenHeight / 2;
+    const int sx = int(icon.absoluteX + icon.rect.w / 2), sy = int(icon.absoluteY + icon.rect.h / 2);
+    runner->pressAt(sx, sy);
+    runner->moveTo((sx + tx) / 2, (sy + ty) / 2);
+    runner->releaseAt(tx, ty);
+    runner->runFor(300);
+    rightPressTile(junction % kBoardColumns, junction / kBoardColumns);
+    readTheScreen("hint");
+    closeWith("Cancel");
+
+    // A test run and the popup of its outcome.
+    ASSERT_TRUE(click(GuiName::RunButton, 100));
+    ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 60000));
+    runner->runFor(2500);
+    readTheScreen("test-run");
+    expectRead(kEditorTrees);
+}
+
+TEST_P(ScreenTexts, EveryTreeWithATextIsReadOnSomeScreen) {
+    std::set<int> read;
+    for (auto list : {kFrontEndTrees, kTutorialTrees, kCareerTrees, kEditorTrees, kTimedTrees, kCopiedTrees, kUnreadTrees})
+        read.insert(list.begin(), list.end());
+    EXPECT_EQ(read, treesWithTexts());
+}
+
+INSTANTIATE_TEST_SUITE_P(DriveSides, ScreenTexts, ::testing::Values(true),
+                         [](const ::testing::TestParamInfo<bool>&) { return "Left"; });
+}  // namespace
