@@ -116,6 +116,7 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     updateZoom(ms);
     dispatchClick(false);
     transitionPlayer->advance(ms);
+    placeTimedTutorialBubble();
     gGuiRoot->update(ms);
 
     if (gTimedMode) {
