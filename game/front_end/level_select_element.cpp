@@ -59,12 +59,19 @@ bool bitSet(uint32_t mask, int i) { return i >= 0 && i < 32 && (mask >> i & 1u);
 // shut, else the earlier levels of its bank still to complete.
 void describeLock(const LevelBank& bank, int bankIndex, int levelIndex, char* out, size_t size) {
     if (bank.unlockedMask == 0) {
-        for (int b = 0; b < bankIndex && b < gBuiltInBankCount; ++b)
-            if (!gBuiltInBanks[b]->isCompleted()) {
-                std::snprintf(out, size, "Complete every level of %s to open this bank.", gBuiltInBanks[b]->name.text());
-                return;
-            }
-        std::snprintf(out, size, "Complete the banks before it to open this one.");
+        int completed = 0, firstOpen = -1;
+        for (int b = 0; b < bankIndex && b < gBuiltInBankCount; ++b) {
+            if (gBuiltInBanks[b]->isCompleted()) ++completed;
+            else if (firstOpen < 0) firstOpen = b;
+        }
+        const int missing = bank.unlockRequirement - completed;
+        if (firstOpen < 0 || missing <= 0)
+            std::snprintf(out, size, "Complete the banks before it to open this one.");
+        else if (missing == 1)
+            std::snprintf(out, size, "Complete every level of %s to open this bank.", gBuiltInBanks[firstOpen]->name.text());
+        else
+            std::snprintf(out, size, "Complete %d more banks, from %s on, to open this one.", missing,
+                          gBuiltInBanks[firstOpen]->name.text());
         return;
     }
     int completed = 0, firstOpen = -1;

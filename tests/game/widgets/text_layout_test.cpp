@@ -114,8 +114,12 @@ TEST_F(TextLayout, TheTextsWrittenAtRunTimeFitTheirBoxes) {
     };
     const Case cases[] = {
         {1089, "Complete every level of Frostfield Crescent to open this bank."},
+        {1089, "Complete 12 more banks, from Frostfield Crescent on, to open this one."},
         {1089, "Complete 2 more levels before it, from Haywain Lane No. 3 on, to play this one."},
         {388, "59 minutes 59 seconds"},
+        {2544, "Frostfield Crescent"},
+        {2545, "Seems like you are getting the hang of this!"},
+        {2545, "A lesser mind would have given up by now!"},
     };
     for (const Case& c : cases) {
         auto* t = dynamic_cast<TextElement*>(findGuiElement(c.element));
