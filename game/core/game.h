@@ -95,6 +95,7 @@ public:
     bool handleEditorCommand(int code);
     void showTutorialBubble(int tree);  // detaches the one shown before
     void hideTutorialBubble();
+    void placeTimedTutorialBubble();  // on the side of the board away from the car-ports it names
     void startTutorial();
     bool tutorialTeachesCurrentLevel() const;  // one of the first bank's levels, played
     void endTutorial();  // bubble gone, step 0, the HUD and the toolbar the player's

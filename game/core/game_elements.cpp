@@ -133,6 +133,8 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.element(DriveOnRightOption, &o.driveOnRight);
     f.element(MuteButton, &o.muteButton);
     f.element(MutedSign, &o.mutedSign);
+    f.element(SoundOnTick, &o.soundOnTick);
+    f.element(FastOnTick, &o.fastOnTick);
     const GuiElement* ticked[] = {o.fullScreen, o.colours16, o.colours32, o.mute, o.hints, o.driveOnLeft, o.driveOnRight};
     for (int i = 0; i < OptionElements::kTicks; ++i)
         if (ticked[i] && ticked[i]->firstChild) o.ticks[i] = ticked[i]->firstChild->firstChild;

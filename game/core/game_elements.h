@@ -40,6 +40,8 @@ struct OptionElements {
     GuiElement* driveOnRight = nullptr;
     GuiElement* muteButton = nullptr;
     GuiElement* mutedSign = nullptr;
+    GuiElement* soundOnTick = nullptr;
+    GuiElement* fastOnTick = nullptr;
     // Each option's tick, the first child of its first child (null where there is none), kept
     // so that every update does not reach it through two elements of a menu seldom shown.
     enum Tick { FullScreenTick, Colours16Tick, Colours32Tick, MuteTick, HintsTick, DriveOnLeftTick, DriveOnRightTick, kTicks };

@@ -10,6 +10,7 @@
 #include "game/core/game_globals.h"
 #include "game/core/game_platform.h"
 #include "game/core/game_sound.h"
+#include "game/core/title_banner_places.h"
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
 #include "game/data/game_data.h"
@@ -116,6 +117,7 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     updateZoom(ms);
     dispatchClick(false);
     transitionPlayer->advance(ms);
+    placeTimedTutorialBubble();
     gGuiRoot->update(ms);
 
     if (gTimedMode) {
@@ -257,13 +259,14 @@ void Game::updateTitleBanner(int ms) {
     const float t = static_cast<float>(gTitleBannerTimer) / static_cast<float>(kTitleBannerMs);
     const float e = t > 0.8f ? (1.0f - t) * 5.0f : t < 0.2f ? t * 5.0f : 1.0f;
     GuiElement* name = elements.levelNameBanner;
-    name->rect.x = (static_cast<float>(kPlayfieldWidth) - name->rect.w) * 0.5f;
-    name->rect.y = e * 96.0f - 64.0f;
+    GuiElement* subtitle = elements.subtitleBanner;
+    const BannerPlaces places = placeTitleBanner(name, subtitle, levelSubtitleText);
+    name->rect.x = places.name.x;
+    name->rect.y = e * (places.name.y + 64.0f) - 64.0f;
     name->update(0);
     if (gCurrentLevel && gCurrentLevel->subtitle.length() > 0) {
-        GuiElement* subtitle = elements.subtitleBanner;
-        subtitle->rect.x = (static_cast<float>(kPlayfieldWidth) - subtitle->rect.w) * 0.5f;
-        subtitle->rect.y = 512.0f - e * 112.0f;
+        subtitle->rect.x = places.subtitle.x;
+        subtitle->rect.y = 512.0f - e * (512.0f - places.subtitle.y);
         subtitle->update(0);
     }
 }

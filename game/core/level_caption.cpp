@@ -3,6 +3,7 @@
 
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
+#include "game/core/title_banner_places.h"
 #include "game/data/game_data.h"
 #include "game/gui_names.h"
 #include "game/timed/timed_state.h"
@@ -51,6 +52,8 @@ void Game::updateLevelCaption() {
     const Level* level = gCurrentLevel;
     levelNameText->setText(level ? level->name.text() : "", true);
     levelSubtitleText->setText(level ? level->subtitle.text() : "", true);
+    fitBanner(elements.levelNameBanner, levelNameText, 1);
+    fitBanner(elements.subtitleBanner, levelSubtitleText, 1);
 
     char caption[64];
     if (!gTimedMode) {

@@ -59,14 +59,18 @@ void HighScorePanelElement::slideTo(bool enterFromLeft) {
     const HighScoreTable* table = &gHighScoreTables[difficulty - 1];
     const float area = tableArea->rect.w;
     const int start = static_cast<int>(enterFromLeft ? -area : area);
-    arrivingRows[0] = {start, static_cast<int>((area - float(widthOf(kTopRowFont, table->names[0].text())) - kNameX) * 0.5f),
-                       kTopRowMs, kTopRowMs, table};
-    leavingRows[0].timeLeftMs = leavingRows[0].durationMs = kTopRowMs;
+    // One column place for every row of every table, so that the columns stand still as the
+    // tables slide past each other.
     int widest = 0;
-    for (int i = 1; i < kHighScoreEntries; ++i) widest = std::max(widest, widthOf(kRowFont, table->names[i].text()));
+    for (const HighScoreTable& t : gHighScoreTables)
+        for (int i = 0; i < kHighScoreEntries; ++i)
+            widest = std::max(widest, widthOf(i == 0 ? kTopRowFont : kRowFont, t.names[i].text()));
+    const int x = std::max(0, static_cast<int>((area - float(widest) - kNameX) * 0.5f));
+    arrivingRows[0] = {start, x, kTopRowMs, kTopRowMs, table};
+    leavingRows[0].timeLeftMs = leavingRows[0].durationMs = kTopRowMs;
     for (int r = 1; r < kScoreRows; ++r) {
         const int ms = kFirstRowMs + kRowStaggerMs * (r - 1);
-        arrivingRows[r] = {start, static_cast<int>((area - float(widest) - kNameX) * 0.5f), ms, ms, table};
+        arrivingRows[r] = {start, x, ms, ms, table};
         leavingRows[r].timeLeftMs = leavingRows[r].durationMs = ms;
     }
 }

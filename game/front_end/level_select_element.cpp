@@ -2,6 +2,7 @@
 #include "game/front_end/level_select_element.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "game/data/game_data.h"
 #include "game/widgets/level_preview_element.h"
@@ -21,7 +22,7 @@ float gLevelSelectPulse = 0.0f;
 namespace {
 constexpr int kPreviousBankButton = 1065, kNextBankButton = 1067, kEntryStrip = 1100;
 constexpr int kEntryTemplate = 54, kPreviewHost = 1088, kBankNameText = 1064;
-constexpr int kPlayButton = 51, kLockedNotice = 1089, kLevelNameText = 1103, kFirstPip = 1106;
+constexpr int kPlayButton = 51, kPlayPress = 3011, kBackButton = 3010, kLockedNotice = 1089, kLevelNameText = 1103, kFirstPip = 1106;
 constexpr int kConnectorRect = 140, kConnectorImage = 7, kLitPipImage = 7, kUnlitPipImage = 10;
 constexpr int kEntrySize = 30, kEntryPitch = 38, kConnectorOffset = 26, kConnectorDrop = 11;
 constexpr int kPipCount = 10;
@@ -53,6 +54,41 @@ void setText(int id, const char* text) {
 }
 
 bool bitSet(uint32_t mask, int i) { return i >= 0 && i < 32 && (mask >> i & 1u); }
+
+// What opens a locked level: the first earlier bank not yet completed when the whole bank is
+// shut, else the earlier levels of its bank still to complete.
+void describeLock(const LevelBank& bank, int bankIndex, int levelIndex, char* out, size_t size) {
+    if (bank.unlockedMask == 0) {
+        int completed = 0, firstOpen = -1;
+        for (int b = 0; b < bankIndex && b < gBuiltInBankCount; ++b) {
+            if (gBuiltInBanks[b]->isCompleted()) ++completed;
+            else if (firstOpen < 0) firstOpen = b;
+        }
+        const int missing = bank.unlockRequirement - completed;
+        if (firstOpen < 0 || missing <= 0)
+            std::snprintf(out, size, "Complete the banks before it to open this one.");
+        else if (missing == 1)
+            std::snprintf(out, size, "Complete every level of %s to open this bank.", gBuiltInBanks[firstOpen]->name.text());
+        else
+            std::snprintf(out, size, "Complete %d more banks, from %s on, to open this one.", missing,
+                          gBuiltInBanks[firstOpen]->name.text());
+        return;
+    }
+    int completed = 0, firstOpen = -1;
+    for (int i = 0; i < levelIndex; ++i) {
+        if (bitSet(bank.completedMask, i)) ++completed;
+        else if (firstOpen < 0) firstOpen = i;
+    }
+    const int missing = bank.levels[levelIndex]->unlockRequirement - completed;
+    if (firstOpen < 0 || missing <= 0) {
+        std::snprintf(out, size, "Complete the levels before it to play this one.");
+    } else if (missing == 1) {
+        std::snprintf(out, size, "Complete %s to play this one.", bank.levels[firstOpen]->name.text());
+    } else {
+        std::snprintf(out, size, "Complete %d more levels before it, from %s on, to play this one.", missing,
+                      bank.levels[firstOpen]->name.text());
+    }
+}
 }  // namespace
 
 LevelSelectElement::LevelSelectElement(const Rect& r) : GuiElement(r) {
@@ -138,7 +174,18 @@ void LevelSelectElement::showSelectedLevel() {
         bank && selectedLevel >= 0 && selectedLevel < shownLevelCount() ? bank->levels[selectedLevel] : nullptr;
     const bool unlocked = level && bitSet(bank->unlockedMask, selectedLevel);
     setEnabled(findGuiElement(kPlayButton), unlocked);
+    // Play looks as it acts: shut for a locked level; open again once the screen is armed.
+    if (GuiElement* press = findGuiElement(kPlayPress)) {
+        const GuiElement* back = findGuiElement(kBackButton);
+        if (!unlocked) setEnabled(press, false);
+        else if (back && back->hasFlags(ElementFlag::Enabled)) setEnabled(press, true);
+    }
     setVisible(findGuiElement(kLockedNotice), level && !unlocked);
+    if (level && !unlocked) {
+        char notice[160];
+        describeLock(*bank, bankIndex, selectedLevel, notice, sizeof notice);
+        setText(kLockedNotice, notice);
+    }
     setText(kLevelNameText, level ? level->name.text() : "");
     GuiElement* pip = findGuiElement(kFirstPip);
     for (int i = 0; i < kPipCount && pip; ++i, pip = pip->nextSibling)
@@ -218,6 +265,10 @@ void LevelSelectElement::update(int ms) {
     gLevelSelectPulse = t <= 500 ? float(t) * 0.002f : float(1000 - t) * 0.002f;
     GuiElement::update(ms);
     if (!bound()) return;
+    // The screen's arming opens Play whatever is selected.
+    if (const LevelBank* bank = currentBank();
+        bank && selectedLevel < shownLevelCount() && !bitSet(bank->unlockedMask, selectedLevel))
+        setEnabled(findGuiElement(kPlayPress), false);
 
     GuiElement* hit = elementUnderMouse(parent);
     if (hitIs(hit, previousBankButton) || hitIs(hit, nextBankButton)) {

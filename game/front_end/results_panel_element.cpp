@@ -173,7 +173,9 @@ void ResultsPanelElement::tick() {
         }
         char text[64];
         const int seconds = shown.timeMs / 1000;
-        std::snprintf(text, sizeof text, "%d minutes %d seconds", seconds / 60, seconds % 60);
+        const int minutes = seconds / 60, rest = seconds % 60;
+        std::snprintf(text, sizeof text, "%d minute%s %d second%s", minutes, minutes == 1 ? "" : "s", rest,
+                      rest == 1 ? "" : "s");
         setText(kTimeText, text);
     }
     if (!isVisible(kRankGroup) && isVisible(kOrdinaryGroup) && isVisible(kEmergencyGroup) && isVisible(kBonusGroup) &&

@@ -64,4 +64,6 @@
     X(Element, DriveOnLeftOption, 788) \
     X(Element, DriveOnRightOption, 792) \
     X(Element, Colours16Option, 795) \
-    X(Element, MutedSign, 330) /* shown while the sound is off */
+    X(Element, MutedSign, 330) /* shown while the sound is off */ \
+    X(Element, SoundOnTick, 331) /* HUD: the sound button's tick, shown while the sound is on */ \
+    X(Element, FastOnTick, 332) /* HUD: the fast button's tick, shown while the cars drive fast */

@@ -9,6 +9,7 @@
 #include "game/play/play_songs.h"
 #include "game/play/puzzle_globals.h"
 #include "game/timed/spotlight.h"
+#include "game/tutorial/tutorial_steps.h"
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
 #include "gui/resource_set.h"
@@ -53,9 +54,11 @@ void Game::updateRun(int ms) {
     for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->tick(ms, true);
     for (int i = 0; i < gSprayShopCount; ++i) gSprayShops[i]->tick(ms);
     if (runResult != 0) return;
+    // The tutorial's stop step waits for its reader: the run ends only by Stop.
+    const bool waitsForStop = gTutorialStep == TutorialStep::Stop;
 
     const bool moved = stepCarsOldestFirst(ms);
-    if (gActiveCars && !moved) {
+    if (gActiveCars && !moved && !waitsForStop) {
         if (gGridlockTimer < kGridlockMs) {
             gGridlockTimer += ms;
             if (gGridlockTimer >= kGridlockMs) {
@@ -73,7 +76,7 @@ void Game::updateRun(int ms) {
         winRun();
         return;
     }
-    if (gCarsMisdelivered == 0) return;
+    if (gCarsMisdelivered == 0 || waitsForStop) return;
     const bool strict = gCurrentLevel && gCurrentLevel->rating >= kStrictRating;
     const bool allArrived = gCarsDelivered + gCarsMisdelivered == gCarsToSend;
     if ((!strict || gEditorMode) && !allArrived) return;

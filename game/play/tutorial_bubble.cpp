@@ -6,6 +6,15 @@
 #include "gui/resource_set.h"
 #include "gui/transition.h"
 #include "gui/transition_player.h"
+#include "game/timed/timed_state.h"
+#include "model/board.h"
+#include "model/board_types.h"
+
+namespace {
+// The timed tutorial's bubbles stand at the top right, away from the car-ports its first steps
+// name, which stand at the left edge while cars keep left; mirrored, they go to the top left.
+constexpr float kTimedBubbleX = 254.0f;
+}  // namespace
 
 void Game::hideTutorialBubble() {
     if (!gTutorialBubble) return;
@@ -30,4 +39,10 @@ void Game::showTutorialBubble(int tree) {
     if (!bubble) return;
     if (!bubble->parent) gGuiRoot->appendChild(bubble);
     gTutorialBubble = bubble;
+}
+
+void Game::placeTimedTutorialBubble() {
+    if (!gInTimedTutorial || !gTutorialBubble || isDriveOnLeft()) return;
+    GuiElement& bubble = *gTutorialBubble;
+    if (bubble.rect.x == kTimedBubbleX) bubble.rect.x = static_cast<float>(kPlayfieldWidth) - kTimedBubbleX - bubble.rect.w;
 }

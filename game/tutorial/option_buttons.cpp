@@ -37,6 +37,8 @@ void Game::updateOptionButtons() {
     const bool muted = platform.isMuted();
     showTick(o.ticks[OptionElements::MuteTick], muted);
     setFlag(o.mutedSign, ElementFlag::Visible, muted);
+    showTick(o.soundOnTick, !muted);
+    showTick(o.fastOnTick, fastForward);
     const bool left = isDriveOnLeft();
     showTick(o.ticks[OptionElements::DriveOnLeftTick], left);
     showTick(o.ticks[OptionElements::DriveOnRightTick], !left);

@@ -55,7 +55,6 @@ constexpr Cue kCues[] = {
 constexpr int kPrimeRequestCue = 230;
 constexpr int kPlaceArrowsCue = 231;
 constexpr int kStartRequestsCue = 233;
-constexpr int kHintsUnderstoodCue = 202;
 // The timed tutorial level's car-ports and arrows that the cues work on.
 constexpr int kReceivingPort = 6;
 constexpr int kSendingPort = 1;
@@ -134,7 +133,6 @@ void Game::handleTutorialCue(int code) {
     if (cue->detached != kNone) detach(cue->detached);
     if (cue->pictureLeft != kNone) showDriveSidePicture(cue->pictureLeft, cue->pictureRight);
     if (cue->selectedColour != kNone) gSelectedColour = cue->selectedColour;
-    if (code == kHintsUnderstoodCue) gHintDisplayTimer = 0;
     if (code == kPrimeRequestCue) primeFirstRequest();
     if (code == kPlaceArrowsCue) placeFirstArrows();
     if (code == kStartRequestsCue) startRequests();

@@ -40,6 +40,11 @@ constexpr DirectionLayout kLayouts[4] = {
     {true, true, {TooltipRow::Send, North}, {TooltipRow::Receive, South}},    // north
 };
 
+// The car-port's picture on the screen: its tile, with the body standing 9 pixels higher.
+constexpr int kBodyRise = 9, kBodyHeight = 58, kGap = 2;
+
+bool fits(int x, int y, int w, int h) { return x >= 0 && y >= 0 && x + w <= kBoardRight && y + h <= kBoardBottom; }
+
 bool mixedSequence(ColourSequence s, int length) {
     for (int i = 1; i < length; ++i)
         if (sequenceElement(s, i) != sequenceElement(s, 0)) return true;
@@ -74,8 +79,32 @@ bool CarPortTooltipElement::portOnBoard() const {
 
 void CarPortTooltipElement::setFade(int f) {
     fade = f;
-    colour = (colour & 0x00FFFFFF) | (ArgbColour(fade) << 24);
-    innerBox->colour = (innerBox->colour & 0x00FFFFFF) | (ArgbColour(fade) << 24);
+    // Opaque at the full fade, as its cars are: a see-through box reads poorly over the board.
+    const ArgbColour alpha = ArgbColour(std::min(255, 2 * fade)) << 24;
+    colour = (colour & 0x00FFFFFF) | alpha;
+    innerBox->colour = (innerBox->colour & 0x00FFFFFF) | alpha;
+}
+
+// Beside the car-port, where neither the port nor the pointer over it hides it: a row of cars
+// goes above or below the port, a column to its left or right, whichever first fits the board.
+Rect CarPortTooltipElement::placeBeside(const CarPort& port, bool columns, int w, int h) {
+    const int left = gBoardOffsetX + port.tileX * kTileUnits, top = gBoardOffsetY + port.tileY * kTileScreenHeight - kBodyRise;
+    const int right = left + kTileUnits, bottom = top + kBodyHeight;
+    const int cx = left + kTileUnits / 2 - w / 2, cy = top + kBodyHeight / 2 - h / 2;
+    const int above[2] = {cx, top - kGap - h}, below[2] = {cx, bottom + kGap};
+    const int before[2] = {left - kGap - w, cy}, after[2] = {right + kGap, cy};
+    const int* order[4] = {above, below, before, after};
+    if (columns) {
+        order[0] = before, order[1] = after, order[2] = above, order[3] = below;
+    }
+    for (const int* p : order) {
+        const int x = columns ? p[0] : std::clamp(p[0], 0, kBoardRight - w);
+        const int y = columns ? std::clamp(p[1], 0, kBoardBottom - h) : p[1];
+        if (fits(x, y, w, h)) return Rect{float(x), float(y), float(w), float(h)};
+    }
+    // Larger than the room on every side: kept on the board.
+    const int x = std::clamp(cx, 0, std::max(0, kBoardRight - w)), y = std::clamp(cy, 0, std::max(0, kBoardBottom - h));
+    return Rect{float(x), float(y), float(w), float(h)};
 }
 
 void CarPortTooltipElement::showFor(CarPort* port) {
@@ -119,15 +148,7 @@ void CarPortTooltipElement::showFor(CarPort* port) {
     const int direction = port->direction & 3;
     const bool columns = kLayouts[direction].columns;
     const int w = (columns ? rowCount : n) * kCar + 2, h = (columns ? n : rowCount) * kCar + 2;
-    const int dx = direction == 0 ? -16 : direction == 2 ? 16 : 0;
-    const int dy = direction == 1 ? -16 : direction == 3 ? 8 : 0;
-    int x = gBoardOffsetX + port->tileX * kTileUnits + 32 + dx - w / 2;
-    int y = gBoardOffsetY + port->tileY * kTileScreenHeight + 24 + dy - h / 2;
-    if (x < 0) x = 0;
-    else if (x + w > kBoardRight) x -= x + w - kBoardRight;
-    if (y < 0) y = 0;
-    else if (y + h > kBoardBottom) y -= y + h - kBoardBottom;
-    rect = Rect{float(x), float(y), float(w), float(h)};
+    rect = placeBeside(*port, columns, w, h);
     innerBox->rect.w = float(w - 2);
     innerBox->rect.h = float(h - 2);
 }

@@ -25,7 +25,7 @@ public:
 
     ColourBoxElement* innerBox;
     bool showing = false;
-    int fade = 0;  // 0..127, the alpha of both boxes
+    int fade = 0;  // 0..127; the boxes take twice it as their alpha, opaque at the full fade
     CarPort* carPort = nullptr;
     int rows = 0;  // TooltipRow bits
 
@@ -34,5 +34,6 @@ private:
     bool portOnBoard() const;
     void followMouse();
     void setFade(int f);
+    static Rect placeBeside(const CarPort& port, bool columns, int w, int h);
     void drawRow(Renderer& r, int row, int slot, int slots) const;
 };

@@ -171,6 +171,15 @@ TEST_P(CareerRuns, ReplayAfterABankCompletingWinCanBePlannedAndDoesNotCompleteIt
         ASSERT_TRUE(armed(GuiName::CompleteReplayButton));
         EXPECT_TRUE(runner->isAttached(c.completionBubble));
         EXPECT_TRUE(gBuiltInBanks[c.bank]->isCompleted());
+        // Once its buttons take presses the popup stands still, and the bubble is not under it.
+        const GuiElement* popup = runner->element(GuiName::LevelCompletePopup);
+        const float popupY = popup->absoluteY;
+        runUntil([] { return false; }, 1500);
+        EXPECT_EQ(popup->absoluteY, popupY) << "the popup moves under a press aimed at its buttons";
+        const GuiElement* bubble = runner->element(c.completionBubble);
+        EXPECT_TRUE(bubble->absoluteY + bubble->rect.h <= popup->absoluteY ||
+                    bubble->absoluteY >= popup->absoluteY + popup->rect.h)
+            << "the completion bubble lies under the popup";
 
         ASSERT_TRUE(tap(GuiName::CompleteReplayButton));
         ASSERT_TRUE(runUntil([this] { return clickable(GuiName::RunButton); }, 3000));

@@ -3,12 +3,14 @@
 // pressed, the arrows it asks for placed, the cars started and stopped) through all six levels;
 // the timed one from the timed menu through its own level, won, into the timed game proper.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/crt_random.h"
 #include "game/gui_names.h"
 #include "game/timed/arrow_queue.h"
 #include "game/timed/timed_state.h"
+#include "gui/gui_globals.h"
 #include "gui/text_element.h"
 #include "model/car.h"
 #include "model/car_port.h"
@@ -92,7 +94,7 @@ protected:
     void pressBubbleButton(int bubble) {
         const int button = 3080 + bubble;
         ASSERT_TRUE(waitFor([&] { return runner.isAttached(bubble) && runner.element(button)->commandId > 0; }));
-        waitFor([] { return false; }, 600);  // read while it slides in
+        readSlowly(bubble);
         ASSERT_TRUE(tap(button)) << bubble;
     }
     void place(std::initializer_list<Arrow> arrows) {
@@ -116,6 +118,36 @@ protected:
         return true;
     }
 
+    // Nothing drawn after the bubble lies on it.
+    std::string coverOf(const GuiElement* bubble) const {
+        bool after = false;
+        for (const GuiElement* t = gGuiRoot->firstChild; t; t = t->nextSibling) {
+            if (t == bubble) {
+                after = true;
+                continue;
+            }
+            if (!after || !t->hasFlags(ElementFlag::Visible)) continue;
+            const bool apart = t->absoluteX >= bubble->absoluteX + bubble->rect.w || bubble->absoluteX >= t->absoluteX + t->rect.w ||
+                               t->absoluteY >= bubble->absoluteY + bubble->rect.h || bubble->absoluteY >= t->absoluteY + t->rect.h;
+            if (!apart) return "element " + std::to_string(t->lookupId);
+        }
+        return "";
+    }
+    // A reader who takes half a minute over the bubble: it stays on the screen, on top and
+    // whole, with the marks it talks of, and the level neither ends nor moves on meanwhile.
+    void readSlowly(int bubble) {
+        const int step = gTutorialStep;
+        const bool marks = gHintDisplayTimer > 0;
+        for (int t = 0; t < 30000; t += 1000) {
+            runner.runFor(1000);
+            ASSERT_EQ(gTutorialStep, step) << "after " << t + 1000 << " ms";
+            ASSERT_EQ(game().runResult, 0) << "the level ended on its own at step " << step;
+            ASSERT_TRUE(runner.isAttached(bubble) && runner.element(bubble)->hasFlags(ElementFlag::Visible)) << bubble;
+            ASSERT_EQ(coverOf(runner.element(bubble)), "") << "lies on bubble " << bubble;
+            if (marks) ASSERT_GT(gHintDisplayTimer, 0) << "the hint marks went at step " << step;
+        }
+    }
+
     std::vector<int> steps;
 };
 }  // namespace
@@ -135,27 +167,35 @@ TEST_P(Tutorials, TheCareerTeachesEveryStepOfTheFirstBank) {
     ASSERT_TRUE(stepIs(12));
     pressBubbleButton(121);
     ASSERT_TRUE(stepIs(13));
+    readSlowly(122);
     place({{0, 3, 4}});
     ASSERT_TRUE(stepIs(14));
+    readSlowly(123);
     go();
     winAndGoOn(false);
 
     // Second level: start and stop, then the arrow.
     ASSERT_TRUE(stepIs(21));
+    readSlowly(124);
     go();
     ASSERT_TRUE(stepIs(22));
+    readSlowly(125);  // the cars run on until the reader stops them
     ASSERT_TRUE(tap(GuiName::RunButton));  // now Stop
     ASSERT_TRUE(stepIs(23));
+    readSlowly(126);
     place({{0, 3, 4}});
     go();
     winAndGoOn(false);
 
     // Third level: the hints.
     ASSERT_TRUE(stepIs(31));
+    readSlowly(127);
     ASSERT_TRUE(tap(GuiName::HintButton));
     ASSERT_TRUE(stepIs(32));
     pressBubbleButton(127);
     ASSERT_TRUE(stepIs(33));
+    ASSERT_GT(gHintDisplayTimer, 0) << "the marks the bubble talks of are gone";
+    readSlowly(141);
     place({{0, 2, 4}, {1, 4, 4}});
     go();
     winAndGoOn(false);
@@ -166,6 +206,7 @@ TEST_P(Tutorials, TheCareerTeachesEveryStepOfTheFirstBank) {
     ASSERT_TRUE(stepIs(42));
     pressBubbleButton(130);
     ASSERT_TRUE(stepIs(43));
+    readSlowly(131);
     place({{0, 1, 4}, {1, 3, 4}, {2, 5, 4}});
     go();
     ASSERT_TRUE(stepIs(44, 6000));  // five seconds into the run
@@ -182,6 +223,7 @@ TEST_P(Tutorials, TheCareerTeachesEveryStepOfTheFirstBank) {
     ASSERT_TRUE(stepIs(53));
     pressBubbleButton(135);
     ASSERT_TRUE(stepIs(54));
+    readSlowly(136);
     place({{0, 2, 6}, {1, 2, 4}});
     go();
     winAndGoOn(false);
@@ -190,11 +232,14 @@ TEST_P(Tutorials, TheCareerTeachesEveryStepOfTheFirstBank) {
     ASSERT_TRUE(stepIs(61));
     pressBubbleButton(137);
     ASSERT_TRUE(stepIs(62));
+    readSlowly(139);
     place({{0, 3, 4}});
     go();
     winAndGoOn(true);
     ASSERT_TRUE(stepIs(63));
     EXPECT_TRUE(runner.isAttached(138));
+    waitFor([] { return false; }, 2000);  // the popup has come in
+    EXPECT_EQ(coverOf(runner.element(138)), "") << "the popup lies on the tutorial's last bubble";
 
     const std::vector<int> expected = {11, 12, 13, 14, -1, 21, 22, 23, -1, 31, 32, 33, -1, 41, 42, 43, 44, -1,
                                        51, 52, 53, 54, -1, 61, 62, 63};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../widgets/widget_fixture.h"
@@ -27,10 +28,12 @@ protected:
         element(screen, 1088, Rect{400, 200, 128, 108});
         element<TextElement>(screen, 1064, Rect{0, 0, 300, 20}, &font, "");
         element<TextElement>(screen, 1103, Rect{0, 20, 300, 20}, &font, "");
-        element(screen, 1089, Rect{0, 40, 100, 20});
+        element<TextElement>(screen, 1089, Rect{0, 40, 600, 20}, &font, "");
         GuiElement* pips = add(screen, Rect{0, 60, 120, 12});
         for (int i = 0; i < 10; ++i) element<ImageElement>(pips, 1106 + i, Rect{12.0f * i, 0, 12, 12}, image(10), Rect{0, 0, 12, 12});
         gGuiRoot->appendChild(tree(51));  // the Play button
+        playPress = element<ButtonElement>(tree(51), 3011, Rect{0, 0, 100, 30});
+        back = element<ButtonElement>(screen, 3010, Rect{0, 440, 100, 30});
         for (int i = 0; i < 5; ++i) add(tree(54), Rect{0, 0, 30, 30});
         widget = new LevelSelectElement(Rect{0, 0, 640, 480});
         screen->appendChild(widget);
@@ -71,7 +74,11 @@ protected:
     void clickPrevious() { click(8, 108); }
     void clickNext() { click(338, 108); }
 
+    std::string notice() const { return static_cast<TextElement*>(gGuiResources->elementTrees.findElement(1089))->text; }
+
     GuiElement* strip;
+    GuiElement* playPress;
+    GuiElement* back;
     LevelSelectElement* widget;
     std::vector<std::unique_ptr<LevelBank>> owned;
     std::vector<LevelBank*> pointers;
@@ -118,6 +125,33 @@ TEST_F(LevelSelect, ALockedBankShowsItsNoticeAndTheBankButtonsStopAtTheEnds) {
     clickNext();  // the first uncompleted level of an open bank
     EXPECT_EQ(widget->selectedLevel, 2);
     EXPECT_TRUE(playEnabled());
+}
+
+// A locked level's Play looks as shut as it is, and the notice says what opens the level.
+TEST_F(LevelSelect, ALockedLevelShutsPlayAndNamesWhatOpensIt) {
+    makeBanks({3, 4, 2}, {0, 1, 2});
+    owned[0]->levels[2]->unlockRequirement = 2;
+    owned[0]->completedMask = 0b001;
+    back->flags |= ElementFlag::Enabled;  // the screen is armed
+    struct Case {
+        int bank, level;
+        bool open;
+        const char* notice;
+    } cases[] = {
+        {0, 1, true, ""},
+        {0, 2, false, "Complete level 1 to play this one."},
+        {1, 0, false, "Complete every level of bank 0 to open this bank."},
+        {2, 1, false, "Complete 2 more banks, from bank 0 on, to open this one."},
+        {0, 0, true, ""},
+    };
+    for (const Case& c : cases) {
+        widget->select(c.bank, c.level);
+        playPress->flags |= ElementFlag::Enabled;  // as the screen's arming leaves it
+        update();
+        EXPECT_EQ(bool(playPress->flags & ElementFlag::Enabled), c.open) << c.bank << ", " << c.level;
+        EXPECT_EQ(lockedNoticeShown(), !c.open) << c.bank << ", " << c.level;
+        if (!c.open) EXPECT_EQ(notice(), c.notice);
+    }
 }
 
 TEST_F(LevelSelect, LeftAtTheFirstAndRightAtTheLastLevelTakeTheKeyAndStay) {

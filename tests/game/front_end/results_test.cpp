@@ -6,6 +6,7 @@
 
 #include "../widgets/widget_fixture.h"
 #include "game/front_end/high_score_panel_element.h"
+#include "game/high_score_table.h"
 #include "game/front_end/rank_letter.h"
 #include "game/front_end/results_panel_element.h"
 #include "game/game_settings.h"
@@ -104,6 +105,20 @@ TEST_F(Results, TheSheetCountsUpRevealsTheRankAfterTheRowsAndAddsTheBonusOnce) {
     EXPECT_EQ(session.totals.score, scoreBefore + 10000);
 }
 
+TEST_F(Results, TheTimeSaysMinuteAndSecondInTheSingularForOne) {
+    struct Case {
+        int ms;
+        const char* text;
+    };
+    for (const Case& c : {Case{181000, "3 minutes 1 second"}, Case{60000, "1 minute 0 seconds"},
+                          Case{61000, "1 minute 1 second"}, Case{122000, "2 minutes 2 seconds"}}) {
+        session.levelStats.timeMs = c.ms;
+        panel->show(&session, false, false, int(session.levelStartMs + c.ms));
+        run(9000);
+        EXPECT_EQ(text(388), c.text) << c.ms;
+    }
+}
+
 TEST_F(Results, LeavingBeforeTheRevealKeepsTheBonus) {
     panel->show(&session, true, false, 125400);
     EXPECT_EQ(text(358), "GAME OVER! - Final Ranking");
@@ -164,6 +179,18 @@ TEST_F(HighScores, TheButtonsWrapBetweenTheFourTablesAndSetTheDifficulty) {
     EXPECT_EQ(title(), "Nice 'n' Easy");
     EXPECT_EQ(panel->arrivingRows[0].durationMs, 550);
     EXPECT_EQ(panel->arrivingRows[9].durationMs, 1000);
+}
+
+TEST_F(HighScores, TheColumnsStandStillFromRowToRowAndTableToTable) {
+    const String before = gHighScoreTables[1].names[3];
+    gHighScoreTables[1].names[3] = String("A very long winner's name");
+    panel->setDifficulty(1);
+    const int column = panel->arrivingRows[0].targetX;
+    for (int d : {1, 2, 3}) {
+        click(470, 30);
+        for (int r = 0; r < kScoreRows; ++r) EXPECT_EQ(panel->arrivingRows[r].targetX, column) << d << " row " << r;
+    }
+    gHighScoreTables[1].names[3] = before;
 }
 
 }  // namespace

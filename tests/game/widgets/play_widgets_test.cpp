@@ -88,13 +88,36 @@ TEST_F(CarPortTooltip, ShowsARowPerSequenceOfMoreThanOneColour) {
     }
 }
 
-TEST_F(CarPortTooltip, StaysOnTheBoardAtItsEdge) {
-    setPort({1, 2, 4, 1}, {});
-    place(port, 7, 0);
-    tooltip->showFor(&port);
-    EXPECT_EQ(tooltip->rect.x, 382);  // 399 would end at 529, past 512
-    EXPECT_EQ(tooltip->rect.y, 7);
-    EXPECT_EQ(tooltip->parent, gGuiRoot);
+// Wherever the port stands, the tooltip keeps to the board and off the port's picture, where
+// the pointer that asked for it rests.
+TEST_F(CarPortTooltip, StandsBesideItsPortOnTheBoard) {
+    struct Case {
+        int x, y, direction;
+        std::initializer_list<int> send, receive;
+        float left, top;
+    } cases[] = {
+        {7, 0, 0, {1, 2, 4, 1}, {}, 382, 51},   // no room above: below, pushed in from the right
+        {3, 4, 2, {1, 2}, {4, 1}, 191, 115},    // two rows above it
+        {0, 8, 1, {1, 2, 4}, {}, 66, 344},      // a column on its right, kept off the bottom
+        {7, 3, 3, {1, 2, 4}, {3, 1}, 380, 115}, // two columns on its left
+    };
+    for (const Case& c : cases) {
+        tooltip->showFor(nullptr);
+        tooltip->carPort = nullptr;
+        setPort(c.send, c.receive);
+        port.direction = uint8_t(c.direction);
+        place(port, c.x, c.y);
+        tooltip->showFor(&port);
+        const Rect r = tooltip->rect;
+        EXPECT_EQ(r.x, c.left) << c.x << ", " << c.y;
+        EXPECT_EQ(r.y, c.top) << c.x << ", " << c.y;
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= 512 && r.y + r.h <= 442) << c.x << ", " << c.y;
+        const float portLeft = c.x * 64.0f, portTop = c.y * 48.0f - 9;
+        EXPECT_TRUE(r.x + r.w <= portLeft || r.x >= portLeft + 64 || r.y + r.h <= portTop || r.y >= portTop + 58)
+            << "the tooltip of the port at " << c.x << ", " << c.y << " lies on it";
+        EXPECT_EQ(tooltip->parent, gGuiRoot);
+        gObjectGrid[c.y * kBoardColumns + c.x] = nullptr;
+    }
 }
 
 TEST_F(CarPortTooltip, FadesInAndOutInSixteenUpdatesAndFollowsThePointer) {
@@ -104,7 +127,7 @@ TEST_F(CarPortTooltip, FadesInAndOutInSixteenUpdatesAndFollowsThePointer) {
     EXPECT_EQ(tooltip->fade, 120);
     update();
     EXPECT_EQ(tooltip->fade, 127);
-    EXPECT_EQ(tooltip->colour >> 24, 127u);
+    EXPECT_EQ(tooltip->colour >> 24, 254u);  // as good as opaque
 
     pollAt(4 * 64 + 10, 4 * 48 + 10);  // a spray-shop keeps it
     updates(2);
