@@ -1,6 +1,6 @@
 // The game's own questions in the message box, over whatever screen is shown: a close of the
 // window with work unsaved and the reset of the career. The texts come with the interface data
-// (each question's action list sets them); the answers come as commands in every state, so a
+// (three strings a question); the answers come as commands in every state, so a
 // question asked over a level is answered there. A question asked over a message keeps that
 // message and puts it back, answerable as before, when the question is turned down.
 #include "game/core/game.h"
@@ -37,8 +37,11 @@ void Game::askQuestion(Question asked) {
         for (int i = 0; i < 3; ++i) coveredMessage.texts[i] = shown[i]->text ? shown[i]->text : "";
     }
     question = asked;
-    actionRunner->runAction(texts);
-    layOutMessageButtons(elements, buttons);
+    auto line = [texts](int i) {
+        const std::string* s = gGuiResources->strings.at(texts + i);
+        return s ? s->c_str() : "";
+    };
+    showMessageBox(elements, buttons, line(0), line(1), line(2));
     transitionPlayer->startNow(gGuiResources->transition(GuiName::QuestionIn));
 }
 

@@ -16,11 +16,8 @@ void showMessageBox(const GameElements& e, int buttons, const char* title, const
     e.messageTitle->setText(title, true);
     e.messageLines[0]->setText(line1, true);
     e.messageLines[1]->setText(line2, true);
-    layOutMessageButtons(e, buttons);
-}
-
-void layOutMessageButtons(const GameElements& e, int buttons) {
     gLaidOutMessageButtons = buttons;
+
     GuiElement* yes = e.messageButtons[0];
     // Without any button the buttons' row stays as it is rather than being divided by none.
     const int count = std::popcount(static_cast<unsigned>(buttons & 15));

@@ -2,6 +2,7 @@
 // carried arrow may drop on and the arrow itself, and the editor tools' ghosts and frames.
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
+#include "game/core/press_gate.h"
 #include "game/draw/board_overlays.h"
 #include "game/draw/level_drawing.h"
 #include "game/draw/play_drawing.h"
@@ -101,7 +102,8 @@ void Game::drawPlacementOverlay(Renderer& r) {
         if (gCarriedArrow) drawCarriedArrow(r, level, x, y);
         return;
     }
-    if (!gEditorMode) return;
+    // Under a dialog the board takes no press: no tool shows where one would go.
+    if (!gEditorMode || frontDialog()) return;
     r.setDepth(kOverlayDepth);
     const EditorTool* tool = dragTool ? dragTool : currentEditorTool();
     if ((tool == &gRoadTileTool || tool == &gObjectTool) && onPlayfield(x, y)) drawTileToolGhost(r, tool, x, y);

@@ -14,6 +14,6 @@
     X(ActionList, ArmQuestion, 254) /* its buttons send the question's answers */ \
     X(ActionList, MessageBoxLeaves, 258) /* the message box goes: a question answered, a message in a level seen */ \
     X(ActionList, MessageBoxRearmed, 259) /* its buttons answer the bank workflow again */ \
-    X(ActionList, KeepLevelEditsQuestion, 260) /* a close in the edited level: Keep, Discard or Cancel */ \
-    X(ActionList, QuitUnsavedQuestion, 261) /* a close elsewhere with unsaved banks */ \
-    X(ActionList, ResetCareerQuestion, 262) /* the options' reset of the career */
+    X(String, KeepLevelEditsQuestion, 0) /* a close in the edited level: its title, then two lines */ \
+    X(String, QuitUnsavedQuestion, 3) /* a close elsewhere with unsaved banks: title and two lines */ \
+    X(String, ResetCareerQuestion, 6) /* the options' reset of the career: title and two lines */
