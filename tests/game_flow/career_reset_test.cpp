@@ -59,7 +59,7 @@ TEST_P(CareerReset, NoKeepsEveryCompletedLevelAlsoAfterARestartAndYesForgetsThem
     startWithProgress();
     const int completed = gCompletedLevels.count;
     ASSERT_EQ(pressReset(), "Reset the career?");
-    EXPECT_EQ(text(GuiName::MessageLine1), "Every completed level will be forgotten");
+    EXPECT_EQ(text(GuiName::MessageLine1), "Every completed level is forgotten");
     EXPECT_TRUE(runner->isAttached(GuiName::MessageYes) && runner->isAttached(GuiName::MessageNo));
     EXPECT_FALSE(runner->element(GuiName::MessageOk)->hasFlags(ElementFlag::Visible)) << "Yes or No, nothing else";
     ASSERT_TRUE(click(GuiName::MessageNo));
