@@ -51,7 +51,8 @@ public:
     void stop() override;
     void shutdown() override;
     void pausedFrame() override;
-    // False while unsaved banks wait for their questions (game/front_end/close_request.cpp).
+    // True when nothing would be lost; otherwise false, and the game asks first
+    // (game/front_end/close_request.cpp).
     bool canClose() override;
 
     // The front end's tick; true when the update is complete.
