@@ -190,7 +190,9 @@ TEST_P(WindowClose, AChangedBankIsAskedAboutAfterEveryEarlierPromptAndNoKeepsItA
         ASSERT_TRUE(click(GuiName::BankLoad));
         ASSERT_EQ(question(), kSaveBank1);
         answer(loadAnswer);
-        if (loadAnswer == kNo) ASSERT_TRUE(click(GuiName::FileDialogCancel));
+        if (loadAnswer == kNo) {
+            ASSERT_TRUE(click(GuiName::FileDialogCancel));
+        }
         bankScreenAsks(loadAnswer == kNo ? "load: not saved, then cancelled" : "load: cancelled");
     }
     ASSERT_TRUE(click(GuiName::BankNew));
