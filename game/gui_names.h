@@ -15,6 +15,7 @@ enum class GuiNeed {
     Image,
     Rect,
     Font,
+    String,
     Transition,
     ActionList,
     // Kinds that also bind how the data may use the item (checked by the data build):

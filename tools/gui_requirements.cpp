@@ -51,6 +51,7 @@ std::string missing(const GuiDocument& doc, const GuiRequirement& r) {
     case GuiNeed::Image: return inRange(r.number, doc.images.size()) ? "" : "an image";
     case GuiNeed::Rect: return inRange(r.number, doc.rects.size()) ? "" : "a rect";
     case GuiNeed::Font: return inRange(r.number, doc.fonts.size()) ? "" : "a font";
+    case GuiNeed::String: return inRange(r.number, doc.strings.size()) ? "" : "a string";
     case GuiNeed::Transition: return inRange(r.number, doc.transitions.size()) ? "" : "a transition";
     case GuiNeed::ActionList: return inRange(r.number, doc.actionLists.size()) ? "" : "an action list";
     case GuiNeed::Element: return findElement(doc, r.number) ? "" : "an element";

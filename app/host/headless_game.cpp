@@ -140,6 +140,12 @@ void HeadlessGame::typeChar(char c) {
     step();
 }
 
+bool HeadlessGame::closeWindow() {
+    if (!application_->state()->canClose()) return false;
+    quitPosted = true;
+    return true;
+}
+
 bool HeadlessGame::frequency(int64_t* countsPerSecond) {
     *countsPerSecond = kCountsPerMs * 1000;
     return true;

@@ -50,6 +50,9 @@ public:
     void rightPressAt(int x, int y);  // down in one frame, up in the next
     void typeKey(unsigned virtualKey);  // a key going down and up, as its messages arrive
     void typeChar(char c);
+    // A close of the window, taken as the window procedure takes it: true when the game let it
+    // end the program at once (quitPosted is then set); otherwise the game goes on, to ask.
+    bool closeWindow();
 
     bool isAttached(int number) const;  // the element is in the live tree
     GuiElement* element(int number) const;

@@ -51,7 +51,8 @@ public:
     void stop() override;
     void shutdown() override;
     void pausedFrame() override;
-    // False while unsaved banks wait for their questions (game/front_end/close_request.cpp).
+    // True when nothing would be lost; otherwise false, and the game asks first
+    // (game/front_end/close_request.cpp).
     bool canClose() override;
 
     // The front end's tick; true when the update is complete.
@@ -194,14 +195,34 @@ public:
     void showLoadFailed(const char* what);
     void askToSave(int tab, const char* why);
     void showCustomBank(LevelBank* custom, int selection);
-    // A close of the window that waits for the editor's questions.
+    // A close of the window with work unsaved: asked about once the screen holds still
+    // (game/front_end/close_request.cpp).
     enum class CloseStep { None, Requested, AwaitBankScreen };
     CloseStep closeStep = CloseStep::None;
-    int closeWaitMs = 0;
+    int closeWaitMs = 0;             // how long the close has waited for the screen
     bool closeAfterLeaving = false;  // the leave prompts were asked for a close: quit after them
     void followCloseRequest(int ms);
     bool editingLevel() const;
+    bool levelEditsUnsaved() const;  // the edited level differs from its backup, or a panel is open
     bool bankScreenAtRest() const;
+    bool screenMoving() const;
+    void quitNow();
+    // The game's own questions in the message box, over whatever screen is shown; one asked
+    // over a message of the bank workflow puts that message back when it is turned down
+    // (game/core/game_questions.cpp).
+    enum class Question { None, KeepLevelEdits, QuitUnsaved, ResetCareer };
+    Question question = Question::None;
+    struct CoveredMessage {
+        bool shown = false;
+        Question question = Question::None;  // None: a message of the bank workflow
+        int buttons = 0;
+        std::string texts[3];  // title and two lines
+    };
+    CoveredMessage coveredMessage;
+    void askQuestion(Question asked);
+    bool handleQuestionCommand(int code);
+    void answerCloseQuestion(int code);
+    void closeQuestion();
 
 private:
     bool lookUpElements();

@@ -55,7 +55,11 @@ enum class GameCommand : int {
     StopScreenShake = 222,
     ClearGridlock = 223,
     ReturnToMenu = 226,
+    QuestionYes = 246,  // the answers to the game's own questions, in every state
+    QuestionNo = 247,
+    QuestionCancel = 248,
     HideBackdrop = 249,
+    AskResetProgress = 250,
     LeaveResults = 251,
 };
 

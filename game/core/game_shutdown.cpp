@@ -6,6 +6,7 @@
 #include "game/draw/board_resources.h"
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
+#include "game/front_end/bank_file_state.h"
 #include "game/play/play_simulation_hooks.h"
 #include "game/play/puzzle_globals.h"
 #include "game/widgets/widget_hooks.h"
@@ -58,6 +59,9 @@ void Game::shutdown() {
     for (EditBoxElement*& box : levelTextBoxes) box = nullptr;
     ratingSelector = nullptr;
     resetGameGlobals();
+    // A flow left half way (a dialog open when the game ended) is not the next game's.
+    gBankFileState = BankFileState::Idle;
+    gNewBankRequested = gLoadAfterSave = gLeaveEditorAskedBank1 = false;
     attemptsCounter = clockCounter = timedScoreCounter = nullptr;
     bankLabel = levelNameText = levelSubtitleText = nullptr;
     elements = GameElements{};

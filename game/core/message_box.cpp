@@ -6,10 +6,17 @@
 #include "game/core/game_elements.h"
 #include "gui/text_element.h"
 
+namespace {
+int gLaidOutMessageButtons = 0;
+}  // namespace
+
+int messageBoxButtons() { return gLaidOutMessageButtons; }
+
 void showMessageBox(const GameElements& e, int buttons, const char* title, const char* line1, const char* line2) {
     e.messageTitle->setText(title, true);
     e.messageLines[0]->setText(line1, true);
     e.messageLines[1]->setText(line2, true);
+    gLaidOutMessageButtons = buttons;
 
     GuiElement* yes = e.messageButtons[0];
     // Without any button the buttons' row stays as it is rather than being divided by none.

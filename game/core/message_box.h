@@ -13,3 +13,5 @@ inline constexpr int Cancel = 8;  // the third button's label when Ok is not set
 
 void showMessageBox(const GameElements& elements, int buttons, const char* title, const char* line1,
                     const char* line2);
+// The mask the buttons were last laid out with.
+int messageBoxButtons();

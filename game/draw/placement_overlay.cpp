@@ -106,7 +106,8 @@ void Game::drawPlacementOverlay(Renderer& r) {
         if (gCarriedArrow) drawCarriedArrow(r, level, x, y);
         return;
     }
-    if (!gEditorMode) return;
+    // Under a dialog the board takes no press: no tool shows where one would go.
+    if (!gEditorMode || frontDialog()) return;
     r.setDepth(kOverlayDepth);
     const EditorTool* tool = dragTool ? dragTool : currentEditorTool();
     if ((tool == &gRoadTileTool || tool == &gObjectTool) && onPlayfield(x, y)) drawTileToolGhost(r, tool, x, y);

@@ -231,8 +231,9 @@ void Game::continueBankFlow() {
 }
 
 // The questions are answered: the bank screen goes, and the game with it when they were
-// asked for a close of the window.
+// asked for a close of the window. The flow is over, or a later close would find it busy.
 void Game::leaveBankScreen(int transition) {
+    gBankFileState = S::Idle;
     startTransition(*this, transition);
     if (closeAfterLeaving) handleFrontEndCommand(Quit);
     closeAfterLeaving = false;

@@ -10,7 +10,8 @@ std::string userMapsFolder();
 // Creates the folder when nothing stands at its path; true when it is a folder afterwards.
 bool ensureFolder(const std::string& folder);
 // The names, without their extension, of the regular files in folder (which ends in a
-// separator) whose own name ends in ".cvl" in any case; unsorted.
+// separator) that a load of NAME.cvl opens: ending in ".cvl" in any case on Windows, exactly
+// ".cvl" where the file system tells cases apart; unsorted.
 std::vector<std::string> listBankFiles(const std::string& folder);
 // True when a file (or anything else) stands at path.
 bool pathExists(const std::string& path);

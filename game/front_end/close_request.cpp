@@ -1,8 +1,18 @@
-// Closing the window while the editor holds unsaved banks: the close waits for the questions
-// that leaving the editor asks, and the game quits once they are answered. A close that comes
-// while a dialog, a panel or a test run is open is refused, so nothing is dropped unasked.
+// Closing the window. With nothing unsaved the game quits at once. Otherwise the close waits
+// until the screen holds still and then asks where the player is: in the edited level, Keep,
+// Discard or Cancel, as the editor's own buttons leave it, after which the bank screen asks
+// about each modified bank and the game quits; on the bank screen, those questions at once;
+// anywhere else, whether to quit and lose the banks' changes. Cancel and No leave everything
+// as it was.
+#include <memory>
+#include <vector>
+
+#include "core/exception.h"
+#include "core/memory_stream.h"
 #include "game/core/game.h"
+#include "game/core/game_command.h"
 #include "game/core/game_globals.h"
+#include "game/core/game_platform.h"
 #include "game/front_end/bank_file_state.h"
 #include "game/front_end/bank_slot_grid_element.h"
 #include "game/front_end/front_end_command.h"
@@ -11,12 +21,28 @@
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
 #include "gui/resource_set.h"
+#include "gui/transition_player.h"
+#include "model/board.h"
+#include "model/level.h"
 #include "model/level_bank.h"
 
 namespace {
 constexpr int kBankButtons = 64;  // the bank screen's side buttons, enabled while it is at rest
-constexpr int kKeepButton = 36;
-constexpr int kBankScreenWaitMs = 10000;  // from Keep to the bank screen, at the most
+// A screen still moving after this long is asked over as it stands.
+constexpr int kLongestScreenWaitMs = 3000;
+constexpr int kLongestLeaveMs = 10000;  // from the edited level to the bank screen
+
+// The editor's panels, each with the command its OK sends: a Keep keeps what is typed there.
+constexpr struct {
+    int tree;
+    GameCommand apply;
+} kEditorPanels[] = {
+    {GuiName::ArrowPaletteDialog, GameCommand::ApplyArrowPalette},
+    {GuiName::CarPortDialog, GameCommand::ApplyCarPortPanel},
+    {GuiName::SprayShopDialog, GameCommand::ApplySprayShopPanel},
+    {GuiName::HintDialog, GameCommand::ApplyHintPanel},
+    {GuiName::LevelPropertiesDialog, GameCommand::ApplyLevelProperties},
+};
 
 bool onScreen(const GuiElement* e) { return e && gGuiRoot && e->isWithin(gGuiRoot); }
 
@@ -25,51 +51,128 @@ bool enabledOnScreen(int id) {
     return onScreen(e) && e->hasFlags(ElementFlag::Enabled);
 }
 
+bool treeOnScreen(int tree) {
+    const GuiElement* e = gGuiResources->elementTrees.at(tree);
+    return e && e->parent == gGuiRoot;
+}
+
 bool userBanksModified() { return (gUserBank1 && gUserBank1->modified) || (gUserBank2 && gUserBank2->modified); }
+
+// The level as a bank file stores it (left-hand orientation), byte by byte.
+std::vector<char> storedBytes(const Level& level, bool mirror) {
+    std::unique_ptr<Level> copy(level.clone());
+    if (mirror) copy->mirror();
+    std::vector<char> bytes(static_cast<size_t>(copy->storedSize()));
+    MemoryStream stream(bytes.data(), 0, static_cast<int>(bytes.size()));
+    try {
+        copy->write(stream);
+    } catch (IOException* e) {
+        deleteException(e);
+        bytes.clear();
+    }
+    return bytes;
+}
 }  // namespace
 
 bool Game::editingLevel() const { return gEditorMode && gGameState != GameState::FrontEnd; }
 
+bool Game::levelEditsUnsaved() const {
+    if (!editingLevel()) return false;
+    for (const auto& panel : kEditorPanels)
+        if (treeOnScreen(panel.tree)) return true;
+    if (!gLevelBackup || !bank || levelIndex < 0 || levelIndex >= bank->levelCount) return true;
+    return storedBytes(*bank->levels[levelIndex], !gDriveOnLeft) != storedBytes(*gLevelBackup, false);
+}
+
 bool Game::bankScreenAtRest() const {
     const BankSlotGridElement* grid = frontEnd.slotGrid;
     return gGameState == GameState::FrontEnd && !gLevelStartRequested && !gQuitPending && zoom >= 1.0f && grid &&
-           grid->banks[0] == gUserBank1 && gBankFileState == BankFileState::Idle && enabledOnScreen(kBankButtons);
+           grid->banks[0] == gUserBank1 && static_cast<int>(gBankFileState) <= 0 && enabledOnScreen(kBankButtons);
 }
 
 bool Game::canClose() {
-    if (closeStep != CloseStep::None) return false;  // already on its way
-    const bool onBankScreen = gGameState == GameState::FrontEnd && frontEnd.slotGrid &&
-                              frontEnd.slotGrid->banks[0] == gUserBank1 && onScreen(frontEnd.slotGrid);
-    if (!editingLevel() && !(onBankScreen && userBanksModified())) return true;
-    closeStep = CloseStep::Requested;
+    if (gGameStopped || gQuitPending) return true;  // already on its way out, as the player chose
+    if (question == Question::KeepLevelEdits || question == Question::QuitUnsaved) return false;  // still asking
+    if (!userBanksModified() && !levelEditsUnsaved()) return true;
+    closeStep = CloseStep::Requested;  // a close on its way is decided again from here
+    closeWaitMs = 0;
     return false;
 }
 
+void Game::quitNow() {
+    closeStep = CloseStep::None;
+    question = Question::None;
+    gamePlatform().postQuit();
+    gGameStopped = true;
+}
+
+// A screen arriving or leaving, the message box coming or going, the editor's HUD coming in
+// or the bank screen's buttons not yet armed: what the close would ask over is about to change.
+bool Game::screenMoving() const {
+    if (letterboxMoving() || transitionPlayer->moves(gGuiResources->elementTrees.at(GuiName::MessageBoxPopup)))
+        return true;
+    if (editingLevel()) return transitionPlayer->isPlaying(gGuiResources->transition(GuiName::EditorLevelIn));
+    const BankSlotGridElement* grid = frontEnd.slotGrid;
+    const bool bankScreenShown = onScreen(grid) && grid->banks[0] == gUserBank1;
+    return bankScreenShown && static_cast<int>(gBankFileState) <= 0 && !enabledOnScreen(kBankButtons);
+}
+
 void Game::followCloseRequest(int ms) {
-    switch (closeStep) {
-    case CloseStep::None: return;
-    case CloseStep::Requested:
-        closeStep = CloseStep::None;
-        if (editingLevel()) {
-            // The edits are kept, as Keep keeps them; the bank screen then asks about them.
-            if (!enabledOnScreen(kKeepButton) || !elements.boardPanel->hasFlags(ElementFlag::Enabled)) return;
-            actionRunner->runAction(GuiName::EditorKeepPressed);
-            closeStep = CloseStep::AwaitBankScreen;
-            closeWaitMs = kBankScreenWaitMs;
+    if (closeStep == CloseStep::None) return;
+    closeWaitMs += ms;
+    if (closeStep == CloseStep::AwaitBankScreen) {
+        // Keep and Discard lead back to the bank screen; should it not come, the close is
+        // asked wherever the game is.
+        if (!bankScreenAtRest() && closeWaitMs < kLongestLeaveMs) return;
+        closeStep = CloseStep::Requested;
+        closeWaitMs = 0;
+    }
+    if (screenMoving() && closeWaitMs < kLongestScreenWaitMs) return;
+    closeStep = CloseStep::None;
+    if (!userBanksModified() && !levelEditsUnsaved()) {
+        quitNow();
+        return;
+    }
+    if (editingLevel()) {
+        if (levelEditsUnsaved()) {
+            askQuestion(Question::KeepLevelEdits);
             return;
         }
-        if (!bankScreenAtRest()) return;
-        if (!userBanksModified()) {
-            handleFrontEndCommand(FrontEndCommand::Quit);
-            return;
-        }
+        // The level is as it came: leaving it loses nothing, and the bank screen asks about the banks.
+        actionRunner->runAction(GuiName::EditorDiscardForClose);
+        closeStep = CloseStep::AwaitBankScreen;
+        return;
+    }
+    if (bankScreenAtRest()) {
         closeAfterLeaving = true;
         handleFrontEndCommand(FrontEndCommand::LeaveEditorScreen);
         return;
-    case CloseStep::AwaitBankScreen:
-        closeWaitMs -= ms;
-        if (bankScreenAtRest()) closeStep = CloseStep::Requested;
-        else if (closeWaitMs <= 0) closeStep = CloseStep::None;
+    }
+    askQuestion(Question::QuitUnsaved);
+}
+
+void Game::answerCloseQuestion(int code) {
+    const bool yes = code == static_cast<int>(GameCommand::QuestionYes);
+    const bool no = code == static_cast<int>(GameCommand::QuestionNo);
+    if (question == Question::QuitUnsaved) {
+        if (yes) quitNow();
+        else closeQuestion();
         return;
     }
+    if (!yes && !no) {  // Cancel: back to the editor as it was
+        closeQuestion();
+        return;
+    }
+    coveredMessage.shown = false;  // a message over the level goes with it
+    closeQuestion();
+    if (gGameState == GameState::Running) handleCommand(static_cast<int>(GameCommand::StopRun));  // as Stop does
+    if (yes) {
+        for (const auto& panel : kEditorPanels)
+            if (treeOnScreen(panel.tree)) handleCommand(static_cast<int>(panel.apply));
+        actionRunner->runAction(GuiName::EditorKeepPressed);
+    } else {
+        actionRunner->runAction(GuiName::EditorDiscardForClose);
+    }
+    closeStep = CloseStep::AwaitBankScreen;
+    closeWaitMs = 0;
 }

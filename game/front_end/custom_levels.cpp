@@ -49,7 +49,10 @@ bool Game::handleCustomLevelsCommand(int code) {
             gBankFileState = BankFileState::CustomDialogOpen;
         }
         return true;
-    case CancelCustomLevelsDialog: runActionList(*this, kCancelList); return true;
+    case CancelCustomLevelsDialog:
+        gBankFileState = BankFileState::Idle;  // no dialog is left open to answer
+        runActionList(*this, kCancelList);
+        return true;
     case LoadCustomLevelsFile: {
         gFocusedEditBox = nullptr;
         const std::string name = typedBankName();

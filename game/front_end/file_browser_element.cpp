@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/bank_file_name.h"
 #include "game/data/game_constants.h"
 #include "game/front_end/bank_folder.h"
 #include "game/front_end/fitted_text.h"
@@ -76,6 +77,8 @@ void FileBrowserElement::open(bool save) {
 
     freeList();
     fileNames = listBankFiles(folder);
+    // A name a load would refuse is not offered: the player of a Load dialog could not rename it.
+    std::erase_if(fileNames, [](const std::string& name) { return !isBankFileName(name.c_str()); });
     std::sort(fileNames.begin(), fileNames.end(),
               [](const std::string& a, const std::string& b) { return compareNoCase(a.c_str(), b.c_str()) < 0; });
     fileCount = static_cast<int>(fileNames.size());

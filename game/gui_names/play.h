@@ -60,7 +60,8 @@
     X(ActionList, PuzzleGridlockCleared, 21) /* the gridlock popup is answered in puzzle play */ \
     X(ActionList, EditorRunStopped, 36) /* an editor test run stops */ \
     X(ActionList, EditorRunStarted, 37) /* an editor test run starts */ \
-    X(ActionList, EditorKeepPressed, 248) /* the editor's Keep: also what a close of the window presses */ \
+    X(ActionList, EditorKeepPressed, 248) /* the editor's Keep: also a close's Keep */ \
+    X(ActionList, EditorDiscardForClose, 263) /* the editor's Discard, for a close */ \
     X(LeaveResultsList, BackToBankScreen, 77) /* back from a bank level to the editor's bank screen */ \
     X(LeaveResultsList, BackToLevelSelectA, 121) /* back from a career level: second list */ \
     X(LeaveResultsList, BackToLevelSelectB, 123) /* back from a career level: first list */ \

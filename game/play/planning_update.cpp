@@ -41,6 +41,12 @@ void Game::updatePlanning(int ms) {
     for (int i = 0; i < gSprayShopCount; ++i) gSprayShops[i]->tick(ms);
     showCarPortTooltip();
 
+    // A dialog in front (a message box, a panel) has had the press: none reaches the board
+    // behind it, not even one that missed the dialog's buttons.
+    if (frontDialog()) {
+        consume(MouseButton::Left | MouseButton::Right);
+        return;
+    }
     if (dragTool == &gArrowDragTool) {
         if (gCarriedArrow) {
             const int colour = gCarriedArrow->colourSet == kAllColoursSet ? 1 + crtRand() % 6 : gCarriedArrow->colourSet;

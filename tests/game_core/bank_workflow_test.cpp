@@ -527,14 +527,20 @@ TEST_F(BankWorkflow, ClosingTheWindowAsksAboutUnsavedBanksAsLeavingTheEditorDoes
     openEditor();
     EXPECT_TRUE(game().canClose()) << "nothing unsaved";
 
-    // From a level in the editor: its edits are kept, and the bank screen asks about them.
+    // From a level in the editor: Keep, as the editor's button keeps it, and the bank screen
+    // asks about the bank.
     ASSERT_TRUE(click(GuiName::BankEdit));
     ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 4000));
     gUserBank1->levels[0]->setName("Closing Time");
     EXPECT_FALSE(game().canClose());
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(kYes) && text(kMessageTitle) == "Closing the game"; }, 6000));
+    EXPECT_EQ(text(kMessageLine1), "Keep the changes to this level?");
+    runner->runFor(300);
+    ASSERT_TRUE(click(kYes));
     ASSERT_TRUE(runUntil([this] { return runner->isAttached(kYes) && text(kMessageTitle) == "Save changes to Bank 1"; }, 6000));
     EXPECT_EQ(text(kMessageLine1), "before exiting?");
     EXPECT_EQ(gUserBank1->modified, 1);
+    runner->runFor(300);
     ASSERT_TRUE(click(kOk));  // Cancel: the game goes on, on the bank screen
     runner->runFor(1000);
     EXPECT_FALSE(runner->quitPosted);
@@ -543,6 +549,7 @@ TEST_F(BankWorkflow, ClosingTheWindowAsksAboutUnsavedBanksAsLeavingTheEditorDoes
     // Again from the bank screen, answered this time: saved, and the game ends.
     EXPECT_FALSE(game().canClose());
     ASSERT_TRUE(runUntil([this] { return runner->isAttached(kYes) && text(kMessageTitle) == "Save changes to Bank 1"; }, 3000));
+    runner->runFor(300);  // landed
     ASSERT_TRUE(click(kYes));
     type("Last Orders");
     ASSERT_TRUE(click(GuiName::FileDialogOk));

@@ -11,6 +11,7 @@
 #include "game/widgets/hint_panel_element.h"
 #include "gui/gui_globals.h"
 #include "gui/resource_set.h"
+#include "gui/text_element.h"
 #include "gui/transition_player.h"
 #include "gui/window_messages.h"
 #include "model/car_port.h"
@@ -230,6 +231,50 @@ TEST_F(EditorPlay, APressUnderAnOpenDialogLeavesTheBoardAloneUntilTheDialogClose
         level.tiles[row * kBoardColumns + column] = before;
         game().restartLevel(false);
     }
+}
+
+// A full level's message box ("You can't place anymore Car-Ports!") is modal: a press inside
+// it that misses OK, over a car-port behind it, replaces nothing; OK closes it, and the board
+// takes presses again.
+TEST_F(EditorPlay, ALimitMessageBoxTakesThePressesThatMissItsButton) {
+    startLevel(PlayContext::BankLevel, gUserBank1, 3, true);
+    Level& level = *gCurrentLevel;
+    const GuiElement* box = runner.element(GuiName::MessageBoxPopup);
+    const int insideX = 96 + 20, insideY = 150 + 100;  // the message box's corner, as the data places it
+    const int column = insideX / kTileUnits, row = insideY / kTileScreenHeight;
+    const int behindTile = row * kBoardColumns + column, emptyTile = 3 * kBoardColumns + 5;
+    for (int t = -1; level.carPortCount < kMaxCarPorts; ++t) {
+        if (t == behindTile || t == emptyTile) continue;
+        const int tile = t < 0 ? behindTile : t;  // the one behind the box comes first
+        auto* port = new CarPort;
+        port->tileX = uint8_t(tile % kBoardColumns);
+        port->tileY = uint8_t(tile / kBoardColumns);
+        level.tiles[tile] = kTileEmpty;
+        ASSERT_TRUE(level.addCarPort(port));
+    }
+    game().restartLevel(false);
+    const CarPort* behind = level.carPorts[0];
+    runner.typeKey(kVkNext);  // the car-port tool
+    ASSERT_EQ(game().dragTool, &gObjectTool);
+    ASSERT_TRUE(gObjectTool.carPortMode);
+
+    stamp(5, 3);  // an empty tile: the level is full
+    ASSERT_TRUE(runUntil([&] { return runner.isAttached(GuiName::MessageBoxPopup) && !game().transitionPlayer->moves(box); }, 2000));
+    EXPECT_STREQ(game().elements.messageLines[0]->text, "You can't place anymore Car-Ports!");
+    ASSERT_LT(box->absoluteX, float(insideX));
+    ASSERT_LT(box->absoluteY, float(insideY));
+    runner.pressAt(insideX, insideY);
+    runner.releaseAt(insideX, insideY);
+    runner.rightPressAt(insideX, insideY);
+    runner.runFor(300);
+    EXPECT_EQ(level.carPorts[0], behind) << "the car-port behind the box was replaced";
+    EXPECT_EQ(level.carPortCount, kMaxCarPorts);
+    EXPECT_FALSE(runner.isAttached(GuiName::CarPortDialog)) << "the panel opened behind the box";
+
+    ASSERT_TRUE(runner.click(GuiName::MessageOk));
+    ASSERT_TRUE(runUntil([&] { return !runner.isAttached(GuiName::MessageBoxPopup); }, 2000)) << "OK left the box up";
+    stamp(column, row);  // the board again: the car-port there is replaced by the tool's
+    EXPECT_NE(level.carPorts[level.carPortCount - 1], behind);
 }
 
 namespace {

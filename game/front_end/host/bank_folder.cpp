@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <strings.h>
-
 #include <climits>
 
 std::string userMapsFolder() {
@@ -27,7 +25,8 @@ std::vector<std::string> listBankFiles(const std::string& folder) {
     if (!dir) return names;
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() <= 4 || strcasecmp(name.c_str() + name.size() - 4, ".cvl") != 0) continue;
+        // Exactly ".cvl": a load opens NAME.cvl, and this file system tells "X.CVL" apart from it.
+        if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".cvl") != 0) continue;
         struct stat info {};
         if (lstat((folder + name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         names.push_back(name.substr(0, name.size() - 4));

@@ -136,11 +136,17 @@ protected:
     std::filesystem::path folder;
 };
 
-TEST_F(FileBrowser, ListsOnlyBankFilesSortedWithoutRegardToCase) {
-    files({"beta.cvl", "Alpha.CVL", "gamma.cvl", "a.cvlx", "notes.txt", ".cvl"});
+// Only what a load opens is listed: no name the load refuses (too long, a tab or a newline,
+// only dots and spaces, a device name), and on this file system no "X.CVL", which NAME.cvl misses.
+TEST_F(FileBrowser, ListsOnlyTheBankFilesALoadOpensSortedWithoutRegardToCase) {
+    files({"beta.cvl", "Alpha.cvl", "gamma.cvl", "Shout.CVL", "a.cvlx", "notes.txt", ".cvl", "tab\there.cvl",
+           "new\nline.cvl", ". ..cvl", "con.cvl"});
+    std::ofstream(folder / (std::string(248, 'n') + ".cvl")) << "x";
     std::filesystem::create_directories(folder / "dir.cvl");
     browser->open(false);
     EXPECT_EQ(browser->fileNames, (std::vector<std::string>{"Alpha", "beta", "gamma"}));
+    for (const std::string& name : browser->fileNames)
+        EXPECT_TRUE(std::filesystem::is_regular_file(browser->folder + name + ".cvl")) << name;  // what a load opens
     EXPECT_EQ(browser->fileCount, 3);
     EXPECT_EQ(browser->maxFirstRow, 0);
     EXPECT_EQ(row(0), "Alpha");

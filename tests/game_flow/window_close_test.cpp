@@ -1,0 +1,350 @@
+// Closing the window from the screens and dialogs a player reaches, with the banks as they came
+// and changed, and after the questions the earlier prompts leave behind: the game ends at once
+// when nothing is unsaved and otherwise asks where the player is; every answer leaves the
+// banks, the remembered files and the files on disk as the player chose, and no close does
+// nothing.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "flow_fixture.h"
+#include "game/core/game_globals.h"
+#include "game/data/game_data.h"
+#include "game/front_end/bank_file_state.h"
+#include "game/front_end/bank_slot_grid_element.h"
+#include "game/game_settings.h"
+#include "game/gui_names.h"
+#include "game/widgets/edit_box_element.h"
+#include "gui/gui_element.h"
+#include "gui/resource_set.h"
+#include "gui/text_element.h"
+#include "gui/transition_player.h"
+#include "model/board.h"
+#include "model/level.h"
+#include "model/level_bank.h"
+#include "model/level_bank_storage.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr int kYes = GuiName::MessageYes, kNo = GuiName::MessageNo, kCancel = GuiName::MessageOk;
+constexpr int kPropertiesButton = 110;  // the editor's Level button, the level properties
+const std::string kClosing = "Closing the game", kSaveBank1 = "Save changes to Bank 1";
+
+class WindowClose : public FlowFixture {
+protected:
+    void SetUp() override {
+        startGame();
+        writeBankFile("Maple Street", 1);
+        onDisk = fileBytes();
+    }
+
+    std::string fileBytes() const {
+        std::ifstream in(folder / "usermaps" / "Maple Street.cvl", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string text(int number) const {
+        const auto* t = static_cast<const TextElement*>(runner->element(number));
+        return t && t->text ? t->text : "";
+    }
+    // The question in the message box once it has landed; "" when none comes.
+    std::string question() {
+        const GuiElement* box = runner->element(GuiName::MessageBoxPopup);
+        auto landed = [&] {
+            return runner->isAttached(GuiName::MessageBoxPopup) && !game().transitionPlayer->moves(box) &&
+                   runner->element(kYes)->commandId > 0;
+        };
+        return runUntil(landed, 5000) ? text(GuiName::MessageTitle) : "";
+    }
+    // A close that must ask: the question it asks.
+    std::string closeAsks() {
+        EXPECT_FALSE(runner->closeWindow()) << "the game ended at once";
+        EXPECT_TRUE(runUntil([this] { return game().closeStep == Game::CloseStep::None; }, 4000)) << "never asked";
+        return question();
+    }
+    void answer(int button) { ASSERT_TRUE(click(button, 800)); }
+    bool quits() { return runUntil([this] { return runner->quitPosted; }, 4000); }
+    bool bankScreenAtRest() {
+        return runUntil([this] { return game().bankScreenAtRest() && playingTransitions().empty(); }, 5000);
+    }
+
+    void openEditor() {
+        ASSERT_TRUE(click(GuiName::MenuEditorButton));
+        ASSERT_TRUE(bankScreenAtRest()) << "shown: " << describe(shownTrees()) << " playing: " << describe(playingTransitions())
+                                        << " state " << int(gBankFileState) << " zoom " << game().zoom;
+    }
+    void loadMapleStreet() {
+        ASSERT_TRUE(click(GuiName::BankLoad));
+        ASSERT_TRUE(click(GuiName::FileRow1));
+        ASSERT_TRUE(click(GuiName::FileDialogOk));
+        ASSERT_TRUE(bankScreenAtRest());
+        ASSERT_STREQ(gUserBank1File.text(), "Maple Street");
+        ASSERT_FALSE(gUserBank1->modified);
+    }
+    void leaveToMainMenu() {
+        ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::MenuCareerButton) && playingTransitions().empty(); },
+                             5000))
+            << "shown: " << describe(shownTrees());
+    }
+    // The first slot's level in the editor, once its HUD has come in.
+    void editFirstLevel() {
+        ASSERT_TRUE(click(GuiName::BankEdit));
+        ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f && playingTransitions().empty(); },
+                             5000));
+    }
+    // A straight road stamped on an empty tile of the fourth column.
+    void stampRoad() {
+        ASSERT_TRUE(click(GuiName::ToolVariantNextButton, 300));
+        ASSERT_TRUE(click(GuiName::ToolVariantBackButton, 300));
+        for (int row = 1; row < kBoardRows; ++row) {
+            if (gCurrentLevel->tiles[row * kBoardColumns + 3] != TileCode{}) continue;
+            stamped = row * kBoardColumns + 3;
+            runner->pressAt(3 * kTileUnits + kTileUnits / 2, row * kTileScreenHeight + kTileScreenHeight / 2);
+            runner->releaseAt(3 * kTileUnits + kTileUnits / 2, row * kTileScreenHeight + kTileScreenHeight / 2);
+            runner->runFor(200);
+            ASSERT_NE(gCurrentLevel->tiles[stamped], TileCode{});
+            return;
+        }
+        FAIL() << "no empty tile in the fourth column";
+    }
+    std::string typedName() {
+        const EditBoxElement* box = game().levelTextBoxes[0];
+        return box && box->text ? box->text : "";
+    }
+    // Typed into the level properties' name box, left open: the box's text.
+    std::string typeIntoLevelName(const std::string& more) {
+        EXPECT_TRUE(click(kPropertiesButton));
+        EXPECT_TRUE(runner->isAttached(GuiName::LevelPropertiesDialog));
+        for (char c : more) runner->typeChar(c);
+        EXPECT_NE(typedName().find(more), std::string::npos) << typedName();
+        return typedName();
+    }
+
+    std::string onDisk;
+    int stamped = -1;
+};
+
+// With nothing unsaved a close ends the game at once from every screen, dialog and level.
+TEST_P(WindowClose, WithNothingUnsavedEveryScreenQuitsAtOnce) {
+    EXPECT_TRUE(runner->closeWindow()) << "main menu";
+    ASSERT_TRUE(click(GuiName::MenuOptionsButton));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(runner->closeWindow()) << "options";
+    ASSERT_TRUE(clickLabelled("Back"));
+    leaveToMainMenu();
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
+    EXPECT_TRUE(runner->closeWindow()) << "the custom levels' file dialog";
+    ASSERT_TRUE(click(GuiName::FileDialogCancel));
+    leaveToMainMenu();
+    EXPECT_TRUE(runner->closeWindow()) << "after the custom levels' dialog was cancelled";
+    openEditor();
+    EXPECT_TRUE(runner->closeWindow()) << "bank screen";
+    loadMapleStreet();
+    EXPECT_TRUE(runner->closeWindow()) << "bank screen with a loaded bank";
+    ASSERT_TRUE(click(GuiName::BankSave));
+    EXPECT_TRUE(runner->closeWindow()) << "the save dialog";
+    ASSERT_TRUE(click(GuiName::FileDialogCancel));
+    ASSERT_TRUE(bankScreenAtRest());
+    editFirstLevel();
+    EXPECT_TRUE(runner->closeWindow()) << "the editor's level, as it came";
+    ASSERT_TRUE(click(GuiName::ToolPanelButtonsB));  // Discard
+    ASSERT_TRUE(bankScreenAtRest());
+    ASSERT_TRUE(click(GuiName::PlayPress));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 5000));
+    EXPECT_TRUE(runner->closeWindow()) << "a bank level played";
+    EXPECT_EQ(fileBytes(), onDisk);
+}
+
+// A changed bank is asked about wherever the player is, also after the prompts of leaving the
+// editor, loading, saving, a new bank and the custom levels were answered; No and Cancel leave
+// everything as it was, and the game ends only when the player says so.
+TEST_P(WindowClose, AChangedBankIsAskedAboutAfterEveryEarlierPromptAndNoKeepsItAsItWas) {
+    openEditor();
+    loadMapleStreet();
+    ASSERT_TRUE(click(GuiName::BankCut));
+    ASSERT_TRUE(gUserBank1->modified);
+    auto unchanged = [this] {
+        EXPECT_TRUE(gUserBank1->modified);
+        EXPECT_STREQ(gUserBank1File.text(), "Maple Street");
+        EXPECT_EQ(fileBytes(), onDisk);
+        EXPECT_FALSE(runner->quitPosted);
+    };
+    // On the bank screen the close asks what leaving it asks; Cancel stays.
+    auto bankScreenAsks = [&](const char* after) {
+        SCOPED_TRACE(after);
+        ASSERT_TRUE(bankScreenAtRest());
+        ASSERT_EQ(closeAsks(), kSaveBank1);
+        EXPECT_EQ(text(GuiName::MessageLine2), "before exiting?");
+        answer(kCancel);
+        ASSERT_TRUE(bankScreenAtRest());
+        unchanged();
+    };
+    bankScreenAsks("nothing before");
+    ASSERT_TRUE(click(GuiName::BankSave));
+    ASSERT_TRUE(click(GuiName::FileDialogCancel));
+    bankScreenAsks("a cancelled save");
+    for (int loadAnswer : {kNo, kCancel}) {
+        ASSERT_TRUE(click(GuiName::BankLoad));
+        ASSERT_EQ(question(), kSaveBank1);
+        answer(loadAnswer);
+        if (loadAnswer == kNo) {
+            ASSERT_TRUE(click(GuiName::FileDialogCancel));
+        }
+        bankScreenAsks(loadAnswer == kNo ? "load: not saved, then cancelled" : "load: cancelled");
+    }
+    ASSERT_TRUE(click(GuiName::BankNew));
+    ASSERT_EQ(question(), kSaveBank1);
+    answer(kCancel);
+    bankScreenAsks("new bank: cancelled");
+
+    // A dialog of the bank screen open: asked over it, and after No the dialog is back as it was.
+    ASSERT_TRUE(click(GuiName::BankLoad));
+    ASSERT_EQ(question(), kSaveBank1);
+    EXPECT_EQ(closeAsks(), kClosing);
+    answer(kNo);
+    ASSERT_EQ(question(), kSaveBank1) << "the load's own question is gone";
+    EXPECT_EQ(text(GuiName::MessageLine2), "before loading?");
+    answer(kCancel);
+    ASSERT_TRUE(bankScreenAtRest());
+    ASSERT_TRUE(click(GuiName::BankSave));
+    ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
+    EXPECT_EQ(closeAsks(), kClosing);
+    answer(kNo);
+    EXPECT_TRUE(runner->isAttached(GuiName::FileDialog));
+    ASSERT_TRUE(click(GuiName::FileDialogCancel));
+    unchanged();
+
+    // Leaving the editor without saving: the bank stays changed in the game, and every screen
+    // after asks before it is lost.
+    ASSERT_TRUE(click(GuiName::BankBack));
+    ASSERT_EQ(question(), kSaveBank1);
+    answer(kNo);
+    leaveToMainMenu();
+    EXPECT_EQ(gBankFileState, BankFileState::Idle);
+    auto asksToQuit = [&](const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_EQ(closeAsks(), kClosing);
+        EXPECT_EQ(text(GuiName::MessageLine1), "The level banks have unsaved changes.");
+        answer(kNo);
+        EXPECT_FALSE(runner->isAttached(GuiName::MessageBoxPopup));
+        unchanged();
+    };
+    asksToQuit("main menu after the leave prompt");
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    asksToQuit("the custom levels' dialog");
+    ASSERT_TRUE(click(GuiName::FileDialogCancel));
+    leaveToMainMenu();
+    asksToQuit("main menu after the custom levels' dialog");
+    ASSERT_TRUE(click(GuiName::MenuOptionsButton));
+    ASSERT_TRUE(settle());
+    asksToQuit("options");
+    ASSERT_TRUE(clickLabelled("Back"));
+    leaveToMainMenu();
+
+    // A level of the changed bank played from the bank screen.
+    openEditor();
+    BankSlotGridElement& grid = *game().frontEnd.slotGrid;
+    clickAt(grid.slots[1]);
+    ASSERT_TRUE(click(GuiName::PlayPress));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 5000));
+    asksToQuit("a level of the changed bank");
+    EXPECT_EQ(gGameState, GameState::Planning);
+
+    // And Yes ends the game with nothing written.
+    ASSERT_EQ(closeAsks(), kClosing);
+    answer(kYes);
+    ASSERT_TRUE(quits());
+    EXPECT_EQ(fileBytes(), onDisk);
+}
+
+// Yes to the bank screen's question saves the bank under the name chosen, then the game ends;
+// a new bank made after No leaves nothing unsaved, and the game ends at once.
+TEST_P(WindowClose, YesSavesTheBankBeforeTheGameEndsAndANewBankLeavesNothingToAsk) {
+    openEditor();
+    loadMapleStreet();
+    ASSERT_TRUE(click(GuiName::BankCut));
+    ASSERT_TRUE(click(GuiName::BankNew));
+    ASSERT_EQ(question(), kSaveBank1);
+    answer(kNo);
+    ASSERT_TRUE(bankScreenAtRest());
+    EXPECT_FALSE(gUserBank1->modified);
+    EXPECT_TRUE(runner->closeWindow()) << "a new bank holds nothing unsaved";
+
+    ASSERT_TRUE(click(GuiName::BankTab2));
+    ASSERT_TRUE(click(GuiName::BankLoad));
+    ASSERT_TRUE(click(GuiName::FileRow1));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(bankScreenAtRest());
+    ASSERT_TRUE(click(GuiName::BankCut));
+    ASSERT_TRUE(gUserBank2->modified);
+    ASSERT_EQ(closeAsks(), "Save changes to Bank 2");
+    answer(kYes);
+    ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
+    for (char c : std::string(" Copy")) runner->typeChar(c);
+    ASSERT_EQ(std::string(game().frontEnd.fileNameBox->text), "Maple Street Copy");
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(quits());
+    EXPECT_EQ(fileBytes(), onDisk);
+    EXPECT_STREQ(gUserBank2File.text(), "Maple Street Copy");
+    std::unique_ptr<LevelBank> saved(loadBankFile((folder / "usermaps" / "Maple Street Copy.cvl").string().c_str()).bank);
+    ASSERT_TRUE(saved);
+    EXPECT_STRNE(saved->levels[0]->name.text(), gBuiltInBanks[1]->levels[0]->name.text()) << "the cut is not saved";
+}
+
+// In the edited level the close asks what the editor's own buttons do: Cancel goes back to the
+// editor with the edits, a panel and its typed text as they were; Discard puts the level back
+// and, with nothing else unsaved, the game ends; Keep keeps the typed text too, and the bank
+// screen then asks about the bank.
+TEST_P(WindowClose, InTheEditedLevelTheCloseAsksKeepDiscardOrCancel) {
+    openEditor();
+    loadMapleStreet();
+    const std::string name = gUserBank1->levels[0]->name.text();
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "keep" : "discard");
+        if (keep) {
+            startGame();
+            openEditor();
+        }
+        editFirstLevel();
+        stampRoad();
+        ASSERT_EQ(closeAsks(), kClosing);
+        EXPECT_EQ(text(GuiName::MessageLine1), "Keep the changes to this level?");
+        answer(kCancel);
+        EXPECT_TRUE(gEditorMode && gGameState == GameState::Planning);
+        EXPECT_NE(gCurrentLevel->tiles[stamped], TileCode{});
+        EXPECT_FALSE(gUserBank1->modified);
+
+        const std::string typed = typeIntoLevelName(" Late");
+        ASSERT_EQ(closeAsks(), kClosing);
+        answer(kCancel);
+        ASSERT_TRUE(runner->isAttached(GuiName::LevelPropertiesDialog));
+        EXPECT_EQ(typedName(), typed);
+
+        ASSERT_EQ(closeAsks(), kClosing);
+        answer(keep ? kYes : kNo);
+        if (!keep) {
+            ASSERT_TRUE(runUntil([this] { return runner->quitPosted; }, 8000)) << "shown: " << describe(shownTrees());
+            EXPECT_EQ(gUserBank1->levels[0]->name.text(), name);
+            EXPECT_EQ(gUserBank1->levels[0]->tiles[stamped], TileCode{});
+            continue;
+        }
+        ASSERT_EQ(question(), kSaveBank1);
+        EXPECT_EQ(gUserBank1->levels[0]->name.text(), typed);
+        EXPECT_NE(gUserBank1->levels[0]->tiles[stamped], TileCode{});
+        answer(kCancel);
+        ASSERT_TRUE(bankScreenAtRest());
+        EXPECT_TRUE(gUserBank1->modified);
+        ASSERT_EQ(closeAsks(), kSaveBank1);
+        answer(kNo);
+        ASSERT_TRUE(quits());
+    }
+    EXPECT_EQ(fileBytes(), onDisk);
+    EXPECT_STREQ(gUserBank1File.text(), "Maple Street");
+}
+
+INSTANTIATE_TEST_SUITE_P(DriveSides, WindowClose, ::testing::Bool());
+
+}  // namespace
