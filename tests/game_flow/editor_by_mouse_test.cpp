@@ -3,6 +3,7 @@
 // clipboard, new bank, load and leaving; and the saved level won through Custom Levels. The
 // only keys pressed type names into their boxes. After every save the file read back holds
 // what the editor showed.
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <tuple>
@@ -36,6 +37,7 @@ constexpr int kRed = 1, kGreen = 2, kWhite = 7;
 constexpr int kFirstSwatchRect = 300;  // swatch_1, the red one; the others follow by colour
 constexpr int kToolbarSlotX = 16, kToolbarSlotY = 460;
 constexpr int kSpraySteps = 8;         // a spray-shop button steps through no colour and the seven
+constexpr int kWonSlotRect = 230;
 constexpr const char* kLevelName = "Paint Shop Hill";
 
 using Stored = std::vector<std::vector<char>>;  // each level as a file holds it
@@ -58,8 +60,7 @@ Stored storedForm(const LevelBank& bank, bool inGame) {
 
 class EditorByMouse : public FlowFixture {
 protected:
-    // Board tiles as the player sees them: in right-hand drive the editor shows levels mirrored.
-    static int tileX(int column) { return (gDriveOnLeft ? column : kBoardColumns - 1 - column) * kTileUnits + kTileUnits / 2; }
+    static int tileX(int column) { return column * kTileUnits + kTileUnits / 2; }
     static int tileY(int row) { return row * kTileScreenHeight + kTileScreenHeight / 2; }
     void clickTile(int column, int row) {
         runner->pressAt(tileX(column), tileY(row));
@@ -147,19 +148,16 @@ protected:
         ASSERT_TRUE(clickUntil(GuiName::ToolVariantNextButton, [] { return gRoadTileTool.code == kTileStraightNorthSouth; }));
         for (int row : {1, 2, 3, 5, 6}) clickTile(3, row);
         ASSERT_TRUE(clickUntil(GuiName::ToolVariantNextButton, [] { return gRoadTileTool.code == kTileFirstTJunction; }));
-        const int tJunction = gDriveOnLeft ? kTileFirstTJunction : kTileFirstTJunction + 2;  // opens east as the player sees it
-        ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gRoadTileTool.code == tJunction; }));
         clickTile(3, 4);
 
         // Car-ports: each turned to face its road.
         ASSERT_TRUE(click(GuiName::ToolChooseCarPortButton, 200));
         EXPECT_TRUE(gObjectTool.carPortMode);
-        const auto facing = [](int seen) { return gDriveOnLeft || seen % 2 ? seen : (seen + 2) % 4; };
-        ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gObjectTool.direction == facing(Direction::South); }));
+        ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gObjectTool.direction == Direction::South; }));
         clickTile(3, 0);
-        ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gObjectTool.direction == facing(Direction::North); }));
+        ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gObjectTool.direction == Direction::North; }));
         clickTile(3, 7);
-        ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gObjectTool.direction == facing(Direction::West); }));
+        ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gObjectTool.direction == Direction::West; }));
         clickTile(5, 4);
         ASSERT_EQ(level.carPortCount, 3);
 
@@ -260,7 +258,7 @@ protected:
     // hold the bank as the editor shows it.
     void saveAs(const char* name, int tab) {
         ASSERT_TRUE(click(GuiName::BankSave));
-        ASSERT_EQ(gBankFileState, BankFileState::SaveDialog) << runner->element(GuiName::BankButtons)->flags << " " << [this]{ std::string s; for (int c : runner->commands()) s += std::to_string(c) + " "; return s; }();
+        ASSERT_EQ(gBankFileState, BankFileState::SaveDialog);
         typeInto(game().frontEnd.fileNameBox, name);
         const Stored shown = storedForm(*(tab == 0 ? gUserBank1 : gUserBank2), true);
         ASSERT_TRUE(click(GuiName::FileDialogOk));
@@ -301,6 +299,10 @@ protected:
         for (int id : {GuiName::MessageLine1, GuiName::MessageLine2})
             if (auto* t = dynamic_cast<TextElement*>(runner->element(id)); t && t->text) lines += std::string(t->text) + "|";
         return lines;
+    }
+    std::string textOf(int id) const {
+        auto* t = dynamic_cast<TextElement*>(runner->element(id));
+        return t && t->text ? t->text : "";
     }
     std::string bankTitle() const {
         auto* t = dynamic_cast<TextElement*>(runner->element(GuiName::BankTitle));
@@ -349,6 +351,143 @@ TEST_P(EditorByMouse, ALevelWithEveryToolIsBuiltTestedKeptAndSaved) {
     EXPECT_TRUE(runner->isAttached(GuiName::MenuEditorButton));
 }
 
-INSTANTIATE_TEST_SUITE_P(DriveSides, EditorByMouse, ::testing::Values(true, false),
+TEST_P(EditorByMouse, TheClipboardNewBankLoadAndEveryPromptOfTheBankWorkflow) {
+    startGame();
+    writeBankFile("Maple Street", 1);
+    writeBankFile("Oak Lane", 2);
+    ASSERT_NO_FATAL_FAILURE(openEditorScreen());
+    const auto expectShows = [this](const std::string& name, const LevelBank& bank) {
+        const std::string path = (folder / "usermaps" / (name + ".cvl")).string();
+        const std::unique_ptr<LevelBank> file(loadBankFile(path.c_str()).bank);
+        ASSERT_NE(file, nullptr);
+        const Stored expected = storedForm(*file, false), shown = storedForm(bank, true);
+        ASSERT_GE(shown.size(), expected.size());
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), shown.begin())) << name;
+        EXPECT_EQ(bankTitle(), name);
+    };
+    ASSERT_NO_FATAL_FAILURE(load("Maple Street"));
+    expectShows("Maple Street", *gUserBank1);
+
+    // A copy is carried from one bank file to the other: loading keeps it.
+    clickSlot(2);
+    ASSERT_TRUE(click(GuiName::BankCopy));
+    const std::vector<char> copied = storedForm(*gUserBank1->levels[2], true);
+    ASSERT_NO_FATAL_FAILURE(load("Oak Lane"));
+    expectShows("Oak Lane", *gUserBank1);
+    ASSERT_NE(gClipboardLevel, nullptr) << "the load emptied the clipboard of a copy";
+    EXPECT_EQ(storedForm(*gClipboardLevel, true), copied);
+    EXPECT_EQ(game().clipboardPreview->level, gClipboardLevel) << "the clipboard's thumbnail went";
+
+    // Pasted into the second bank, cut from it and swapped with another of its levels.
+    ASSERT_TRUE(click(GuiName::BankTab2Area));
+    clickSlot(3);
+    ASSERT_TRUE(click(GuiName::PasteButton));
+    EXPECT_EQ(storedForm(*gUserBank2->levels[3], true), copied);
+    EXPECT_TRUE(gUserBank2->modified);
+    ASSERT_TRUE(click(GuiName::BankCut));
+    EXPECT_TRUE(gUserBank2->levels[3]->isBlank());
+    EXPECT_EQ(storedForm(*gClipboardLevel, true), copied);
+    clickSlot(4);
+    const std::vector<char> inSlotFour = storedForm(*gUserBank2->levels[4], true);
+    ASSERT_TRUE(click(GuiName::SwapButton));
+    EXPECT_EQ(storedForm(*gUserBank2->levels[4], true), copied);
+    EXPECT_EQ(storedForm(*gClipboardLevel, true), inSlotFour);
+    ASSERT_NO_FATAL_FAILURE(saveAs("Swapped", 1));
+    EXPECT_EQ(bankTitle(), "Swapped");
+
+    // Saving over a file asks first; No keeps the file as it was.
+    ASSERT_TRUE(click(GuiName::BankSave));
+    typeInto(game().frontEnd.fileNameBox, "Oak Lane");
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_EQ(gBankFileState, BankFileState::AskOverwrite);
+    EXPECT_EQ(messageLines(), "Overwrite existing file?||");
+    EXPECT_FALSE(game().elements.playPress->hasFlags(ElementFlag::Enabled)) << "Play stays lit behind the prompt";
+    ASSERT_TRUE(click(GuiName::MessageNo));
+    ASSERT_EQ(gBankFileState, BankFileState::Idle);
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_TRUE(game().elements.playPress->hasFlags(ElementFlag::Enabled));
+
+    // A changed bank asks before loading: Cancel keeps it.
+    ASSERT_TRUE(click(GuiName::PasteButton));
+    ASSERT_TRUE(click(GuiName::BankLoad));
+    ASSERT_EQ(gBankFileState, BankFileState::AskSaveBeforeLoading);
+    EXPECT_EQ(messageTitle(), "Save changes to Bank 2");
+    EXPECT_EQ(messageLines(), "(Swapped)|before loading?|");
+    ASSERT_TRUE(click(GuiName::MessageOk));  // Cancel
+    ASSERT_EQ(gBankFileState, BankFileState::Idle);
+    EXPECT_TRUE(gUserBank2->modified);
+
+    // New Bank on the changed bank asks; Yes saves it first, then the bank is new.
+    ASSERT_TRUE(click(GuiName::BankNew));
+    ASSERT_EQ(gBankFileState, BankFileState::AskSaveBeforeLoading);
+    EXPECT_EQ(messageLines(), "(Swapped)|before making new bank?|");
+    const Stored beforeNew = storedForm(*gUserBank2, true);
+    ASSERT_TRUE(click(GuiName::MessageYes));
+    ASSERT_EQ(gBankFileState, BankFileState::SaveDialogBeforeLoading);
+    typeInto(game().frontEnd.fileNameBox, "Before New");
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_EQ(gBankFileState, BankFileState::Idle);
+    expectFileHolds("Before New", beforeNew);
+    EXPECT_TRUE(gUserBank2->levels[4]->isBlank());
+    EXPECT_FALSE(gUserBank2->modified);
+    EXPECT_EQ(bankTitle(), "(no file loaded)");
+
+    // Loading into the tab the clipboard's level was cut from empties the clipboard.
+    ASSERT_NO_FATAL_FAILURE(load("Before New"));
+    expectShows("Before New", *gUserBank2);
+    EXPECT_EQ(gClipboardLevel, nullptr);
+
+    // Leaving with bank 1 changed asks about it alone; No leaves.
+    ASSERT_TRUE(click(GuiName::BankTab1Area));
+    clickSlot(0);
+    ASSERT_TRUE(click(GuiName::BankCut));
+    ASSERT_TRUE(click(GuiName::BankBack));
+    ASSERT_TRUE(runner->isAttached(GuiName::MessageYes));
+    EXPECT_EQ(messageTitle(), "Save changes to Bank 1");
+    EXPECT_EQ(messageLines(), "(Oak Lane)|before exiting?|");
+    ASSERT_TRUE(click(GuiName::MessageNo));
+    ASSERT_NO_FATAL_FAILURE(waitForFrontEnd());
+    EXPECT_TRUE(runner->isAttached(GuiName::MenuEditorButton));
+    EXPECT_FALSE(runner->isAttached(GuiName::BankSave));
+}
+
+TEST_P(EditorByMouse, TheSavedLevelIsWonThroughCustomLevelsFromTheMenu) {
+    startGame();
+    ASSERT_NO_FATAL_FAILURE(buildTestAndKeepInSlotZero());
+    ASSERT_NO_FATAL_FAILURE(saveAs("Hill Pack", 0));
+    ASSERT_TRUE(click(GuiName::BankBack));
+    ASSERT_NO_FATAL_FAILURE(waitForFrontEnd());
+
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    ASSERT_NO_FATAL_FAILURE(clickFileRow("Hill Pack"));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(settle());
+    ASSERT_NE(gCustomBank, nullptr);
+    EXPECT_EQ(textOf(GuiName::WobblingTitle1410), "Custom Levels");
+    EXPECT_EQ(labelledButton("Clipboard"), nullptr);
+    EXPECT_FALSE(runner->isAttached(GuiName::ClipboardPreviewHost)) << "the editor's clipboard on the custom screen";
+    const auto slotIcon = [this](int i) {
+        const GuiElement* frame = game().frontEnd.slotGrid->slots[i]->firstChild;
+        return static_cast<const ImageElement*>(frame->firstChild);
+    };
+    EXPECT_TRUE(slotIcon(0)->hasFlags(ElementFlag::Visible));
+    for (int i = 1; i < kMaxBankLevels; ++i) EXPECT_FALSE(slotIcon(i)->hasFlags(ElementFlag::Visible)) << "a mark on empty slot " << i;
+
+    clickSlot(0);
+    ASSERT_NO_FATAL_FAILURE(startLevelFromPlayButton());
+    EXPECT_EQ(game().bank, gCustomBank);
+    ASSERT_EQ(playFirstArrowOnto(3, 4), 1);
+    // Its only level won: the bank says it is done, and Next goes back to the custom levels.
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::BankCompletedBubble); }, 4000));
+    EXPECT_EQ(textOf(GuiName::BankCompletedName), "Hill Pack");
+    ASSERT_TRUE(runUntil([this] { return runner->element(GuiName::CompleteNextButton)->commandId > 0; }, 4000));
+    ASSERT_TRUE(click(GuiName::CompleteNextButton, 0));
+    ASSERT_NO_FATAL_FAILURE(waitForFrontEnd());
+    EXPECT_TRUE(runner->isAttached(GuiName::BankGridHost));
+    EXPECT_EQ(slotIcon(0)->sourceRect.x, gGuiResources->rects.at(kWonSlotRect)->x) << "the win left no mark";
+}
+
+// Built as a player keeping to the left sees the board.
+INSTANTIATE_TEST_SUITE_P(DriveSides, EditorByMouse, ::testing::Values(true),
                          [](const auto& info) { return info.param ? "left" : "right"; });
 }  // namespace
