@@ -21,6 +21,7 @@
 #include "game/gui_names.h"
 #include "game/widgets/arrow_palette_element.h"
 #include "game/widgets/edit_box_element.h"
+#include "game/widgets/level_preview_element.h"
 #include "gui/image_element.h"
 #include "gui/resource_set.h"
 #include "gui/text_element.h"
