@@ -24,11 +24,6 @@ void setEnabled(GuiElement* e, bool on) {
     if (on) e->flags |= ElementFlag::Enabled;
     else e->flags &= ~ElementFlag::Enabled;
 }
-
-bool isOnScreen(const GuiElement* e) {
-    while (e && e->parent) e = e->parent;
-    return e && e == gGuiRoot;
-}
 }  // namespace
 
 bool Game::updateFrontEnd(int ms) {
@@ -66,9 +61,10 @@ bool Game::updateFrontEnd(int ms) {
     setEnabled(elements.pasteButton, clipboardFull && bankButtonsOn);
     setEnabled(elements.swapButton, clipboardFull && bankButtonsOn);
     setEnabled(elements.useSlotButton, selectedSlotIsValid() && bankButtonsOn);
-    // Play greys with the screen's other buttons behind the bank workflow's prompts.
+    // Play greys with the screen's other buttons behind the bank workflow's prompts. (In the
+    // front end a tree is on the screen while it is attached: levels stash the screen whole.)
     for (GuiElement* screenButtons : {elements.bankButtons, elements.customButtons})
-        if (isOnScreen(screenButtons)) setEnabled(elements.playPress, screenButtons->hasFlags(ElementFlag::Enabled));
+        if (screenButtons->parent) setEnabled(elements.playPress, screenButtons->hasFlags(ElementFlag::Enabled));
     transitionPlayer->advance(ms);
     gGuiRoot->update(ms);
     updateOptionButtons();

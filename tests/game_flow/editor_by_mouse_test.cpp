@@ -260,6 +260,7 @@ protected:
     void saveAs(const char* name, int tab) {
         ASSERT_TRUE(click(GuiName::BankSave));
         ASSERT_EQ(gBankFileState, BankFileState::SaveDialog);
+        EXPECT_FALSE(game().elements.playPress->hasFlags(ElementFlag::Enabled)) << "Play stays lit behind the dialog";
         typeInto(game().frontEnd.fileNameBox, name);
         const Stored shown = storedForm(*(tab == 0 ? gUserBank1 : gUserBank2), true);
         ASSERT_TRUE(click(GuiName::FileDialogOk));
