@@ -120,6 +120,7 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.element(AllBanksCompletedBubble, &e.noHitBubbles[2]);
     f.element(BankButtons, &e.bankButtons);
     f.element(CustomButtons, &e.customButtons);
+    f.element(PlayButton, &e.playButton);
     f.element(PlayPress, &e.playPress);
     f.element(PasteButton, &e.pasteButton);
     f.element(SwapButton, &e.swapButton);

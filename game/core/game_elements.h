@@ -81,6 +81,7 @@ struct GameElements {
     GuiElement* noHitBubbles[3] = {};
     GuiElement* bankButtons = nullptr;       // gates the three below, and Play on the bank screen
     GuiElement* customButtons = nullptr;     // gates Play on the custom-levels screen
+    GuiElement* playButton = nullptr;        // Enabled while the selected level can be played
     GuiElement* playPress = nullptr;
     GuiElement* pasteButton = nullptr;
     GuiElement* swapButton = nullptr;
