@@ -39,6 +39,7 @@ constexpr int kFirstSwatchRect = 300;  // swatch_1, the red one; the others foll
 constexpr int kToolbarSlotX = 16, kToolbarSlotY = 460;
 constexpr int kSpraySteps = 8;         // a spray-shop button steps through no colour and the seven
 constexpr int kWonSlotRect = 230;
+constexpr int kLitLook = 9;  // the atlas's gold look, also the chosen bank tab's
 constexpr const char* kLevelName = "Paint Shop Hill";
 
 using Stored = std::vector<std::vector<char>>;  // each level as a file holds it
@@ -114,6 +115,13 @@ protected:
             if (!click(button, 100)) return false;
         return shown();
     }
+    // The tool chooser's lit button: 0 roads, 1 car-ports, 2 spray-shops, 3 scenery; -1 none or more.
+    int litChoice() {
+        int lit = -1;
+        for (int i = 0; i < 4; ++i)
+            if (game().elements.toolChoices[i]->normal.replacement == gGuiResources->images.at(kLitLook)) lit = lit < 0 ? i : -2;
+        return lit < 0 ? -1 : lit;
+    }
     void typeInto(EditBoxElement* box, const char* text) {
         for (size_t n = std::strlen(box->text); n > 0; --n) runner->typeKey(kVkBack);
         for (const char* c = text; *c; ++c) runner->typeChar(*c);
@@ -146,6 +154,7 @@ protected:
         Level& level = *gCurrentLevel;
         // Roads: a straight road, then the T-junction, then east-west for the spray-shop.
         ASSERT_TRUE(click(GuiName::ToolChooseRoadButton, 200));
+        EXPECT_EQ(litChoice(), 0);
         ASSERT_TRUE(clickUntil(GuiName::ToolVariantNextButton, [] { return gRoadTileTool.code == kTileStraightNorthSouth; }));
         for (int row : {1, 2, 3, 5, 6}) clickTile(3, row);
         ASSERT_TRUE(clickUntil(GuiName::ToolVariantNextButton, [] { return gRoadTileTool.code == kTileFirstTJunction; }));
@@ -154,6 +163,7 @@ protected:
         // Car-ports: each turned to face its road.
         ASSERT_TRUE(click(GuiName::ToolChooseCarPortButton, 200));
         EXPECT_TRUE(gObjectTool.carPortMode);
+        EXPECT_EQ(litChoice(), 1);
         ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gObjectTool.direction == Direction::South; }));
         clickTile(3, 0);
         ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gObjectTool.direction == Direction::North; }));
@@ -165,6 +175,7 @@ protected:
         // The spray-shop on the branch, across its east-west road.
         ASSERT_TRUE(click(GuiName::ToolChooseSprayShopButton, 200));
         EXPECT_FALSE(gObjectTool.carPortMode);
+        EXPECT_EQ(litChoice(), 2);
         ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [] { return gObjectTool.direction == Direction::North; }));
         clickTile(4, 4);
         ASSERT_EQ(level.sprayShopCount, 1);
@@ -212,6 +223,7 @@ protected:
 
         // Last, a decoration of the second scenery group, off the roads.
         ASSERT_TRUE(click(GuiName::ToolChooseSceneryButton, 200));
+        EXPECT_EQ(litChoice(), 3);
         ASSERT_TRUE(clickUntil(GuiName::ToolPreviousButton, [] { return gSceneryTool.group == 1; }));
         ASSERT_TRUE(click(GuiName::ToolVariantNextButton, 200));
         decoration = gSceneryTool.type;
