@@ -62,6 +62,8 @@ struct Level {
     void write(ByteStream& stream) const;  // stream failures pass as IOException
     static Level* read(ByteStream& stream);  // null on any failure; never throws
     uint32_t checksum() const;
+    // Nothing on the board: no road, scenery, arrow, car-port or spray-shop (a bank's filler).
+    bool isBlank() const;
 
     // Hint i's fields; -1 (null for the arrow) when i is not below the hint count.
     int hintArrowIndex(int i) const { return hasHint(i) ? (hintArrows >> (4 * i)) & 15 : -1; }

@@ -255,3 +255,9 @@ void Level::shiftLeft() { shiftBy(-1, 0); }
 void Level::shiftRight() { shiftBy(1, 0); }
 void Level::shiftUp() { shiftBy(0, -1); }
 void Level::shiftDown() { shiftBy(0, 1); }
+
+bool Level::isBlank() const {
+    for (int i = 0; i < kTileCount; ++i)
+        if (tiles[i] != kTileEmpty) return false;
+    return sceneryGroupCount == 0 && arrowCount == 0 && carPortCount == 0 && sprayShopCount == 0;
+}

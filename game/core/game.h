@@ -86,6 +86,7 @@ public:
     void updateHintTimers();
     void recordLevelCompleted();
     void gotoNextLevel();
+    void showBankCompleted(const char* text);
     // The board under the pointer: presses, drags and drops, in play and in the editor.
     void onBoardPress();
     void onBoardRightPress();
@@ -94,6 +95,8 @@ public:
     // The option codes, acted on in every state; false for any other code.
     bool handleOptionCommand(int code);
     bool handleEditorCommand(int code);
+    bool handleToolChoice(int code);  // the tool chooser's buttons
+    void markChosenTool();
     void showTutorialBubble(int tree);  // detaches the one shown before
     void hideTutorialBubble();
     void placeTimedTutorialBubble();  // on the side of the board away from the car-ports it names
@@ -268,6 +271,7 @@ private:
     void hideTimedBanners();
     void clearGridlock();
     void leaveResults();
+    bool keptUnchanged(const Level& backup) const;  // the edited level stores as its backup
     void restoreEditorBackup();  // Discard: the level edited in the editor goes back as it was
     void checkHighScore();      // a ranking score opens the name entry; otherwise back to the menu
     void focusHighScoreName();
@@ -296,3 +300,6 @@ private:
 
     std::string startError_;
 };
+
+// Every playable level of the bank has its bit in won.
+bool customLevelsAllWon(const LevelBank& bank, uint32_t won);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/gui_names.h"
+#include "gui/button_element.h"
 #include "gui/gui_lookup.h"
 #include "gui/image_element.h"
 #include "gui/scaling_group_element.h"
@@ -87,6 +88,11 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.element(ArrowToolbar, &e.arrowToolbar);
     f.element(ToolPanel, &e.toolPanel);
     if (e.toolPanel) f.childOfType(e.toolPanel, ToolPanel, GuiElementType::ColourBox, &e.toolPreviewBox);
+    f.element(ToolChooser, &e.toolChooser);
+    f.find(ToolChooseRoadButton, &e.toolChoices[0], "button");
+    f.find(ToolChooseCarPortButton, &e.toolChoices[1], "button");
+    f.find(ToolChooseSprayShopButton, &e.toolChoices[2], "button");
+    f.find(ToolChooseSceneryButton, &e.toolChoices[3], "button");
     f.element(ToolPanelButtonsA, &e.toolPanelButtons[0]);
     f.element(ToolPanelButtonsB, &e.toolPanelButtons[1]);
     f.element(PauseButton, &e.pauseButton);
@@ -113,6 +119,9 @@ bool lookUpGameElements(GuiLookup& resources, GameElements* out, std::string* er
     f.element(TutorialBubble142, &e.noHitBubbles[1]);
     f.element(AllBanksCompletedBubble, &e.noHitBubbles[2]);
     f.element(BankButtons, &e.bankButtons);
+    f.element(CustomButtons, &e.customButtons);
+    f.element(PlayButton, &e.playButton);
+    f.element(PlayPress, &e.playPress);
     f.element(PasteButton, &e.pasteButton);
     f.element(SwapButton, &e.swapButton);
     f.element(UseSlotButton, &e.useSlotButton);

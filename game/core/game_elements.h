@@ -3,6 +3,7 @@
 
 #include <string>
 
+class ButtonElement;
 class CounterElement;
 class GuiElement;
 class GuiLookup;
@@ -64,6 +65,8 @@ struct GameElements {
     GuiElement* toolPanel = nullptr;
     GuiElement* toolPreviewBox = nullptr;    // the tool panel's first colour box
     GuiElement* toolPanelButtons[2] = {};
+    GuiElement* toolChooser = nullptr;
+    ButtonElement* toolChoices[4] = {};      // road, car-port, spray-shop, scenery
     GuiElement* pauseButton = nullptr;
     ScalingGroupElement* hintButton = nullptr;
     GuiElement* tutorialHidden[4] = {};      // hidden in the first bank; the last three on its sixth level
@@ -78,7 +81,10 @@ struct GameElements {
     GuiElement* bankInfoPanel = nullptr;
     GuiElement* timedTutorialTick = nullptr;
     GuiElement* noHitBubbles[3] = {};
-    GuiElement* bankButtons = nullptr;       // gates the three below
+    GuiElement* bankButtons = nullptr;       // gates the three below, and Play on the bank screen
+    GuiElement* customButtons = nullptr;     // gates Play on the custom-levels screen
+    GuiElement* playButton = nullptr;        // Enabled while the selected level can be played
+    GuiElement* playPress = nullptr;
     GuiElement* pasteButton = nullptr;
     GuiElement* swapButton = nullptr;
     GuiElement* useSlotButton = nullptr;

@@ -61,6 +61,13 @@ bool Game::updateFrontEnd(int ms) {
     setEnabled(elements.pasteButton, clipboardFull && bankButtonsOn);
     setEnabled(elements.swapButton, clipboardFull && bankButtonsOn);
     setEnabled(elements.useSlotButton, selectedSlotIsValid() && bankButtonsOn);
+    // Play greys with the screen's other buttons behind the bank workflow's prompts, and when
+    // the selected level cannot be played. (In the front end a tree is on the screen while it
+    // is attached: levels stash the screen whole.)
+    for (GuiElement* screenButtons : {elements.bankButtons, elements.customButtons})
+        if (screenButtons->parent)
+            setEnabled(elements.playPress, screenButtons->hasFlags(ElementFlag::Enabled) &&
+                                               elements.playButton->hasFlags(ElementFlag::Enabled));
     transitionPlayer->advance(ms);
     gGuiRoot->update(ms);
     updateOptionButtons();

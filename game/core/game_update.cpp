@@ -154,7 +154,10 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
         for (int i = fastForward ? 4 : 1; i > 0; --i) updateRun(ms);
     } else {
         updatePlanning(ms);
-        if (gEditorMode) takeEditorKey();
+        if (gEditorMode) {
+            takeEditorKey();
+            markChosenTool();
+        }
     }
 
     updateBlink(ms);

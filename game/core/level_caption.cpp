@@ -81,6 +81,7 @@ void Game::updateLevelCaption() {
 
 void Game::showToolPanel() {
     elements.toolPanel->setEnabledRecursive(true);
+    elements.toolChooser->setEnabledRecursive(true);
     for (GuiElement* e : elements.toolPanelButtons) e->flags |= ElementFlag::Enabled;
     const int capabilities = currentToolCapabilities();
     actionRunner->runAction(capabilities & 1 ? GuiName::ToolVariantsOn : GuiName::ToolVariantsOff);
@@ -89,5 +90,6 @@ void Game::showToolPanel() {
 
 void Game::hideToolPanel() {
     elements.toolPanel->setEnabledRecursive(false);
+    elements.toolChooser->setEnabledRecursive(false);
     for (GuiElement* e : elements.toolPanelButtons) e->flags &= ~ElementFlag::Enabled;
 }

@@ -53,8 +53,8 @@ void clippedToGhostArea(Renderer& r, Draw draw) {
     r.setClipRect(saved.x, saved.y, saved.w, saved.h);
 }
 
-// Road tiles and objects are placed a tile at a time: the tile is framed and the item shown
-// half transparent under the pointer.
+// Road tiles and objects are placed a tile at a time: the tile under the pointer is framed and
+// the item shown half transparent in it, where it would go.
 void drawTileToolGhost(Renderer& r, const EditorTool* tool, int x, int y) {
     int column, row;
     if (!boardTileAt(x, y, &column, &row)) return;
@@ -66,7 +66,8 @@ void drawTileToolGhost(Renderer& r, const EditorTool* tool, int x, int y) {
         w = gObjectTool.carPortMode ? kCarPortGhostW : kSprayShopGhostW;
         h = gObjectTool.carPortMode ? kCarPortGhostH : onEastWestRoad ? kSprayShopEastWestH : kSprayShopNorthSouthH;
     }
-    const Rect box{float(x - w / 2), float(y - h / 2), float(w), float(h)};
+    const int centreX = column * kTileUnits + kTileUnits / 2, centreY = row * kTileScreenHeight + kTileScreenHeight / 2;
+    const Rect box{float(centreX - w / 2), float(centreY - h / 2), float(w), float(h)};
     clippedToGhostArea(r, [&] {
         const bool wasGhost = r.globalAlpha != 255;  // setGhostMode answers the new state
         r.setGhostMode(true);

@@ -10,7 +10,6 @@
 #include "model/level.h"
 
 namespace {
-constexpr int kSceneryToolIndex = 2;
 constexpr int kLastSceneryGroup = kSceneryGroupCount - 1;
 
 void clearTemplateColours() {
@@ -71,6 +70,6 @@ bool Game::handleEditorCommand(int code) {
         editedHint = -1;
         editedHintIsNew = false;
         return true;
-    default: return handlePanelCommand(code);
+    default: return handleToolChoice(code) || handlePanelCommand(code);
     }
 }

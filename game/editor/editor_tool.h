@@ -104,6 +104,7 @@ extern RoadTileTool gRoadTileTool;
 extern ObjectTool gObjectTool;
 extern SceneryTool gSceneryTool;
 inline constexpr int kEditorToolCount = 3;
+inline constexpr int kRoadToolIndex = 0, kObjectToolIndex = 1, kSceneryToolIndex = 2;  // in gEditorTools
 extern EditorTool* const gEditorTools[kEditorToolCount];  // road tiles, objects, scenery
 extern int32_t gEditorToolIndex;
 inline EditorTool* currentEditorTool() { return gEditorTools[gEditorToolIndex]; }

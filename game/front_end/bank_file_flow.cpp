@@ -34,13 +34,12 @@ constexpr int kCustomLoadedList = 135, kCustomNotLoadedList = 130;
 constexpr int kYesNoCancel = MessageButton::Yes | MessageButton::No | MessageButton::Cancel;  // 11
 constexpr int kYesNo = MessageButton::Yes | MessageButton::No;                               // 3
 constexpr int kOk = MessageButton::Ok;                                                       // 4
-constexpr const char* kNoFile = "(no file loaded)";
 constexpr const char* kSaveFailed = "Failed to save levelbank!";
 constexpr const char* kReadOnlyHint = "Please check the file is not read only.";
 constexpr const char* kBadName = "Please choose another name for the file.";
 constexpr const char* kFolderInTheWay = "A folder of that name is in the way.";
 
-bool hasNoFile(const LevelBank* bank) { return !bank || !*bank->name.text() || std::strcmp(bank->name.text(), kNoFile) == 0; }
+bool hasNoFile(const LevelBank* bank) { return !bank || !*bank->name.text() || std::strcmp(bank->name.text(), kNoBankFileName) == 0; }
 
 // The bank's name as the messages show it, "(%s)".
 std::string bracketed(const LevelBank* bank) {
@@ -74,8 +73,7 @@ std::string versionText(float version) {
 }
 
 void setCaption(const char* text) {
-    GuiElement* e = findGuiElement(kCaptionText);
-    if (e && e->typeCode() == GuiElementType::Text) static_cast<TextElement*>(e)->setText(text, true);
+    if (TextElement* caption = findTextElement(kCaptionText)) caption->setText(text, true);
 }
 }  // namespace
 

@@ -6,6 +6,9 @@
 
 #include "model/level_bank_storage.h"
 
+// What stands for the file of a bank that has none.
+inline constexpr const char* kNoBankFileName = "(no file loaded)";
+
 // folder + name + ".cvl", or "" when the name is empty or breaks the bank file-name rules.
 std::string bankFilePath(const std::string& folder, const char* name);
 

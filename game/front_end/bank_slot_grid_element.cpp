@@ -2,6 +2,7 @@
 #include "game/front_end/bank_slot_grid_element.h"
 
 #include "game/data/game_data.h"
+#include "game/front_end/bank_files.h"
 #include "game/front_end/fitted_text.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
@@ -25,7 +26,7 @@
 namespace {
 constexpr int kInfoPanel = 1337, kTitleText = 1177, kTab1 = 1178, kTab2 = 1186;
 constexpr int kTab1ClickArea = 1185, kTab2ClickArea = 1193, kUseSlotButton = 63, kPlayButton = 51;
-constexpr int kActiveTabImage = 9, kInactiveTabImage = 8, kInvalidSlotRect = 228;
+constexpr int kActiveTabImage = 9, kInactiveTabImage = 8, kInvalidSlotRect = 228, kWonSlotRect = 230;
 constexpr ArgbColour kSelectedFrame = 0xFFFFFFFF, kOtherFrame = 0xFFEBC46F;
 constexpr int kInfoFont = 1, kTitleFont = 2, kColumns = 5;
 
@@ -83,26 +84,30 @@ void BankSlotGridElement::refreshGrid() {
     setTabLook(kTab1, mode == 0);
     setTabLook(kTab2, mode == 1);
     LevelBank* bank = banks[mode];
+    const bool custom = banks[0] && banks[0] == gCustomBank;
     for (int i = 0; i < kBankSlots; ++i) {
         GuiElement* slot = slots[i];
         if (!slot) continue;
         Level* level = bank && i < bank->levelCount ? bank->levels[i] : nullptr;
         const bool valid = level && level->validate(nullptr);
+        // Custom levels mark what cannot be played, but not the blank slots a file is filled
+        // up with, and mark the levels won since they were loaded.
+        const bool won = custom && valid && (bank->completedMask >> i & 1u);
         setFlag(slot, ElementFlag::Visible, level != nullptr);
         setFlag(lastChild(slot), ElementFlag::Enabled, valid);
         GuiElement* frame = slot->firstChild;
         GuiElement* icon = frame ? frame->firstChild : nullptr;
         if (icon && icon->typeCode() == GuiElementType::Image) {
             auto* image = static_cast<ImageElement*>(icon);
-            image->sourceRect = guiRect(valid ? gameConstant(GameConstant::ValidSlotRect) : kInvalidSlotRect);
-            setFlag(image, ElementFlag::Visible, valid || (banks[0] && banks[0] == gCustomBank));
+            image->sourceRect = guiRect(won ? kWonSlotRect : valid ? gameConstant(GameConstant::ValidSlotRect) : kInvalidSlotRect);
+            setFlag(image, ElementFlag::Visible, valid || (custom && level && !level->isBlank()));
         }
     }
-    GuiElement* title = findGuiElement(kTitleText);
-    if (title && title->typeCode() == GuiElementType::Text && gGuiResources) {
-        auto* text = static_cast<TextElement*>(title);
+    TextElement* text = findTextElement(kTitleText);
+    if (text && gGuiResources) {
         const BitmapFont* font = gGuiResources->fonts.at(kTitleFont);
-        const char* name = bank ? bank->name.text() : "";
+        // A bank made new, or never saved, says so rather than showing nothing.
+        const char* name = bank && *bank->name.text() ? bank->name.text() : bank ? kNoBankFileName : "";
         text->setText(font ? fitWithEllipsis(*font, text->scale, name, int(text->rect.w)).c_str() : name, true);
     }
     refreshSelection();

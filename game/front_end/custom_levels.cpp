@@ -24,8 +24,7 @@ constexpr int kTabs[] = {1178, 1186};
 constexpr int kContinueList = 117, kCustomLoadedList = 135, kCancelList = 137, kClosedEmptyList = 140;
 
 void openCustomDialog(Game& game) {
-    GuiElement* e = findGuiElement(kCaptionText);
-    if (e && e->typeCode() == GuiElementType::Text) static_cast<TextElement*>(e)->setText("Load Custom Levels", true);
+    if (TextElement* caption = findTextElement(kCaptionText)) caption->setText("Load Custom Levels", true);
     game.frontEnd.fileBrowser->open(false);
 }
 }  // namespace

@@ -38,9 +38,8 @@ void message(Game& game, int buttons, const char* title, const char* line1, cons
 }
 
 void titleBankScreen(bool customLevels) {
-    GuiElement* e = findGuiElement(kBankScreenTitle);
-    if (e && e->typeCode() == GuiElementType::Text)
-        static_cast<TextElement*>(e)->setText(customLevels ? "Custom Levels" : "Level Editor", true);
+    if (TextElement* title = findTextElement(kBankScreenTitle))
+        title->setText(customLevels ? "Custom Levels" : "Level Editor", true);
 }
 
 LevelBank*& tabBank(Game&, int tab) { return tab == 0 ? gUserBank1 : gUserBank2; }
@@ -77,8 +76,7 @@ void emptyClipboard(Game& game) {
     if (game.clipboardPreview) game.clipboardPreview->level = nullptr;
     gClipboardSourceLevel = gClipboardSourceBank = -1;
     for (int id : kClipboardTexts)
-        if (GuiElement* e = findGuiElement(id); e && e->typeCode() == GuiElementType::Text)
-            static_cast<TextElement*>(e)->setText("", true);
+        if (TextElement* text = findTextElement(id)) text->setText("", true);
 }
 
 }  // namespace FrontEndFlow

@@ -48,9 +48,7 @@ void setEnabled(GuiElement* e, bool enabled) {
 }
 
 void setText(int id, const char* text) {
-    GuiElement* e = findGuiElement(id);
-    if (e && (e->typeCode() == GuiElementType::Text || e->typeCode() == GuiElementType::WobbleText))
-        static_cast<TextElement*>(e)->setText(text, true);
+    if (TextElement* e = findTextElement(id)) e->setText(text, true);
 }
 
 bool bitSet(uint32_t mask, int i) { return i >= 0 && i < 32 && (mask >> i & 1u); }

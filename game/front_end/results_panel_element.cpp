@@ -28,14 +28,9 @@ constexpr int kStageMs = 500, kTickMs = 100, kLinePeriodMs = 2000, kPulseMs = 10
 enum Step { Delivered, Missed, BonusDelivered, BonusMissed, EmergencyDelivered, EmergencyMissed, Time };
 constexpr int kLineStage = 10;
 
-TextElement* textOf(int id) {
-    GuiElement* e = findGuiElement(id);
-    if (!e || (e->typeCode() != GuiElementType::Text && e->typeCode() != GuiElementType::WobbleText)) return nullptr;
-    return static_cast<TextElement*>(e);
-}
 
 void setText(int id, const char* text) {
-    if (TextElement* t = textOf(id)) t->setText(text, true);
+    if (TextElement* t = findTextElement(id)) t->setText(text, true);
 }
 
 void setVisible(int id, bool visible) {
@@ -84,7 +79,7 @@ void ResultsPanelElement::show(PlaySession* session, bool final, bool isTutorial
 
     pulseTimerMs = -1;
     for (int id : kHidden) setVisible(id, false);
-    if (TextElement* letter = textOf(kRankLetter)) letter->textFlags |= TextFlag::FitScale;
+    if (TextElement* letter = findTextElement(kRankLetter)) letter->textFlags |= TextFlag::FitScale;
     if (GuiElement* g = findGuiElement(kRankScaler); g && g->typeCode() == GuiElementType::ScalingGroup)
         static_cast<ScalingGroupElement*>(g)->groupScale = 1.0f;
     for (int id : kEmptied) setText(id, "");
@@ -201,7 +196,7 @@ void ResultsPanelElement::update(int ms) {
     const float s = 2.0f * p + 1.0f;
     if (GuiElement* g = findGuiElement(kRankScaler); g && g->typeCode() == GuiElementType::ScalingGroup)
         static_cast<ScalingGroupElement*>(g)->groupScale = s;
-    if (TextElement* letter = textOf(kRankLetter)) letter->scale = s;
+    if (TextElement* letter = findTextElement(kRankLetter)) letter->scale = s;
 
     const RunStatistics& stats = source();
     if ((stageBits >> kLineStage & 1u) && shown.timeMs == stats.timeMs) {

@@ -8,6 +8,7 @@
     X(Element, PasteButton, 62) /* bank screen: needs a level on the clipboard */ \
     X(Element, UseSlotButton, 63) /* bank screen: needs a valid level in the slot */ \
     X(Element, BankButtons, 64) /* bank screen: the buttons' panel */ \
+    X(Tree, CustomButtons, 67) /* custom-levels screen: its buttons' panel */ \
     X(Element, SwapButton, 70) /* bank screen: needs a level on the clipboard */ \
     X(Element, BankInfoPanel, 1337) /* bank screen: the selected bank's panel */ \
     X(Element, BankPreviewHost, 1157) /* bank screen: the selected level's preview */ \

@@ -15,6 +15,7 @@
     X(ButtonElement, PauseButton, 21) /* opens the pause menu; Space follows its Enabled flag */ \
     X(Tree, LastTutorialHiddenA, 33) /* hidden on the first bank's sixth level; the HUD keeps nothing there */ \
     X(Tree, LastTutorialHiddenB, 34) /* as 33 */ \
+    X(Tree, ToolChooser, 111) /* editor: the buttons that choose the tool; enabled with the tool panel */ \
     X(Tree, ToolPanelButtonsA, 36) /* enabled with the tool panel */ \
     X(Tree, ToolPanelButtonsB, 37) /* enabled with the tool panel */ \
     X(ScalingGroup, HintButton, 45) /* reveals a hint; pulses while one is new */ \
@@ -81,5 +82,11 @@
     X(ButtonElement, ToolVariantNextButton, 3108) /* editor: the tool's next item */ \
     X(ButtonElement, ToolTurnBackButton, 3109) /* editor: turn the tool back */ \
     X(ButtonElement, ToolTurnForwardButton, 3110) /* editor: turn the tool forward */ \
+    X(ButtonElement, ToolChooseRoadButton, 3113) /* editor: the road tool; lit while chosen */ \
+    X(ButtonElement, ToolChooseCarPortButton, 3114) /* editor: the object tool with car-ports */ \
+    X(ButtonElement, ToolChooseSprayShopButton, 3115) /* editor: the object tool with spray-shops */ \
+    X(ButtonElement, ToolChooseSceneryButton, 3116) /* editor: the scenery tool */ \
+    X(ButtonElement, ToolPreviousButton, 3117) /* editor: the previous tool (or scenery group) */ \
+    X(ButtonElement, ToolNextButton, 3118) /* editor: the next tool (or scenery group) */ \
     X(ButtonElement, TestFailedBackButton, 3111) /* editor test run lost: back to editing */ \
     X(ButtonElement, TestPassedBackButton, 3112) /* editor test run won: back to editing */

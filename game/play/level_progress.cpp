@@ -3,6 +3,7 @@
 #include "game/core/game_globals.h"
 #include "game/data/game_constants.h"
 #include "game/data/game_data.h"
+#include "game/front_end/bank_slot_grid_element.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "game/play/career_order.h"
@@ -14,7 +15,14 @@
 
 void Game::recordLevelCompleted() {
     celebrating = true;
-    if (gPlayContext != PlayContext::CareerLevel || !bank || levelIndex < 0 || levelIndex >= bank->levelCount) return;
+    if (!bank || levelIndex < 0 || levelIndex >= bank->levelCount) return;
+    if (gPlayContext == PlayContext::CustomLevel) {
+        // Custom levels keep no progress from one loading to the next; the win marks the slot.
+        bank->completedMask |= 1u << levelIndex;
+        if (frontEnd.slotGrid) frontEnd.slotGrid->refreshGrid();
+        return;
+    }
+    if (gPlayContext != PlayContext::CareerLevel) return;
     bank->completedMask |= 1u << levelIndex;
     bank->updateLevelMasks();
     gCompletedLevels.add(static_cast<int>(completionIdentity(*bank->levels[levelIndex])));
@@ -30,7 +38,8 @@ void Game::gotoNextLevel() {
     if (gPlayContext == PlayContext::BankLevel || bank == gCustomBank) {
         for (int step = 1; step <= bank->levelCount; ++step) {
             const int i = (levelIndex + step) % bank->levelCount;
-            if ((bank->unlockedMask & (1u << i)) && bank->levels[i]->valid) {
+            const bool won = bank == gCustomBank && (bank->completedMask & (1u << i));
+            if ((bank->unlockedMask & (1u << i)) && bank->levels[i]->valid && !won) {
                 levelIndex = i;
                 return;
             }
@@ -40,6 +49,12 @@ void Game::gotoNextLevel() {
     if (!stepToNextUnlocked(&levelSelectBank, &levelSelectLevel)) return;
     bank = gBuiltInBanks[levelSelectBank];
     levelIndex = levelSelectLevel;
+}
+
+bool customLevelsAllWon(const LevelBank& bank, uint32_t won) {
+    for (int i = 0; i < bank.levelCount; ++i)
+        if (bank.levels[i]->valid && !(won & (1u << i))) return false;
+    return true;
 }
 
 void Game::loadNextLevel() {

@@ -1,6 +1,10 @@
 // The commands of a level being shown: leaving it, the run and its outcome, pause, hints,
 // the board, the shake, the timed mode's carry-on codes and the return to the front end.
+#include <memory>
+#include <vector>
+
 #include "audio/music_player.h"
+#include "core/memory_stream.h"
 #include "game/core/game.h"
 #include "game/core/game_command.h"
 #include "game/core/game_globals.h"
@@ -46,6 +50,18 @@ bool isTutorialCue(int code) {
     return false;
 }
 
+// A level as its file would hold it: in the stored (left-hand) orientation and centred on its
+// tiles, as it is read back.
+std::vector<char> storedForm(const Level& level, bool mirrored) {
+    const std::unique_ptr<Level> copy(level.clone());
+    if (mirrored) copy->mirror();
+    copy->centreOnTiles();
+    std::vector<char> bytes(static_cast<size_t>(copy->storedSize()));
+    MemoryStream stream(bytes.data(), 0, static_cast<int>(bytes.size()));
+    copy->write(stream);
+    return bytes;
+}
+
 void detach(GuiElement* e) {
     if (e && e->parent) e->parent->removeChild(e);
 }
@@ -89,6 +105,11 @@ void Game::handlePlayCommand(int code) {
         break;
     case GameCommand::NextLevel:
         if (gTutorialStep != 0) gTutorialStep = -1;
+        // Custom levels all won: there is no next one, and Next goes back to them.
+        if (gPlayContext == PlayContext::CustomLevel && bank == gCustomBank && customLevelsAllWon(*bank, bank->completedMask)) {
+            handlePlayCommand(static_cast<int>(GameCommand::ExitLevel));
+            break;
+        }
         gotoNextLevel();
         break;
     case GameCommand::RecordLevelCompleted: recordLevelCompleted(); break;
@@ -151,7 +172,8 @@ void Game::handlePlayCommand(int code) {
         if (gCurrentBackdrop == gPauseBackdrop) gCurrentBackdrop = backdropBeforePause;
         break;
     case GameCommand::KeepLevelEdits:
-        if (bank) bank->modified = 1;
+        // Kept without a change, the level leaves the bank as it was, saved or not.
+        if (bank && !(gLevelBackup && keptUnchanged(*gLevelBackup))) bank->modified = 1;
         delete gLevelBackup;
         gLevelBackup = nullptr;
         if (frontEnd.slotGrid) frontEnd.slotGrid->refreshGrid();
@@ -199,6 +221,11 @@ void Game::handlePlayCommand(int code) {
 
 // The level as it was before the editor opened it takes its slot back (the backup is kept in
 // the stored orientation, so it is turned for cars keeping right when the levels are).
+bool Game::keptUnchanged(const Level& backup) const {
+    if (!bank || levelIndex < 0 || levelIndex >= bank->levelCount) return false;
+    return storedForm(*bank->levels[levelIndex], !gDriveOnLeft) == storedForm(backup, false);
+}
+
 void Game::restoreEditorBackup() {
     if (!gLevelBackup || !bank || levelIndex < 0 || levelIndex >= bank->levelCount) return;
     delete bank->levels[levelIndex];

@@ -28,6 +28,7 @@ constexpr int kTutorialFinaleStep = 62;
 constexpr int kTutorialFinaleLevel = 5;
 constexpr int kTutorialAfterFinaleStep = 63;
 constexpr int kTutorialBankCompletedStep = 71;
+constexpr const char* kCustomLevelsWonText = "Every level in it is won.";
 
 int shakeJitter() { return static_cast<int>(8.0f - float(crtRand()) / 32768.0f * 16.0f); }
 
@@ -89,6 +90,18 @@ void Game::updateRun(int ms) {
     transitionPlayer->startNow(gGuiResources->transition(gEditorMode ? GuiName::EditorTestFailedIn : GuiName::LevelFailedIn));
 }
 
+// The bank-completion banner and bubble, with the bank's name and the text given.
+void Game::showBankCompleted(const char* text) {
+    transitionPlayer->startNow(gGuiResources->transition(GuiName::BankCompletedIn));
+    transitionPlayer->startNow(gGuiResources->transition(GuiName::BankCompletedBubbleIn));
+    showTutorialBubble(GuiName::BankCompletedBubble);
+    if (auto* name = dynamic_cast<TextElement*>(gGuiResources->findElement(GuiName::BankCompletedName)))
+        name->setText(bank->name.text(), true);
+    if (auto* line = dynamic_cast<TextElement*>(gGuiResources->findElement(GuiName::BankCompletedText)))
+        line->setText(text, false);
+    gTutorialStep = kTutorialBankCompletedStep;
+}
+
 void Game::winRun() {
     playSongOnce(PlaySong::LevelCompleted);
     runResult = 1;
@@ -116,16 +129,12 @@ void Game::winRun() {
             return;
         }
         bank->completedMask = before;
-        transitionPlayer->startNow(gGuiResources->transition(GuiName::BankCompletedIn));
-        if (gTutorialStep != kTutorialAfterFinaleStep) {
-            transitionPlayer->startNow(gGuiResources->transition(GuiName::BankCompletedBubbleIn));
-            showTutorialBubble(GuiName::BankCompletedBubble);
-            if (auto* name = dynamic_cast<TextElement*>(gGuiResources->findElement(GuiName::BankCompletedName)))
-                name->setText(bank->name.text(), true);
-            if (auto* text = dynamic_cast<TextElement*>(gGuiResources->findElement(GuiName::BankCompletedText)))
-                text->setText(gBankCompletionTexts[builtInBankIndex(bank)], false);
-            gTutorialStep = kTutorialBankCompletedStep;
-        }
+        if (gTutorialStep != kTutorialAfterFinaleStep) showBankCompleted(gBankCompletionTexts[builtInBankIndex(bank)]);
+        else transitionPlayer->startNow(gGuiResources->transition(GuiName::BankCompletedIn));
+        closing = GuiName::BankCompletedClose;
+    } else if (gPlayContext == PlayContext::CustomLevel && bank == gCustomBank &&
+               !customLevelsAllWon(*bank, gStartCompletedMask) && customLevelsAllWon(*bank, mask)) {
+        showBankCompleted(kCustomLevelsWonText);
         closing = GuiName::BankCompletedClose;
     }
     transitionPlayer->startNow(gGuiResources->transition(closing));

@@ -5,6 +5,7 @@
 #include "gui/gui_element.h"
 #include "gui/input_state.h"
 #include "gui/resource_set.h"
+#include "gui/text_element.h"
 #include "render/renderer.h"
 
 bool detachElement(GuiElement* element) {
@@ -65,6 +66,12 @@ bool takeLeftPress() {
 }
 
 GuiElement* findGuiElement(int id) { return gGuiResources ? gGuiResources->elementTrees.findElement(id) : nullptr; }
+
+TextElement* findTextElement(int id) {
+    GuiElement* e = findGuiElement(id);
+    if (!e || (e->typeCode() != GuiElementType::Text && e->typeCode() != GuiElementType::WobbleText)) return nullptr;
+    return static_cast<TextElement*>(e);
+}
 
 Texture* guiImage(int index) { return gGuiResources ? gGuiResources->images.at(index) : nullptr; }
 

@@ -10,6 +10,7 @@
 class GuiElement;
 class ImageElement;
 class Renderer;
+class TextElement;
 class Texture;
 
 bool detachElement(GuiElement* element);    // false when it has no parent
@@ -32,6 +33,8 @@ bool takeLeftPress();
 
 // Interface lookups in the loaded resource set; null when the number names nothing.
 GuiElement* findGuiElement(int id);
+// The text element at id, plain or wobbling; null when id names none.
+TextElement* findTextElement(int id);
 Texture* guiImage(int index);
 Rect guiRect(int index);  // empty when the number names nothing
 int32_t gameConstant(int index);

@@ -185,7 +185,7 @@ TEST_F(PlacementOverlay, NothingIsShownOnceTheBoardIsNoLongerPlanned) {
     EXPECT_EQ(everythingInFront(), 0);
 }
 
-TEST_F(PlacementOverlay, TheTileToolsFrameTheirTileAndShowTheirItemCentredOnThePointer) {
+TEST_F(PlacementOverlay, TheTileToolsFrameTheirTileAndShowTheirItemCentredInIt) {
     startLevel(PlayContext::BankLevel, gUserBank1, 3, true);
     const struct {
         const char* name;
@@ -207,11 +207,13 @@ TEST_F(PlacementOverlay, TheTileToolsFrameTheirTileAndShowTheirItemCentredOnTheP
             framed |= call.depth == kOverlayDepth && call.args[0] == 3 * kTileUnits - g - 2 &&
                       call.args[1] == 5 * kTileScreenHeight - g - 2;
         EXPECT_TRUE(framed) << c.name;
+        // Wherever the pointer is within the tile, the item shows where it will go.
+        const int cx = 3 * kTileUnits + kTileUnits / 2, cy = 5 * kTileScreenHeight + kTileScreenHeight / 2;
         int inBox = 0;
         for (const RecordedCall& call : runner.renderer().callsOf("drawSprite"))
-            inBox += call.texture == gTileSheet && call.depth == kOverlayDepth && call.args[0] >= x - c.w / 2 &&
-                     call.args[1] >= y - c.h / 2 && call.args[2] <= x - c.w / 2 + c.w &&
-                     call.args[3] <= y - c.h / 2 + c.h;
+            inBox += call.texture == gTileSheet && call.depth == kOverlayDepth && call.args[0] >= cx - c.w / 2 &&
+                     call.args[1] >= cy - c.h / 2 && call.args[2] <= cx - c.w / 2 + c.w &&
+                     call.args[3] <= cy - c.h / 2 + c.h;
         EXPECT_EQ(inBox, 1) << c.name;
     }
 }
