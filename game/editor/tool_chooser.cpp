@@ -8,12 +8,13 @@
 
 namespace {
 constexpr int kNormalLook = 8, kChosenLook = 9;  // the atlas looks the bank tabs also use
-enum Choice { Road, CarPort, SprayShop, Scenery };
+// In the order of the chooser's buttons.
+enum class ToolChoice { Road, CarPort, SprayShop, Scenery };
 
-int currentChoice() {
-    if (gEditorToolIndex == kRoadToolIndex) return Road;
-    if (gEditorToolIndex == kSceneryToolIndex) return Scenery;
-    return gObjectTool.carPortMode ? CarPort : SprayShop;
+ToolChoice currentChoice() {
+    if (gEditorToolIndex == kRoadToolIndex) return ToolChoice::Road;
+    if (gEditorToolIndex == kSceneryToolIndex) return ToolChoice::Scenery;
+    return gObjectTool.carPortMode ? ToolChoice::CarPort : ToolChoice::SprayShop;
 }
 }  // namespace
 
@@ -36,7 +37,7 @@ bool Game::handleToolChoice(int code) {
 // Every update of the editor: a press on the board may also change the tool, picking up what
 // lies there.
 void Game::markChosenTool() {
-    const int chosen = currentChoice();
+    const int chosen = static_cast<int>(currentChoice());
     for (int i = 0; i < 4; ++i)
         if (ButtonElement* button = elements.toolChoices[i])
             button->normal.replacement = guiImage(i == chosen ? kChosenLook : kNormalLook);

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <tuple>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/memory_stream.h"
@@ -22,6 +22,7 @@
 #include "game/widgets/arrow_palette_element.h"
 #include "game/widgets/edit_box_element.h"
 #include "game/widgets/level_preview_element.h"
+#include "gui/button_element.h"
 #include "gui/image_element.h"
 #include "gui/resource_set.h"
 #include "gui/text_element.h"
