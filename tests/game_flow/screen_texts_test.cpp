@@ -4,6 +4,7 @@
 // at least WCAG's 4.5:1 and lie inside the text's box. Every tree of the interface that holds
 // a text must have been read on some screen.
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,13 +32,13 @@ constexpr int kGridlockIn = 122;    // the gridlock popup's transition
 
 // The trees each case reads a text of, by their numbers in the interface (those without a
 // name of their own numbered in the order of the data: the HUD's captions and two buttons).
-constexpr std::initializer_list<int> kFrontEndTrees = {31, 32, 42, 51, 53, 59, 60, 62, 63, 64, 66, 67, 70, 81, 107, 116, 155, 158};
+constexpr std::initializer_list<int> kFrontEndTrees = {17, 31, 32, 42, 51, 53, 59, 60, 62, 63, 64, 66, 67, 70, 81, 107, 116, 155, 158};
 constexpr int kBubbleShares = 3;
 constexpr std::initializer_list<int> kTutorialTrees = {0, 1, 6, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
                                                        130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142,
                                                        143, 144, 145, 146, 147, 148, 149, 150, 151, 152};
 constexpr std::initializer_list<int> kCareerTrees = {0, 1, 2, 3, 6, 7, 8, 9, 12, 13, 21, 45, 102, 103, 104, 105};
-constexpr std::initializer_list<int> kEditorTrees = {6, 7, 16, 24, 25, 36, 37, 38, 40, 43, 44, 109, 110, 157};
+constexpr std::initializer_list<int> kEditorTrees = {6, 7, 16, 24, 25, 36, 37, 38, 40, 43, 44, 109, 110, 111, 157};
 constexpr std::initializer_list<int> kTimedTrees = {0, 6, 11, 21, 22, 23};
 // Read through the copies the game makes of them: a bank slot, the news items after the first.
 constexpr std::initializer_list<int> kCopiedTrees = {69, 82, 83, 84, 85, 86, 87, 88, 89, 90};
@@ -409,7 +410,12 @@ TEST_P(ScreenTexts, EveryTreeWithATextIsReadOnSomeScreen) {
     std::set<int> read;
     for (auto list : {kFrontEndTrees, kTutorialTrees, kCareerTrees, kEditorTrees, kTimedTrees, kCopiedTrees, kUnreadTrees})
         read.insert(list.begin(), list.end());
-    EXPECT_EQ(read, treesWithTexts());
+    const std::set<int> withTexts = treesWithTexts();
+    std::vector<int> unread, unknown;
+    std::ranges::set_difference(withTexts, read, std::back_inserter(unread));
+    std::ranges::set_difference(read, withTexts, std::back_inserter(unknown));
+    EXPECT_TRUE(unread.empty()) << "trees with texts read on no screen: " << ::testing::PrintToString(unread);
+    EXPECT_TRUE(unknown.empty()) << "trees listed that hold no text: " << ::testing::PrintToString(unknown);
 }
 
 INSTANTIATE_TEST_SUITE_P(DriveSides, ScreenTexts, ::testing::Values(true),
