@@ -33,6 +33,7 @@ HeadlessGame::HeadlessGame(const std::string& folder, Renderer* video)
 }
 
 HeadlessGame::~HeadlessGame() {
+    restore();  // the shell's hold is the program's, not this game's
     application_.reset();  // shuts the game down
     shutdownGuiSystem();
     setGamePlatform(nullptr);
@@ -138,6 +139,27 @@ void HeadlessGame::typeKey(unsigned virtualKey) {
 void HeadlessGame::typeChar(char c) {
     gInput->onKeyMessage(kWmChar, static_cast<unsigned char>(c), 0);
     step();
+}
+
+void HeadlessGame::loseFocus() {
+    windowActive = false;
+    gInput->heldKeys = 0;
+}
+
+void HeadlessGame::regainFocus() { windowActive = true; }
+
+void HeadlessGame::minimise() {
+    if (windowMinimised) return;
+    loseFocus();
+    windowMinimised = true;
+    application_->pause();
+}
+
+void HeadlessGame::restore() {
+    if (!windowMinimised) return;
+    windowMinimised = false;
+    regainFocus();
+    application_->resume();
 }
 
 bool HeadlessGame::frequency(int64_t* countsPerSecond) {

@@ -50,6 +50,12 @@ public:
     void rightPressAt(int x, int y);  // down in one frame, up in the next
     void typeKey(unsigned virtualKey);  // a key going down and up, as its messages arrive
     void typeChar(char c);
+    // The window as the shell leaves it: another window takes the focus and gives it back;
+    // minimised, the shell holds the game (only paused frames) until it is restored.
+    void loseFocus();
+    void regainFocus();
+    void minimise();
+    void restore();
 
     bool isAttached(int number) const;  // the element is in the live tree
     GuiElement* element(int number) const;

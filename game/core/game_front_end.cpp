@@ -9,6 +9,7 @@
 #include "game/effects/backdrop.h"
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
+#include "gui/input_state.h"
 #include "gui/gui_globals.h"
 #include "gui/gui_system.h"
 #include "gui/resource_set.h"
@@ -73,6 +74,7 @@ bool Game::frontEndLetterboxMoving() const {
 }
 
 void Game::startLevelFromFrontEnd() {
+    gInput->clearKeys();  // typed on the way out of the menus: not for the level
     stashGuiRoot();
     gGameState = GameState::Planning;
     int entry = GuiName::PuzzleHudIn;

@@ -12,6 +12,7 @@
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
+#include "gui/pointer_state.h"
 #include "gui/transition_player.h"
 #include "model/board.h"
 #include "model/car.h"
@@ -58,6 +59,7 @@ void Game::shutdown() {
     for (EditBoxElement*& box : levelTextBoxes) box = nullptr;
     ratingSelector = nullptr;
     resetGameGlobals();
+    gPointerTakesNoPress = false;
     attemptsCounter = clockCounter = timedScoreCounter = nullptr;
     bankLabel = levelNameText = levelSubtitleText = nullptr;
     elements = GameElements{};
