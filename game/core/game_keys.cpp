@@ -1,5 +1,6 @@
-// The key queue in a level: Space pauses and resumes, and whatever no screen took in an
-// update is dropped, so that one stray key never holds up the ones behind it.
+// The key queue: Space pauses and resumes a level, nothing behind a dialog takes a key, and
+// whatever no screen took in an update is dropped, so that one stray key never holds up the
+// ones behind it nor acts on the screen that follows.
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
 #include "game/core/press_gate.h"

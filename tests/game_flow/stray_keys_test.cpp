@@ -234,6 +234,20 @@ TEST_P(StrayKeys, TheEditorTakesItsToolKeysBehindAnyCodeAndItsBoxesKeepEveryChar
     expectOwnKeyThroughStrays({kUp, kDown, kLeft, kRight, kPageUp, kPageDown}, [] { return kRight; },
                               [this] { return commandsSent(35); });
 
+    // A test run, and the popup that ends it: no key of theirs.
+    ASSERT_TRUE(runner->click(GuiName::RunButton));
+    ASSERT_EQ(gGameState, GameState::Running);
+    for (const Code& code : kCodes) queue(code);
+    runner->step();
+    EXPECT_EQ(gInput->keyCount, 0);
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::TestFailedPopup) && playingTransitions().empty(); },
+                         60000))
+        << "shown: " << describe(shownTrees());
+    expectEveryCodeDropped();
+    ASSERT_TRUE(click(GuiName::TestFailedBackButton));
+    ASSERT_TRUE(runUntil([] { return gGameState == GameState::Planning; }, 3000));
+    ASSERT_TRUE(settle());
+
     // Level properties: the name box has the focus and every character typed in one frame.
     ASSERT_TRUE(clickLabelled("Level"));
     ASSERT_TRUE(settle());
