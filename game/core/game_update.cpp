@@ -101,6 +101,9 @@ void Game::updateScreen(int ms, bool firstStepOfFrame) {
     updateMusic(static_cast<float>(ms) / 1000.0f);
     if (firstStepOfFrame) gInput->poll();
     releaseFocusOutside(gGuiRoot);
+    // An element taken from the screen while it held the mouse (its screen left under a held
+    // button) never sees the release: no click would reach anything again.
+    if (gMouseCaptureElement && !gMouseCaptureElement->isWithin(gGuiRoot)) gMouseCaptureElement->releaseMouse();
     followCloseRequest(ms);
     gatePresses();
     gateKeys();

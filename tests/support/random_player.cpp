@@ -134,6 +134,8 @@ std::string describeScreen(const Game& game) {
         if (e && e->parent == gGuiRoot) out << ' ' << id;
     }
     if (const GuiElement* dialog = frontDialog()) out << ", dialog in front at " << dialog->absoluteX << "," << dialog->absoluteY;
+    if (const GuiElement* held = gMouseCaptureElement)
+        out << ", the mouse held by element " << held->lookupId << (held->isWithin(gGuiRoot) ? "" : " off the screen");
     return out.str();
 }
 }  // namespace
