@@ -134,8 +134,9 @@ void recreateAfterActivation() {
     resumeGame();
 }
 
-void requestLeaveFullScreen() {
-    if (!gWindowedAllowed) return;
+bool requestLeaveFullScreen() {
+    if (!gWindowedAllowed) return false;
     gToggleFullScreenRequested = 1;
     shellPlatform()->postRequestPending();
+    return true;
 }

@@ -8,5 +8,5 @@ bool switchBitDepth();
 void toggleFullScreenNow();         // with the window busy; the setting follows the outcome
 void leaveFullScreen();             // the same, from full screen
 void recreateAfterActivation();     // the activation's deferred rebuild
-void requestLeaveFullScreen();      // from the message loop, when a window is allowed
+bool requestLeaveFullScreen();      // from the message loop; false when no window is allowed
 void reportDisplayLost();           // no window could be made: tell the player and end

@@ -61,6 +61,9 @@ void destroyMainWindow() {
     p->placeWindow(window, WindowPlacement::HideAtOrigin, gGameWidth, gGameHeight);
     p->destroyWindow(window);
     gMainWindow = nullptr;
+    // A display change destroys the window under the press that asked for it: the new one
+    // never gets that release, and would miss the next press for it.
+    if (gInput) gInput->forgetHeld();
 }
 
 void onWindowActivated() {
@@ -85,10 +88,8 @@ void onWindowActivated() {
         }
         // A mode the display now refuses leaves full screen as the toggle does, from the
         // message loop: a popup of the game's size must not stay on top of the desktop's mode.
-        if (!setSlotDisplayMode(gResolutionSlot, gBitDepth)) {
-            requestLeaveFullScreen();
-            return;
-        }
+        // Where no window is allowed the popup is all there is, and the game goes on in it.
+        if (!setSlotDisplayMode(gResolutionSlot, gBitDepth) && requestLeaveFullScreen()) return;
         gWindowBusy = 1;
         p->placeWindow(gMainWindow, WindowPlacement::ShowTopMostAtOrigin, gGameWidth, gGameHeight);
         p->showWindow(gMainWindow, WindowShow::ShowMaximised);

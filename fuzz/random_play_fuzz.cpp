@@ -1,7 +1,8 @@
 // Fuzz target: sessions of the random player (tests/support/random_player.h) whose every
-// choice is taken from the input, each from the main menu of a fresh game with bank files in
-// usermaps. Every few dozen actions the player goes back to the main menu; a session that
-// cannot get there, like any sanitizer report, is a crash.
+// choice is taken from the input (its focus losses and minimising included), each from the
+// main menu of a fresh game with good and hostile bank files in usermaps. Every few dozen
+// actions the player goes back to the main menu; a session that cannot get there, like any
+// sanitizer report, is a crash.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::fprintf(stderr, "the game does not start: %s\n", runner.startError().c_str());
             std::abort();
         }
-        writeRandomPlayBanks((fs::path(gameFolder()) / "usermaps" / "").string());
+        const std::string usermaps = (fs::path(gameFolder()) / "usermaps" / "").string();
+        writeRandomPlayBanks(usermaps);
+        writeHostileBanks(usermaps);
         size_t next = 0;
         bool dry = false;
         RandomPlayer player(runner, [&](int n) {

@@ -20,6 +20,7 @@ GuiElement* ButtonElement::clone() const {
 }
 
 bool ButtonElement::pointerOnButton() {
+    if (gPointerTakesNoPress) return false;
     const float mx = static_cast<float>(gInput->mouseX), my = static_cast<float>(gInput->mouseY);
     if (mx < absoluteX || mx >= absoluteX + rect.w || my < absoluteY || my >= absoluteY + rect.h) return false;
     const int mouse[2] = {gInput->mouseX, gInput->mouseY};

@@ -133,7 +133,7 @@ bool keepsBaseUpdate(const GuiElement& e) {
 void GuiElement::update(int ms) {
     if (parent) return updateAsChild(ms);
     if (pressTimer > 0) pressTimer = static_cast<int16_t>(pressTimer - ms);
-    if (!gPointerOverClickable) {
+    if (!gPointerOverClickable && !gPointerTakesNoPress) {
         const int mouse[2] = {gInput->mouseX, gInput->mouseY};
         const GuiElement* hit = commandElementAt(mouse);
         if (hit && (hit->flags & ElementFlag::Enabled) && !isNoHoverCommand(hit->commandId))

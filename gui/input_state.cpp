@@ -90,6 +90,11 @@ uint8_t InputState::peekKey() const { return keyCount ? keyQueue[0] : 0; }
 
 void InputState::clearKeys() { keyCount = 0; }
 
+void InputState::forgetHeld() {
+    pressedButtons = releasedButtons = previousButtons = currentButtons = 0;
+    heldKeys = 0;
+}
+
 void InputState::poll() {
     int x, y;
     if (currentCursorSource()->clientPosition(gMainWindow, &x, &y)) {

@@ -35,6 +35,8 @@ inline constexpr uint8_t PageDown = 8;
 inline constexpr uint8_t Enter = 9;  // also the Tab character
 inline constexpr uint8_t Escape = 16;
 inline constexpr uint8_t Paste = 22;  // the Ctrl+V character
+
+constexpr bool isArrow(uint8_t code) { return code >= Up && code <= Right; }
 }  // namespace KeyCode
 
 struct InputState {
@@ -56,6 +58,9 @@ struct InputState {
     uint8_t popKey();            // 0 when empty
     uint8_t peekKey() const;     // 0 when empty
     void clearKeys();
+    // The window that got the presses is gone, and their releases with it: nothing is held,
+    // and no release is reported for what was.
+    void forgetHeld();
     void poll();
 };
 

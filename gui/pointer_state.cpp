@@ -2,3 +2,4 @@
 #include "gui/pointer_state.h"
 
 int gPointerOverClickable = 0;
+bool gPointerTakesNoPress = false;

@@ -4,3 +4,6 @@
 // Set during an update when the pointer is over an element that takes clicks; the frame
 // loop clears it before each run of updates.
 extern int gPointerOverClickable;
+// Set by the game while it would take no press where the pointer is (a dialog in front of
+// it, a screen on its way): nothing there then shows a hover it would not answer.
+extern bool gPointerTakesNoPress;

@@ -33,6 +33,7 @@ HeadlessGame::HeadlessGame(const std::string& folder, Renderer* video)
 }
 
 HeadlessGame::~HeadlessGame() {
+    restore();  // the shell's hold is the program's, not this game's
     application_.reset();  // shuts the game down
     shutdownGuiSystem();
     setGamePlatform(nullptr);
@@ -144,6 +145,27 @@ bool HeadlessGame::closeWindow() {
     if (!application_->state()->canClose()) return false;
     quitPosted = true;
     return true;
+}
+
+void HeadlessGame::loseFocus() {
+    windowActive = false;
+    gInput->heldKeys = 0;
+}
+
+void HeadlessGame::regainFocus() { windowActive = true; }
+
+void HeadlessGame::minimise() {
+    if (windowMinimised) return;
+    loseFocus();
+    windowMinimised = true;
+    application_->pause();
+}
+
+void HeadlessGame::restore() {
+    if (!windowMinimised) return;
+    windowMinimised = false;
+    regainFocus();
+    application_->resume();
 }
 
 bool HeadlessGame::frequency(int64_t* countsPerSecond) {

@@ -53,6 +53,12 @@ public:
     // A close of the window, taken as the window procedure takes it: true when the game let it
     // end the program at once (quitPosted is then set); otherwise the game goes on, to ask.
     bool closeWindow();
+    // The window as the shell leaves it: another window takes the focus and gives it back;
+    // minimised, the shell holds the game (only paused frames) until it is restored.
+    void loseFocus();
+    void regainFocus();
+    void minimise();
+    void restore();
 
     bool isAttached(int number) const;  // the element is in the live tree
     GuiElement* element(int number) const;

@@ -233,8 +233,14 @@ private:
     void createWidgets();
     void installWidgetHooks();
     void setUpAudio();
+    void updateScreen(int ms, bool firstStepOfFrame);
     void followWindowFocus();
+    bool pauseMenuAllowed() const;
     void openPauseMenu();
+    void takePauseKey();
+    void gateKeys();
+    void dropKeysBeforeClick();
+    void dropUnusedKeys();
     void followVolumeSliders();
     void dispatchClick(bool frontEnd);
     void gatePresses();  // drops the presses the interface must not take now

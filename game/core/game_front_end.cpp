@@ -11,6 +11,7 @@
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
 #include "gui/gui_system.h"
+#include "gui/input_state.h"
 #include "gui/resource_set.h"
 #include "gui/transition_player.h"
 #include "model/car.h"
@@ -80,6 +81,7 @@ bool Game::frontEndLetterboxMoving() const {
 }
 
 void Game::startLevelFromFrontEnd() {
+    gInput->clearKeys();  // typed on the way out of the menus: not for the level
     stashGuiRoot();
     gGameState = GameState::Planning;
     int entry = GuiName::PuzzleHudIn;

@@ -13,6 +13,7 @@
 #include "gui/action_runner.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
+#include "gui/pointer_state.h"
 #include "gui/transition_player.h"
 #include "model/board.h"
 #include "model/car.h"
@@ -62,6 +63,7 @@ void Game::shutdown() {
     // A flow left half way (a dialog open when the game ended) is not the next game's.
     gBankFileState = BankFileState::Idle;
     gNewBankRequested = gLoadAfterSave = gLeaveEditorAskedBank1 = false;
+    gPointerTakesNoPress = false;
     attemptsCounter = clockCounter = timedScoreCounter = nullptr;
     bankLabel = levelNameText = levelSubtitleText = nullptr;
     elements = GameElements{};

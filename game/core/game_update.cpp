@@ -77,20 +77,16 @@ void Game::openPauseMenu() {
 }
 
 void Game::update(int stepMs, bool firstStepOfFrame) {
-    const int ms = stepMs;
     if (gGameStopped) return;
+    updateScreen(stepMs, firstStepOfFrame);
+    dropUnusedKeys();
+}
+
+void Game::updateScreen(int ms, bool firstStepOfFrame) {
     if (gamePlatform().isWindowActive() && !isMusicPlaying() && gSongToResume) playMusic(gSongToResume, true);
     crtRand();  // the shared random sequence moves on once per update
 
-    if (!gEditorMode && gGameState != GameState::FrontEnd && gInput->peekKey() == ' ') {
-        if (gPaused) {
-            gInput->popKey();
-            actionRunner->runAction(GuiName::ClosePauseMenu);
-        } else if (enabled(elements.pauseButton)) {
-            gInput->popKey();
-            openPauseMenu();
-        }
-    }
+    takePauseKey();
 
     gLampGlowPhase += static_cast<float>(ms) / kLampGlowStepMs;
     if (gLampGlowPhase >= kLampGlowPhases) gLampGlowPhase = 0.0f;
@@ -106,8 +102,12 @@ void Game::update(int stepMs, bool firstStepOfFrame) {
     updateMusic(static_cast<float>(ms) / 1000.0f);
     if (firstStepOfFrame) gInput->poll();
     releaseFocusOutside(gGuiRoot);
+    // An element taken from the screen while it held the mouse (its screen left under a held
+    // button) never sees the release: no click would reach anything again.
+    if (gMouseCaptureElement && !gMouseCaptureElement->isWithin(gGuiRoot)) gMouseCaptureElement->releaseMouse();
     followCloseRequest(ms);
     gatePresses();
+    gateKeys();
     if (gEditorMode) gBoardOffsetX = gBoardOffsetY = 0;
 
     if (gGameState == GameState::FrontEnd && updateFrontEnd(ms)) return;
@@ -196,8 +196,7 @@ void Game::followWindowFocus() {
     }
     if (!gAudioSuspended) {
         pausedFrame();
-        if (gGameState != GameState::FrontEnd && enabled(elements.pauseButton))
-            openPauseMenu();
+        if (pauseMenuAllowed()) openPauseMenu();
     }
     silenceSoundGroups();
 }
@@ -218,6 +217,7 @@ void Game::dispatchClick(bool frontEnd) {
     const int point[2] = {gInput->mouseX, gInput->mouseY};
     const int command = gGuiRoot->dispatchClick(point, actionRunner);
     if (command < 0) return;
+    dropKeysBeforeClick();
     gClickTimer = kClickTimerMs;
     if (frontEnd && command == GuiName::NoHoverPanel) return;
     playGameSound(gSounds[kClickSoundSlot], false);
@@ -354,22 +354,23 @@ void Game::takeEditorKey() {
         {KeyCode::PageUp, GameCommand::PreviousTool},    {KeyCode::PageDown, GameCommand::NextTool},
     };
     if (gFocusedEditBox) return;  // the keys are the box's, one an update
-    const uint8_t key = gInput->popKey();
-    if (!key) return;
-    if (gInput->heldKeys & HeldKey::Shift) {
-        if (!gCurrentLevel) return;
-        if (key == KeyCode::Up) gCurrentLevel->shiftUp();
-        else if (key == KeyCode::Down) gCurrentLevel->shiftDown();
-        else if (key == KeyCode::Left) gCurrentLevel->shiftLeft();
-        else if (key == KeyCode::Right) gCurrentLevel->shiftRight();
-        else return;
-        restartLevel(false);
-        return;
-    }
-    for (const auto& k : kToolKeys)
-        if (k.key == key) {
-            putBackCarriedArrow();
-            actionRunner->sendCommand(static_cast<int>(k.command));
-            return;
+    // Every code typed since the last update, in order: what is left would be dropped.
+    while (const uint8_t key = gInput->popKey()) {
+        if (gInput->heldKeys & HeldKey::Shift) {
+            if (!gCurrentLevel) continue;
+            if (key == KeyCode::Up) gCurrentLevel->shiftUp();
+            else if (key == KeyCode::Down) gCurrentLevel->shiftDown();
+            else if (key == KeyCode::Left) gCurrentLevel->shiftLeft();
+            else if (key == KeyCode::Right) gCurrentLevel->shiftRight();
+            else continue;
+            restartLevel(false);
+            continue;
         }
+        for (const auto& k : kToolKeys)
+            if (k.key == key) {
+                putBackCarriedArrow();
+                actionRunner->sendCommand(static_cast<int>(k.command));
+                break;
+            }
+    }
 }

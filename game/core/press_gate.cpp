@@ -12,6 +12,7 @@
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
 #include "gui/input_state.h"
+#include "gui/pointer_state.h"
 #include "gui/resource_set.h"
 #include "gui/transition_player.h"
 
@@ -67,5 +68,6 @@ bool Game::takesPressAt(int x, int y) const {
 }
 
 void Game::gatePresses() {
-    if (gInput->pressedButtons && !takesPressAt(gInput->mouseX, gInput->mouseY)) gInput->pressedButtons = 0;
+    gPointerTakesNoPress = !takesPressAt(gInput->mouseX, gInput->mouseY);
+    if (gPointerTakesNoPress) gInput->pressedButtons = 0;
 }

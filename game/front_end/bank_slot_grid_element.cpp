@@ -172,7 +172,8 @@ void BankSlotGridElement::update(int ms) {
         }
     }
     // While an edit box has the focus the typed keys are the box's.
-    if (!gFocusedEditBox) moveSelection(gInput->popKey());
+    if (gFocusedEditBox) return;
+    while (const uint8_t key = gInput->popKey()) moveSelection(key);
 }
 
 void BankSlotGridElement::draw(Renderer&) {

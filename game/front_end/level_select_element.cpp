@@ -286,9 +286,9 @@ void LevelSelectElement::update(int ms) {
         }
     }
 
-    const uint8_t key = gInput->peekKey();
-    if (key == KeyCode::Left || key == KeyCode::Right) {
-        gInput->popKey();
+    // Left and Right step through the levels; the screen has no use for the other codes.
+    while (const uint8_t key = gInput->popKey()) {
+        if (key != KeyCode::Left && key != KeyCode::Right) continue;
         const int target = selectedLevel + (key == KeyCode::Left ? -1 : 1);
         if (target >= 0 && target < shownLevelCount()) {
             selectedLevel = target;

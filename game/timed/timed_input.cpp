@@ -47,14 +47,19 @@ bool takePress(int button) {
     return true;
 }
 
-void takeKey() {
-    switch (gInput->popKey()) {
+void takeKey(uint8_t key) {
+    switch (key) {
     case KeyCode::Up: selectNextColourUp(); break;
     case KeyCode::Down: selectNextColourDown(); break;
     case KeyCode::Left: gPlacementDirection = gPlacementDirection == 0 ? 3 : gPlacementDirection - 1; break;
     case KeyCode::Right: gPlacementDirection = gPlacementDirection == 3 ? 0 : gPlacementDirection + 1; break;
     default: break;
     }
+}
+
+// The arrows at the head of the queue, in order; a Space behind them is the pause key's.
+void takeKeys() {
+    while (KeyCode::isArrow(gInput->peekKey())) takeKey(gInput->popKey());
 }
 
 }  // namespace
@@ -95,7 +100,7 @@ void Game::handleTimedInput() {
     const int x = gInput->mouseX - gBoardOffsetX;
     const int y = gInput->mouseY - gBoardOffsetY;
     if (x >= 0 && x < kPlayfieldWidth && y >= 0 && y < kPlayfieldHeight) {
-        takeKey();
+        takeKeys();
         keepSelectionOffered();
         const int tx = x / kTileUnits;
         const int ty = y / kTileScreenHeight;

@@ -9,6 +9,7 @@
 #include "app/registry_key.h"
 #include "app/shell_requests.h"
 #include "app/shell_texts.h"
+#include "gui/input_state.h"
 #include "fake_shell_platform.h"
 
 namespace {
@@ -137,6 +138,27 @@ TEST_F(MessageLoopTest, ABitDepthSwitchWithoutADeviceGoesBackToTheOldDepth) {
     gShellLog.clear();
     EXPECT_FALSE(switchBitDepth());
     EXPECT_TRUE(gShellLog.empty());
+}
+
+TEST_F(MessageLoopTest, ThePressThatAsksForADepthSwitchDoesNotSwallowTheNextPress) {
+    platform.desktop = mode(640, 480, 32);
+    platform.modes = {mode(640, 480, 32), mode(640, 480, 16)};
+    startRunning(false);
+    InputState input;
+    gInput = &input;
+    input.onMouseMessage(LButtonDown, 0, 0);  // "16-bit colour" pressed
+    input.onKeyMessage(KeyDown, 0x10, 0);     // with Shift held
+    input.poll();
+    requestBitDepthSwitch();
+    carryOutRequests();  // the release and the key-up went to the window destroyed
+    EXPECT_EQ(gBitDepth, 16);
+    EXPECT_EQ(input.heldKeys, 0);
+    input.poll();
+    EXPECT_EQ(input.releasedButtons, 0);
+    input.onMouseMessage(LButtonDown, 0, 0);  // the next click, on the new window
+    input.poll();
+    EXPECT_EQ(input.pressedButtons, MouseButton::Left);
+    gInput = nullptr;
 }
 
 TEST_F(MessageLoopTest, StartUpFailuresShowTheirMessageRestoreTheDesktopAndSaveNothing) {

@@ -124,6 +124,23 @@ TEST_F(WindowProcedureTest, AFullScreenModeRefusedOnReturnLeavesFullScreenAsTheT
     }
 }
 
+TEST_F(WindowProcedureTest, AFullScreenModeRefusedWhereNoWindowIsAllowedStillResumesTheGame) {
+    platform.desktop = mode(640, 480, 8);  // a desktop below 16 bits takes no window
+    platform.modes = {mode(640, 480, 32)};
+    startRunning(true);
+    gWindowedAllowed = 0;
+    send(NcActivate, 0);
+    EXPECT_TRUE(paused());
+    platform.changesFail = true;
+    gShellLog.clear();
+    send(NcActivate, 1);
+    carryOutRequests();
+    EXPECT_FALSE(paused());
+    EXPECT_TRUE(gFullScreen);
+    EXPECT_EQ(platform.posts, 0);
+    EXPECT_EQ(std::count(gShellLog.begin(), gShellLog.end(), "show maximised"), 1);  // back from the minimise
+}
+
 TEST_F(WindowProcedureTest, AMinimisedWindowPausesOnceThenAgainAfterTwentyMessages) {
     startRunning(false);
     platform.iconic = true;

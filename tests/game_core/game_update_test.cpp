@@ -117,8 +117,7 @@ TEST_F(GameUpdate, SpaceOpensThePauseMenuOnlyWhileThePauseButtonIsEnabled) {
         const size_t before = runner.commands().size();
         runner.typeChar(' ');
         EXPECT_EQ(runner.commands().size() - before, enabled ? 1u : 0u);
-        EXPECT_EQ(gInput->keyCount, enabled ? 0 : 1) << "the key is taken only when it opens the menu";
-        gInput->clearKeys();
+        EXPECT_EQ(gInput->keyCount, 0) << "a Space that cannot pause does not wait to pause later";
     }
     EXPECT_EQ(runner.commands().back(), 27);
 }

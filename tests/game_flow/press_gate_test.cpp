@@ -10,6 +10,7 @@
 #include "game/gui_names.h"
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
+#include "gui/pointer_state.h"
 #include "gui/resource_set.h"
 #include "gui/transition_player.h"
 #include "model/level_bank.h"
@@ -167,6 +168,51 @@ TEST_P(PressGate, NoWayOutOfALevelBeforeItsPopupHasLanded) {
     ASSERT_TRUE(click(GuiName::CompleteMenuButton, 0));
     waitForFrontEnd();
     EXPECT_EQ(describe(shownTrees()), describe(customScreen));
+}
+
+// The file list's thumb held while the cancelled dialog leaves takes the mouse, and the
+// dialog goes from the screen before the release: the bank screen still takes every press.
+TEST_P(PressGate, AThumbHeldAsItsDialogLeavesDoesNotKeepTheMouse) {
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) writeBankFile(name, 0);
+    ASSERT_TRUE(click(GuiName::MenuEditorButton));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::BankLoad));
+    ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
+    const GuiElement* thumb = runner->element(GuiName::FileScrollThumb);
+    const int x = int(thumb->absoluteX + thumb->rect.w / 2), y = int(thumb->absoluteY + thumb->rect.h / 2);
+    tap(GuiName::FileDialogCancel);
+    runner->pressAt(x, y);
+    ASSERT_TRUE(runUntil([this] { return !runner->isAttached(GuiName::FileDialog); }, 3000));
+    runner->releaseAt(x, y);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::BankBack));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(runner->isAttached(GuiName::MenuCareerButton)) << "shown: " << describe(shownTrees());
+}
+
+// While paused, the side panel's Go shows no hover and no clickable pointer: it takes no
+// press behind the pause menu, which does.
+TEST_P(PressGate, BehindThePauseMenuNothingShowsAHover) {
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    ASSERT_TRUE(click(GuiName::FileRow1));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(settle());
+    startLevelFromPlayButton();
+    ASSERT_TRUE(settle());
+    const GuiElement* go = runner->element(GuiName::RunButton);
+    const auto hoverOnGo = [&] {
+        runner->moveTo(int(go->absoluteX + go->rect.w / 2), int(go->absoluteY + go->rect.h / 2));
+        runner->drawFrame();
+        return gPointerOverClickable != 0;
+    };
+    EXPECT_TRUE(hoverOnGo());
+    ASSERT_TRUE(runner->click(GuiName::PauseButton));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(gPaused);
+    EXPECT_FALSE(hoverOnGo());
+    ASSERT_TRUE(clickLabelled("Resume", 0));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(hoverOnGo());
 }
 
 }  // namespace

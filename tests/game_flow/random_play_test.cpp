@@ -1,7 +1,8 @@
 // Seeded sessions of the random player from the main menu, with bank files in usermaps: every
 // few dozen actions the player goes back to the main menu by the ways a player takes, and must
 // get there. Under the sanitizers any report ends the test. Longer runs: fuzz/random_play_fuzz.cpp,
-// or these sessions over other seeds, CORVANEL_RANDOM_SEEDS=FIRST-LAST in the environment.
+// these sessions over other seeds, CORVANEL_RANDOM_SEEDS=FIRST-LAST in the environment, or
+// sessions of hostile banks N game minutes long, CORVANEL_RANDOM_PLAY_MINUTES=N.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -85,5 +86,35 @@ TEST_P(RandomPlay, EveryScreenKeepsAWayBackToTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::ValuesIn(seedsToPlay()));
+
+// A long session, only when CORVANEL_RANDOM_PLAY_MINUTES names its length in game minutes:
+// only hostile bank files in usermaps, the focus taken away and given back all along, and the
+// same ways back to the main menu, from every screen the player has reached.
+class LongRandomPlay : public RandomPlay {};
+
+TEST_P(LongRandomPlay, HostileBanksAndFocusChangesNeverStrandThePlayer) {
+    const char* minutes = std::getenv("CORVANEL_RANDOM_PLAY_MINUTES");
+    if (!minutes) GTEST_SKIP() << "set CORVANEL_RANDOM_PLAY_MINUTES for a long session";
+    const int gameMs = std::atoi(minutes) * 60'000;
+    const unsigned seed = GetParam();
+    loadGameSettings();
+    gDriveOnLeftSetting = seed & 1;
+    runner = std::make_unique<HeadlessGame>(folder.string());
+    ASSERT_TRUE(runner->start()) << runner->startError();
+    writeHostileBanks((folder / "usermaps" / "").string());
+    crtSrand(seed);
+    RandomPlayer player(*runner, [](int n) { return n > 0 ? crtRand() % n : 0; });
+    ASSERT_EQ(player.returnToMainMenu(), "");
+    const int start = runner->nowMs();
+    for (int action = 1; runner->nowMs() - start < gameMs; ++action) {
+        player.act();
+        if (action % kActionsBetweenReturns != 0) continue;
+        const std::string stuck = player.returnToMainMenu();
+        ASSERT_EQ(stuck, "") << "seed " << seed << ", action " << action << ", " << runner->nowMs() / 60'000
+                             << " game minutes; the last actions:\n" << player.recentActions();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongRandomPlay, ::testing::ValuesIn(seedsToPlay()));
 
 }  // namespace

@@ -11,3 +11,6 @@ void writeRandomPlayBanks(const std::string& folder);
 // colour set that no editor writes; level 1 the same level with car-ports that send and take
 // the most a byte holds; level 2 an empty level.
 void saveForeignBank(const std::string& path);
+// Only banks no editor wrote: "Elsewhere", and copies of it empty, cut in half or after its
+// header, with bytes flipped, and as much noise.
+void writeHostileBanks(const std::string& folder);

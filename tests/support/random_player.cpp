@@ -134,6 +134,8 @@ std::string describeScreen(const Game& game) {
         if (e && e->parent == gGuiRoot) out << ' ' << id;
     }
     if (const GuiElement* dialog = frontDialog()) out << ", dialog in front at " << dialog->absoluteX << "," << dialog->absoluteY;
+    if (const GuiElement* held = gMouseCaptureElement)
+        out << ", the mouse held by element " << held->lookupId << (held->isWithin(gGuiRoot) ? "" : " off the screen");
     return out.str();
 }
 }  // namespace
@@ -160,6 +162,7 @@ void RandomPlayer::pressButton(const GuiElement* e) {
     note("button " + std::to_string(e->lookupId) + " at " + std::to_string(x) + "," + std::to_string(y));
     runner_.pressAt(x, y);
     if (pick_(4) == 0) runner_.runFor(pick_(400));
+    if (pick_(40) == 0) leaveWindow();  // held through it
     runner_.releaseAt(x, y);
 }
 
@@ -201,6 +204,8 @@ void RandomPlayer::act() {
             note("key " + std::to_string(key));
             runner_.typeKey(key);
         }
+    } else if (kind < 95) {
+        leaveWindow();
     } else {
         const int ms = pick_(2000);
         note("wait " + std::to_string(ms));
@@ -208,6 +213,19 @@ void RandomPlayer::act() {
     }
     // Often at once, so that presses meet screens and dialogs on their way.
     if (pick_(3) != 0) runner_.runFor(pick_(400));
+}
+
+// Another window takes the focus, or the window is minimised, for a while; the player comes
+// back to it, now and then with a press at once.
+void RandomPlayer::leaveWindow() {
+    const bool minimise = pick_(3) == 0;
+    const int ms = pick_(3000);
+    note(std::string(minimise ? "minimised for " : "focus away for ") + std::to_string(ms));
+    if (minimise) runner_.minimise();
+    else runner_.loseFocus();
+    runner_.runFor(ms);
+    if (minimise) runner_.restore();
+    else runner_.regainFocus();
 }
 
 void RandomPlayer::settle(int mostMs) {

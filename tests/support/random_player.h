@@ -1,6 +1,7 @@
 // A player who plays the whole game through its interface, headless, at random: mostly the
 // visible, enabled buttons of whatever screen is up, with presses, drags, right clicks and
-// keys at random points between, at any moment (a dialog still arriving included). And the
+// keys at random points between, and the window's focus taken away or the window minimised
+// for a while, at any moment (a dialog still arriving, a button held, included). And the
 // ways back a player takes to the main menu, which must always lead there.
 #pragma once
 
@@ -27,6 +28,7 @@ public:
 private:
     void note(const std::string& what);
     void pressButton(const GuiElement* e);
+    void leaveWindow();
     bool pressWayBack();
     bool takenWayBack(const GuiElement* e) const;  // a way back the game would take a press on now
     void settle(int mostMs);

@@ -165,8 +165,10 @@ TEST_F(LevelSelect, LeftAtTheFirstAndRightAtTheLastLevelTakeTheKeyAndStay) {
     key(KeyCode::Right);
     EXPECT_EQ(widget->selectedLevel, 2);
     EXPECT_EQ(gInput->keyCount, 0);
-    key('a');  // any other key stays for someone else
-    EXPECT_EQ(gInput->keyCount, 1);
+    gInput->pushKey('a');  // of no use here: dropped, and the arrow behind it still acts
+    key(KeyCode::Left);
+    EXPECT_EQ(widget->selectedLevel, 1);
+    EXPECT_EQ(gInput->keyCount, 0);
 
     widget->select(0, 3);  // one past the end shows the last
     EXPECT_EQ(widget->selectedLevel, 2);

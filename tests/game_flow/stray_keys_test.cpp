@@ -1,0 +1,319 @@
+// Every code the key queue holds, pressed on every screen and dialog a player reaches: the
+// screen drops what it has no use for, its own key still acts in the same frame, a focused
+// box keeps every character, and no code typed on one screen acts on the next.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow_fixture.h"
+#include "game/core/game_globals.h"
+#include "game/data/game_data.h"
+#include "game/front_end/bank_slot_grid_element.h"
+#include "game/front_end/level_select_element.h"
+#include "game/game_settings.h"
+#include "game/gui_names.h"
+#include "game/timed/timed_state.h"
+#include "game/widgets/edit_box_element.h"
+#include "gui/gui_element.h"
+#include "gui/input_state.h"
+#include "gui/window_messages.h"
+#include "model/board.h"
+#include "model/level_bank.h"
+
+namespace {
+
+// A key going down (a virtual key) or a typed character, as the window messages bring it.
+struct Code {
+    const char* name;
+    bool typed;
+    unsigned value;
+};
+
+constexpr Code kUp{"Up", false, kVkUp}, kDown{"Down", false, kVkDown}, kLeft{"Left", false, kVkLeft},
+    kRight{"Right", false, kVkRight}, kPageUp{"Page Up", false, kVkPrior}, kPageDown{"Page Down", false, kVkNext},
+    kSpace{"Space", true, ' '};
+// Every code the queue holds, and two keys that queue nothing.
+const Code kCodes[] = {
+    kUp, kDown, kLeft, kRight, {"Backspace", false, kVkBack}, {"Delete", false, kVkDelete}, kPageUp, kPageDown,
+    {"Enter", false, kVkReturn}, {"Escape", false, kVkEscape}, {"Tab", true, '\t'}, {"Ctrl+V", true, 22}, kSpace,
+    {"q", true, 'q'}, {"e acute", true, 0xE9}, {"Home", false, 0x24}, {"F5", false, 0x74},
+};
+
+bool same(const Code& a, const Code& b) { return a.typed == b.typed && a.value == b.value; }
+
+// Queued without a frame between: several keys typed quickly arrive before one update.
+void queue(const Code& code) {
+    if (code.typed) {
+        gInput->onKeyMessage(kWmChar, code.value, 0);
+        return;
+    }
+    gInput->onKeyMessage(kWmKeyDown, code.value, 0);
+    // Backspace, Enter and Escape also arrive as characters, which the queue leaves out.
+    if (code.value == kVkBack || code.value == kVkReturn || code.value == kVkEscape)
+        gInput->onKeyMessage(kWmChar, code.value == kVkEscape ? 27 : code.value, 0);
+    gInput->onKeyMessage(kWmKeyUp, code.value, 0);
+}
+
+class StrayKeys : public FlowFixture {
+protected:
+    void SetUp() override {
+        startGame();
+        writeBankFile("Maple Street", 0);
+    }
+
+    // Each code but the screen's own, queued with an own key behind it in one frame: after that
+    // frame the own key has changed what observe reads, and nothing is left in the queue.
+    void expectOwnKeyThroughStrays(const std::vector<Code>& own, const std::function<Code()>& ownKey,
+                                   const std::function<int()>& observe, const std::function<void()>& after = [] {}) {
+        for (const Code& stray : kCodes) {
+            if (std::any_of(own.begin(), own.end(), [&](const Code& c) { return same(c, stray); })) continue;
+            SCOPED_TRACE(stray.name);
+            const int before = observe();
+            queue(stray);
+            queue(ownKey());
+            runner->step();
+            EXPECT_NE(observe(), before) << "the screen's own key did nothing";
+            EXPECT_EQ(gInput->keyCount, 0) << "left for the next screen";
+            after();
+        }
+    }
+    // A screen with no key of its own: every code at once, then each on its own; the screen
+    // stays as it was and keeps none of them.
+    void expectEveryCodeDropped() {
+        const std::set<int> shown = shownTrees();
+        const GameState state = gGameState;
+        const bool paused = gPaused;
+        for (const Code& code : kCodes) queue(code);
+        runner->step();
+        EXPECT_EQ(gInput->keyCount, 0);
+        for (const Code& code : kCodes) {
+            SCOPED_TRACE(code.name);
+            queue(code);
+            runner->step();
+            EXPECT_EQ(gInput->keyCount, 0);
+        }
+        EXPECT_TRUE(settle());
+        EXPECT_EQ(describe(shownTrees()), describe(shown));
+        EXPECT_EQ(gGameState, state);
+        EXPECT_EQ(gPaused, paused);
+    }
+    // Every code typed in the frame of the press that leaves the screen: none reaches the next.
+    void clickThroughStrays(int number) {
+        for (const Code& code : kCodes) queue(code);
+        ASSERT_TRUE(click(number));
+        EXPECT_EQ(gInput->keyCount, 0);
+    }
+    int commandsSent(int code) const { return int(std::count(runner->commands().begin(), runner->commands().end(), code)); }
+
+    // Space toggles the pause: each stray before it, on the level and then on the pause menu.
+    void expectSpacePausesAndResumesThroughStrays(std::vector<Code> own = {kSpace}) {
+        ASSERT_FALSE(gPaused);
+        expectOwnKeyThroughStrays(own, [] { return kSpace; }, [] { return int(gPaused); }, [this] { settle(); });
+        EXPECT_FALSE(gPaused) << "an even number of Spaces";
+    }
+
+    void openCustomLevel() {
+        ASSERT_TRUE(click(GuiName::MenuCustomButton));
+        ASSERT_TRUE(click(GuiName::FileRow1));
+        ASSERT_TRUE(click(GuiName::FileDialogOk));
+        ASSERT_TRUE(settle());
+        startLevelFromPlayButton();
+        ASSERT_TRUE(settle());
+    }
+    void openBankScreen() {
+        ASSERT_TRUE(click(GuiName::MenuEditorButton));
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(runner->isAttached(GuiName::BankGridHost));
+    }
+};
+
+TEST_P(StrayKeys, MenusDropEveryCodeAndPassNoneOn) {
+    expectEveryCodeDropped();
+    clickThroughStrays(GuiName::MenuOptionsButton);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(runner->isAttached(GuiName::OptionsBack));
+    expectEveryCodeDropped();
+    clickThroughStrays(GuiName::OptionsBack);
+    ASSERT_TRUE(settle());
+
+    clickThroughStrays(GuiName::MenuTimedButton);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(runner->isAttached(GuiName::TimedMenu));
+    expectEveryCodeDropped();
+    clickThroughStrays(GuiName::TimedBack);
+    ASSERT_TRUE(settle());
+
+    // The level select: Left and Right step through the levels; a code typed on the menu
+    // does not move it.
+    clickThroughStrays(GuiName::MenuCareerButton);
+    ASSERT_TRUE(settle());
+    LevelSelectElement& select = *game().frontEnd.levelSelect;
+    EXPECT_EQ(select.selectedLevel, 0);
+    const int levels = std::min(gBuiltInBanks[select.bankIndex]->levelCount, kLevelSelectEntries);
+    const auto step = [&select, levels] { return select.selectedLevel + 1 < levels ? kRight : kLeft; };
+    expectOwnKeyThroughStrays({kLeft, kRight}, step, [&select] { return select.selectedLevel; });
+
+    // Every code with the press on Play: the level opens unpaused, with nothing queued.
+    for (int i = 0; i < 10; ++i) queue(kLeft);
+    runner->step();
+    ASSERT_EQ(select.selectedLevel, 0);
+    for (const Code& code : kCodes) queue(code);
+    startLevelFromPlayButton();
+    EXPECT_EQ(game().levelIndex, 0);
+    EXPECT_FALSE(gPaused);
+    EXPECT_EQ(gInput->keyCount, 0);
+}
+
+TEST_P(StrayKeys, APuzzleLevelPausesWithSpaceBehindAnyCodeInEveryStateAndItsPopupsDropThem) {
+    openCustomLevel();
+    expectSpacePausesAndResumesThroughStrays();  // planning
+
+    ASSERT_TRUE(runner->click(GuiName::RunButton));  // no arrow placed: the cars run to their end
+    ASSERT_EQ(gGameState, GameState::Running);
+    ASSERT_TRUE(settle());
+    expectSpacePausesAndResumesThroughStrays();
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::LevelFailedPopup) && playingTransitions().empty(); },
+                         60000))
+        << "shown: " << describe(shownTrees());
+    expectEveryCodeDropped();
+
+    ASSERT_TRUE(click(GuiName::FailedRetryButton));
+    ASSERT_TRUE(runUntil([] { return gGameState == GameState::Planning; }, 3000));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(playFirstArrowOnto(3, 4), 1);
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::LevelCompletePopup) && playingTransitions().empty(); },
+                         3000));
+    expectEveryCodeDropped();
+
+    // On to the next level, left by the HUD's Menu with Space typed all the way out: no pause
+    // menu over the screen that follows.
+    ASSERT_TRUE(click(GuiName::CompleteNextButton, 0));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().levelIndex == 1 && game().zoom >= 1.0f; },
+                         5000));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::MenuButton, 0));
+    for (int t = 0; t < 3000 && gGameState != GameState::FrontEnd; t += 16) {
+        queue(kSpace);
+        queue(kRight);
+        runner->step();
+    }
+    waitForFrontEnd();
+    EXPECT_FALSE(gPaused);
+    EXPECT_FALSE(runner->isAttached(GuiName::PauseMenu)) << "shown: " << describe(shownTrees());
+    EXPECT_EQ(gInput->keyCount, 0);
+    ASSERT_TRUE(click(GuiName::CustomBack));
+    EXPECT_TRUE(runner->isAttached(GuiName::MenuCareerButton));
+}
+
+TEST_P(StrayKeys, TheTimedGamePausesWithSpaceAndTurnsWithTheArrowsBehindAnyCode) {
+    ASSERT_TRUE(click(GuiName::MenuTimedButton));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::TimedTutorialTick));
+    ASSERT_EQ(gTimedTutorialEnabled, 0);
+    clickThroughStrays(GuiName::TimedStart);
+    ASSERT_TRUE(runUntil([this] { return gGameState != GameState::FrontEnd && game().zoom >= 1.0f; }, 5000));
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(gPaused);
+
+    runner->moveTo(gBoardOffsetX + 200, gBoardOffsetY + 200);  // the arrows are the board's
+    expectOwnKeyThroughStrays({kUp, kDown, kLeft, kRight, kSpace}, [] { return kRight; },
+                              [] { return gPlacementDirection; });
+    expectSpacePausesAndResumesThroughStrays({kUp, kDown, kLeft, kRight, kSpace});
+}
+
+TEST_P(StrayKeys, TheEditorTakesItsToolKeysBehindAnyCodeAndItsBoxesKeepEveryCharacter) {
+    openBankScreen();
+    ASSERT_TRUE(click(GuiName::BankLoad));
+    ASSERT_TRUE(click(GuiName::FileRow1));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::BankEdit, 0));
+    ASSERT_TRUE(runUntil([this] { return gEditorMode && gGameState == GameState::Planning && game().zoom >= 1.0f; }, 5000));
+    ASSERT_TRUE(settle());
+    expectOwnKeyThroughStrays({kUp, kDown, kLeft, kRight, kPageUp, kPageDown}, [] { return kRight; },
+                              [this] { return commandsSent(35); });
+
+    // A test run, and the popup that ends it: no key of theirs.
+    ASSERT_TRUE(runner->click(GuiName::RunButton));
+    ASSERT_EQ(gGameState, GameState::Running);
+    for (const Code& code : kCodes) queue(code);
+    runner->step();
+    EXPECT_EQ(gInput->keyCount, 0);
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::TestFailedPopup) && playingTransitions().empty(); },
+                         60000))
+        << "shown: " << describe(shownTrees());
+    expectEveryCodeDropped();
+    ASSERT_TRUE(click(GuiName::TestFailedBackButton));
+    ASSERT_TRUE(runUntil([] { return gGameState == GameState::Planning; }, 3000));
+    ASSERT_TRUE(settle());
+
+    // Level properties: the name box has the focus and every character typed in one frame.
+    ASSERT_TRUE(clickLabelled("Level"));
+    ASSERT_TRUE(settle());
+    EditBoxElement* name = game().levelTextBoxes[0];
+    ASSERT_EQ(gFocusedEditBox, name);
+    name->setValue("");
+    const int turns = commandsSent(35);
+    for (char c : std::string("Ab 7q")) queue({"", true, static_cast<unsigned char>(c)});
+    runner->runFor(200);
+    EXPECT_STREQ(name->text, "Ab 7q");
+    queue(kLeft);
+    queue({"", true, 'x'});
+    queue({"Backspace", false, kVkBack});
+    queue({"", true, 'y'});
+    runner->runFor(200);
+    EXPECT_STREQ(name->text, "Ab 7yq") << "the box's own keys, in order";
+    EXPECT_EQ(commandsSent(35), turns) << "a key of the box's turned the tool";
+    EXPECT_EQ(gInput->keyCount, 0);
+}
+
+TEST_P(StrayKeys, TheBankScreenItsFileDialogsAndItsMessageBoxKeepTheirKeys) {
+    openBankScreen();
+    BankSlotGridElement& grid = *game().frontEnd.slotGrid;
+    const auto step = [&grid] { return grid.shownSlot() % 5 != 4 ? kRight : kLeft; };
+    expectOwnKeyThroughStrays({kUp, kDown, kLeft, kRight}, step, [&grid] { return grid.shownSlot(); });
+
+    // Load: no box, no keys; the grid behind it stays where it was.
+    const int slot = grid.shownSlot();
+    clickThroughStrays(GuiName::BankLoad);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(runner->isAttached(GuiName::FileDialog));
+    expectEveryCodeDropped();
+    EXPECT_EQ(grid.shownSlot(), slot);
+    ASSERT_TRUE(click(GuiName::FileRow1));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::BankCut));  // a changed bank, for the message box below
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(gUserBank1->modified);
+    const int cut = grid.shownSlot();
+
+    // Save: the name box has the focus and every character.
+    ASSERT_TRUE(click(GuiName::BankSave));
+    ASSERT_TRUE(settle());
+    EditBoxElement* box = game().frontEnd.fileNameBox;
+    ASSERT_EQ(gFocusedEditBox, box);
+    box->setValue("");
+    for (char c : std::string("Park 2")) queue({"", true, static_cast<unsigned char>(c)});
+    runner->runFor(200);
+    EXPECT_STREQ(box->text, "Park 2");
+    ASSERT_TRUE(click(GuiName::FileDialogCancel));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(grid.shownSlot(), cut);
+
+    // The message box that asks about the changed bank.
+    clickThroughStrays(GuiName::BankBack);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(runner->isAttached(GuiName::MessageBoxPopup));
+    expectEveryCodeDropped();
+    EXPECT_EQ(grid.shownSlot(), cut);
+    ASSERT_TRUE(click(GuiName::MessageOk));  // Cancel
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(runner->isAttached(GuiName::BankGridHost));
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(DriveSides, StrayKeys, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Left" : "Right"; });
