@@ -13,6 +13,7 @@
 #include "game/front_end/level_select_element.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
+#include "game/timed/arrow_queue.h"
 #include "game/timed/timed_state.h"
 #include "game/widgets/edit_box_element.h"
 #include "gui/gui_element.h"
