@@ -61,7 +61,7 @@ TEST_P(FocusLoss, TheEditorAfterACareerLevelDoesNotPauseAndKeepsAnswering) {
         ASSERT_TRUE(clickLabelled("Keep", 0)) << "shown: " << describe(shownTrees());
         waitForFrontEnd();
         EXPECT_TRUE(runner->isAttached(GuiName::BankGridHost)) << "shown: " << describe(shownTrees());
-        EXPECT_TRUE(gUserBank1->modified);
+        EXPECT_FALSE(gUserBank1->modified) << "Keep with no edit leaves the bank as it was";
         ASSERT_TRUE(click(GuiName::BankBack));
         if (runner->isAttached(GuiName::MessageNo)) ASSERT_TRUE(click(GuiName::MessageNo));  // don't save
         ASSERT_TRUE(settle());
