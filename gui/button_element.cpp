@@ -3,6 +3,7 @@
 
 #include "gui/gui_globals.h"
 #include "gui/input_state.h"
+#include "gui/pointer_state.h"
 #include "render/renderer.h"
 
 ButtonState gButtonPublishedState;
@@ -39,7 +40,7 @@ void ButtonElement::draw(Renderer& r) {
             gButtonPublishedState = {normal.match, pressed.replacement, pressed.rect};
         } else {
             gButtonPublishedState = normal;
-            if (!(flags & ElementFlag::Enabled)) {
+            if (!(flags & ElementFlag::Enabled) || (gPressesOnlyInside && !isWithin(gPressesOnlyInside))) {
                 gButtonPublishedState = disabled;
             } else if (pointerOnButton()) {
                 gPointerOverClickable = 1;

@@ -3,3 +3,4 @@
 
 int gPointerOverClickable = 0;
 bool gPointerTakesNoPress = false;
+const GuiElement* gPressesOnlyInside = nullptr;

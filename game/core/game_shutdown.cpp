@@ -64,6 +64,7 @@ void Game::shutdown() {
     gBankFileState = BankFileState::Idle;
     gNewBankRequested = gLoadAfterSave = gLeaveEditorAskedBank1 = false;
     gPointerTakesNoPress = false;
+    gPressesOnlyInside = nullptr;
     attemptsCounter = clockCounter = timedScoreCounter = nullptr;
     bankLabel = levelNameText = levelSubtitleText = nullptr;
     elements = GameElements{};

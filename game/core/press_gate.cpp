@@ -69,5 +69,6 @@ bool Game::takesPressAt(int x, int y) const {
 
 void Game::gatePresses() {
     gPointerTakesNoPress = !takesPressAt(gInput->mouseX, gInput->mouseY);
+    gPressesOnlyInside = frontDialog();
     if (gPointerTakesNoPress) gInput->pressedButtons = 0;
 }

@@ -16,6 +16,7 @@
 #include "game/play/board_arrows.h"
 #include "gui/button_element.h"
 #include "gui/gui_globals.h"
+#include "gui/pointer_state.h"
 #include "gui/resource_set.h"
 #include "gui/transition_player.h"
 #include "gui/text_element.h"
@@ -59,10 +60,12 @@ bool onScreen(const GuiElement& e) {
 }
 
 // The texts shown under e, in drawing order. The label of a switched-off control is left
-// out, as WCAG leaves out inactive components: it greys out on purpose.
+// out, as WCAG leaves out inactive components: it greys out on purpose, as does a control
+// behind the dialog that takes every press.
 void shownTexts(GuiElement* e, bool inactive, std::vector<TextElement*>* out) {
     if (!e->hasFlags(ElementFlag::Visible)) return;
-    inactive = inactive || (dynamic_cast<ButtonElement*>(e) && !e->hasFlags(ElementFlag::Enabled));
+    inactive = inactive || (dynamic_cast<ButtonElement*>(e) &&
+                            (!e->hasFlags(ElementFlag::Enabled) || (gPressesOnlyInside && !e->isWithin(gPressesOnlyInside))));
     if (auto* t = dynamic_cast<TextElement*>(e);
         t && hasReadableText(*t) && onScreen(*e) && !inactive && e->hasFlags(ElementFlag::Enabled))
         out->push_back(t);

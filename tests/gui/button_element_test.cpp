@@ -2,6 +2,7 @@
 // pointer, disabled and pressed.
 #include "gui/action_runner.h"
 #include "gui/image_element.h"
+#include "gui/pointer_state.h"
 #include "gui_fixture.h"
 #include "render/pixel_texture.h"
 
@@ -61,6 +62,16 @@ TEST_F(Buttons, ADisabledButtonShowsTheDisabledPairEvenUnderThePointer) {
     gPointerOverClickable = 0;
     EXPECT_EQ(faceAt(150, 120).first, tex(4));
     EXPECT_EQ(gPointerOverClickable, 0);
+}
+
+TEST_F(Buttons, BehindADialogThatTakesEveryPressTheButtonLooksDisabled) {
+    GuiElement* dialog = add(nullptr, Rect{300, 300, 100, 100});
+    gPressesOnlyInside = dialog;
+    EXPECT_EQ(faceAt(10, 10).first, tex(4));
+    gPressesOnlyInside = button;  // a button of the dialog itself keeps its looks
+    EXPECT_EQ(faceAt(10, 10).first, tex(2));
+    gPressesOnlyInside = nullptr;
+    EXPECT_EQ(faceAt(10, 10).first, tex(2));
 }
 
 TEST_F(Buttons, AClickShowsThePressedLookFor250Milliseconds) {
