@@ -243,17 +243,20 @@ TEST_F(EditorPlay, ALimitMessageBoxTakesThePressesThatMissItsButton) {
     const int insideX = 96 + 20, insideY = 150 + 100;  // the message box's corner, as the data places it
     const int column = insideX / kTileUnits, row = insideY / kTileScreenHeight;
     const int behindTile = row * kBoardColumns + column, emptyTile = 3 * kBoardColumns + 5;
+    constexpr int16_t kBehindMark = 1234;
     for (int t = -1; level.carPortCount < kMaxCarPorts; ++t) {
         if (t == behindTile || t == emptyTile) continue;
         const int tile = t < 0 ? behindTile : t;  // the one behind the box comes first
         auto* port = new CarPort;
         port->tileX = uint8_t(tile % kBoardColumns);
         port->tileY = uint8_t(tile / kBoardColumns);
+        if (t < 0) port->sendInterval = kBehindMark;  // told apart from a new one at the same address
         level.tiles[tile] = kTileEmpty;
         ASSERT_TRUE(level.addCarPort(port));
     }
     game().restartLevel(false);
     const CarPort* behind = level.carPorts[0];
+    ASSERT_EQ(behind->sendInterval, kBehindMark);
     runner.typeKey(kVkNext);  // the car-port tool
     ASSERT_EQ(game().dragTool, &gObjectTool);
     ASSERT_TRUE(gObjectTool.carPortMode);
@@ -267,14 +270,15 @@ TEST_F(EditorPlay, ALimitMessageBoxTakesThePressesThatMissItsButton) {
     runner.releaseAt(insideX, insideY);
     runner.rightPressAt(insideX, insideY);
     runner.runFor(300);
-    EXPECT_EQ(level.carPorts[0], behind) << "the car-port behind the box was replaced";
+    EXPECT_TRUE(level.carPorts[0] == behind && behind->sendInterval == kBehindMark) << "the car-port behind the box was replaced";
     EXPECT_EQ(level.carPortCount, kMaxCarPorts);
     EXPECT_FALSE(runner.isAttached(GuiName::CarPortDialog)) << "the panel opened behind the box";
 
     ASSERT_TRUE(runner.click(GuiName::MessageOk));
     ASSERT_TRUE(runUntil([&] { return !runner.isAttached(GuiName::MessageBoxPopup); }, 2000)) << "OK left the box up";
     stamp(column, row);  // the board again: the car-port there is replaced by the tool's
-    EXPECT_NE(level.carPorts[level.carPortCount - 1], behind);
+    for (int i = 0; i < level.carPortCount; ++i)
+        EXPECT_NE(level.carPorts[i]->sendInterval, kBehindMark) << "the car-port under the tool was kept";
 }
 
 namespace {

@@ -137,20 +137,24 @@ protected:
 };
 
 // Only what a load opens is listed: no name the load refuses (too long, a tab or a newline,
-// only dots and spaces, a device name), and on this file system no "X.CVL", which NAME.cvl misses.
+// only dots and spaces, a device name), and "X.CVL" only where NAME.cvl opens it (a file system
+// that ignores case, as Windows' does).
 TEST_F(FileBrowser, ListsOnlyTheBankFilesALoadOpensSortedWithoutRegardToCase) {
     files({"beta.cvl", "Alpha.cvl", "gamma.cvl", "Shout.CVL", "a.cvlx", "notes.txt", ".cvl", "tab\there.cvl",
            "new\nline.cvl", ". ..cvl", "con.cvl"});
     std::ofstream(folder / (std::string(248, 'n') + ".cvl")) << "x";
     std::filesystem::create_directories(folder / "dir.cvl");
+    const bool caseBlind = std::filesystem::is_regular_file(folder / "Shout.cvl");
+    std::vector<std::string> expected{"Alpha", "beta", "gamma"};
+    if (caseBlind) expected.push_back("Shout");
     browser->open(false);
-    EXPECT_EQ(browser->fileNames, (std::vector<std::string>{"Alpha", "beta", "gamma"}));
+    EXPECT_EQ(browser->fileNames, expected);
     for (const std::string& name : browser->fileNames)
         EXPECT_TRUE(std::filesystem::is_regular_file(browser->folder + name + ".cvl")) << name;  // what a load opens
-    EXPECT_EQ(browser->fileCount, 3);
+    EXPECT_EQ(browser->fileCount, static_cast<int>(expected.size()));
     EXPECT_EQ(browser->maxFirstRow, 0);
     EXPECT_EQ(row(0), "Alpha");
-    EXPECT_EQ(row(3), "");
+    EXPECT_EQ(row(static_cast<int>(expected.size())), "");
     EXPECT_FALSE(browser->upButton->flags & ElementFlag::Enabled);
     EXPECT_TRUE(std::filesystem::current_path() != folder);
 }
