@@ -5,8 +5,14 @@
 #include <string>
 
 #include "flow_fixture.h"
+#include "model/arrow_piece.h"
 #include "frame_pixels.h"
 #include "offscreen_renderer.h"
+#include "game/core/game_globals.h"
+#include "game/play/board_arrows.h"
+#include "gui/gui_element.h"
+#include "model/board.h"
+#include "model/level.h"
 #include "tests/support/gl_frame.h"
 
 class DrawnFlowFixture : private OffscreenRenderer, public FlowFixture {
@@ -27,5 +33,28 @@ protected:
         EXPECT_TRUE(gl.endFrame());
         if (!name.empty()) writeRgbaPng(std::string(CORVANEL_ART_DIR) + "/" + name + ".png", kWidth, kHeight, f.rgba);
         return f;
+    }
+
+    void rightPressTile(int column, int row) {
+        runner->rightPressAt(gBoardOffsetX + column * kTileUnits + kTileUnits / 2,
+                             gBoardOffsetY + row * kTileScreenHeight + kTileScreenHeight / 2);
+        runner->runFor(600);
+    }
+    // The toolbar's arrow carried by the mouse onto the level's first junction with nothing
+    // on it; that junction's tile, or -1 when the level has none.
+    int carryArrowToAFreeJunction(const Level& level, const ArrowPiece& arrow) {
+        int junction = -1;
+        for (int i = 0; i < kTileCount && junction < 0; ++i)
+            if (isJunctionTile(level.tiles[i]) && !gObjectGrid[i]) junction = i;
+        if (junction < 0) return -1;
+        const GuiElement& icon = *arrow.spriteElement;
+        const int tx = gBoardOffsetX + (junction % kBoardColumns) * kTileUnits + kTileUnits / 2;
+        const int ty = gBoardOffsetY + (junction / kBoardColumns) * kTileScreenHeight + kTileScreenHeight / 2;
+        const int sx = int(icon.absoluteX + icon.rect.w / 2), sy = int(icon.absoluteY + icon.rect.h / 2);
+        runner->pressAt(sx, sy);
+        runner->moveTo((sx + tx) / 2, (sy + ty) / 2);
+        runner->releaseAt(tx, ty);
+        runner->runFor(300);
+        return junction;
     }
 };

@@ -51,11 +51,6 @@ protected:
         ASSERT_TRUE(click(GuiName::BankEdit));
         ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f && settle(0); }, 6000));
     }
-    void rightPressTile(int column, int row) {
-        runner->rightPressAt(gBoardOffsetX + column * kTileUnits + kTileUnits / 2,
-                             gBoardOffsetY + row * kTileScreenHeight + kTileScreenHeight / 2);
-        runner->runFor(600);
-    }
 
     // Each column of the palette: the colour drawn under it, the one its click adds to the
     // queue, and the one the queue then draws for that car, all the same.
@@ -139,18 +134,8 @@ TEST_P(EditorPalettePixels, EachArrowSwatchMakesAnArrowOfTheColourItShowsWhereve
 
     // The hint dialog of an arrow on the board shows it in its colour: the last one, carried
     // from the toolbar onto a junction.
-    int junction = -1;
-    for (int i = 0; i < kBoardColumns * kBoardRows && junction < 0; ++i)
-        if (isJunctionTile(level.tiles[i]) && !gObjectGrid[i]) junction = i;
+    const int junction = carryArrowToAFreeJunction(level, *level.arrows[level.arrowCount - 1]);
     ASSERT_GE(junction, 0);
-    const GuiElement& icon = *level.arrows[level.arrowCount - 1]->spriteElement;
-    const int tx = gBoardOffsetX + (junction % kBoardColumns) * kTileUnits + kTileUnits / 2;
-    const int ty = gBoardOffsetY + (junction / kBoardColumns) * kTileScreenHeight + kTileScreenHeight / 2;
-    const int sx = int(icon.absoluteX + icon.rect.w / 2), sy = int(icon.absoluteY + icon.rect.h / 2);
-    runner->pressAt(sx, sy);
-    runner->moveTo((sx + tx) / 2, (sy + ty) / 2);
-    runner->releaseAt(tx, ty);
-    runner->runFor(300);
     ASSERT_TRUE(level.arrows[level.arrowCount - 1]->isPlaced());
     rightPressTile(junction % kBoardColumns, junction / kBoardColumns);
     ASSERT_TRUE(runner->isAttached(GuiName::HintDialog));

@@ -113,6 +113,15 @@ int FlowFixture::playFirstArrowOnto(int storedColumn, int row) {
     return game().runResult;
 }
 
+void FlowFixture::openCustomLevel() {
+    ASSERT_TRUE(click(GuiName::MenuCustomButton));
+    ASSERT_TRUE(click(GuiName::FileRow1));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(settle());
+    startLevelFromPlayButton();
+    ASSERT_TRUE(settle());
+}
+
 void FlowFixture::startLevelFromPlayButton() {
     ASSERT_TRUE(runner->click(GuiName::PlayPress));
     ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning; }, 3000));

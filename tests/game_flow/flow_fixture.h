@@ -42,6 +42,8 @@ protected:
     // the tile, then Go, and the run watched to its end; the run's result.
     int playFirstArrowOnto(int storedColumn, int row);
     void startLevelFromPlayButton();
+    // Custom Levels from the menu, the first bank file listed, and its first level played.
+    void openCustomLevel();
     // The tutorial bubble's own button pressed once it is shown and armed; false when it never is.
     bool pressBubbleButton(int bubble);  // Play pressed: the level is open and takes input
 

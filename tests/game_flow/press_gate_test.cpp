@@ -193,12 +193,7 @@ TEST_P(PressGate, AThumbHeldAsItsDialogLeavesDoesNotKeepTheMouse) {
 // While paused, the side panel's Go shows no hover and no clickable pointer: it takes no
 // press behind the pause menu, which does.
 TEST_P(PressGate, BehindThePauseMenuNothingShowsAHover) {
-    ASSERT_TRUE(click(GuiName::MenuCustomButton));
-    ASSERT_TRUE(click(GuiName::FileRow1));
-    ASSERT_TRUE(click(GuiName::FileDialogOk));
-    ASSERT_TRUE(settle());
-    startLevelFromPlayButton();
-    ASSERT_TRUE(settle());
+    ASSERT_NO_FATAL_FAILURE(openCustomLevel());
     const GuiElement* go = runner->element(GuiName::RunButton);
     const auto hoverOnGo = [&] {
         runner->moveTo(int(go->absoluteX + go->rect.w / 2), int(go->absoluteY + go->rect.h / 2));

@@ -210,11 +210,6 @@ protected:
         ASSERT_TRUE(click(GuiName::BankEdit));
         ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 6000));
     }
-    void rightPressTile(int column, int row) {
-        runner->rightPressAt(gBoardOffsetX + column * kTileUnits + kTileUnits / 2,
-                             gBoardOffsetY + row * kTileScreenHeight + kTileScreenHeight / 2);
-        runner->runFor(600);
-    }
     void closeWith(const char* label) {
         ASSERT_TRUE(clickLabelled(label, 600)) << label;
         ASSERT_TRUE(settle());
@@ -385,18 +380,8 @@ TEST_P(ScreenTexts, TheEditorAndItsDialogs) {
     ASSERT_TRUE(settle());
 
     // An arrow carried from the toolbar onto a free junction, and its hint dialog.
-    int junction = -1;
-    for (int i = 0; i < kTileCount && junction < 0; ++i)
-        if (isJunctionTile(level.tiles[i]) && !gObjectGrid[i]) junction = i;
+    const int junction = carryArrowToAFreeJunction(level, *level.arrows[0]);
     ASSERT_GE(junction, 0);
-    const GuiElement& icon = *level.arrows[0]->spriteElement;
-    const int tx = gBoardOffsetX + (junction % kBoardColumns) * kTileUnits + kTileUnits / 2;
-    const int ty = gBoardOffsetY + (junction / kBoardColumns) * kTileScreenHeight + kTileScreenHeight / 2;
-    const int sx = int(icon.absoluteX + icon.rect.w / 2), sy = int(icon.absoluteY + icon.rect.h / 2);
-    runner->pressAt(sx, sy);
-    runner->moveTo((sx + tx) / 2, (sy + ty) / 2);
-    runner->releaseAt(tx, ty);
-    runner->runFor(300);
     rightPressTile(junction % kBoardColumns, junction / kBoardColumns);
     readTheScreen("hint");
     closeWith("Cancel");

@@ -114,14 +114,6 @@ protected:
         EXPECT_FALSE(gPaused) << "an even number of Spaces";
     }
 
-    void openCustomLevel() {
-        ASSERT_TRUE(click(GuiName::MenuCustomButton));
-        ASSERT_TRUE(click(GuiName::FileRow1));
-        ASSERT_TRUE(click(GuiName::FileDialogOk));
-        ASSERT_TRUE(settle());
-        startLevelFromPlayButton();
-        ASSERT_TRUE(settle());
-    }
     void openBankScreen() {
         ASSERT_TRUE(click(GuiName::MenuEditorButton));
         ASSERT_TRUE(settle());
