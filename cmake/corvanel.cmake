@@ -25,6 +25,12 @@ find_program(CORVANEL_LLD ld.lld)
 if(CORVANEL_LLD AND NOT CORVANEL_WINDOWS)
   add_link_options(-fuse-ld=lld)
 endif()
+if(NOT CORVANEL_WINDOWS)
+  # Each test case starts a program of its own, so start-up counts: a program that is not
+  # position-independent has no relocations of its own to apply at each start, and a shared
+  # library nothing calls (OSMesa, and LLVM behind it, in most test programs) is not loaded.
+  add_link_options(-no-pie LINKER:--as-needed)
+endif()
 if(CORVANEL_FUZZ)
   # Every library is instrumented, so the fuzzers see coverage inside the code they drive.
   target_compile_options(corvanel_options INTERFACE -fsanitize=fuzzer-no-link)
