@@ -200,7 +200,7 @@ TEST_P(EditorPalettePixels, EachArrowSwatchMakesAnArrowOfTheColourItShowsWhereve
 
 // Clicked from no colour, each button steps its colour to one of its own; the panel then shows
 // that colour twice: on the sign under the button, and on the lamp beside the sign at the
-// strip's end, level with it.
+// strip's end, level with it. Its help line keeps a margin from the panel's edges.
 TEST_P(EditorPalettePixels, EachSprayShopColourShowsOnTheSignUnderItsButtonAndOnTheLampLevelWithIt) {
     editALevel([](const Level& l) { return l.sprayShopCount > 0; });
     SprayShop& shop = *gCurrentLevel->sprayShops[0];
@@ -230,9 +230,10 @@ TEST_P(EditorPalettePixels, EachSprayShopColourShowsOnTheSignUnderItsButtonAndOn
             left = std::min(left, button->absoluteX), top = std::min(top, button->absoluteY);
             right = std::max(right, button->absoluteX + button->rect.w), bottom = std::max(bottom, button->absoluteY + button->rect.h);
         }
+        const int x = int(left) - kLampReach, y = int(top) - kLampReach;
+        const int w = int(right - left) + 2 * kLampReach, h = int(bottom - top) + 2 * kLampReach;
         for (const auto& [button, colour] : steps) {
-            std::vector<Blob> shown = blobsOf(f, int(left) - kLampReach, int(top) - kLampReach,
-                                              int(right - left) + 2 * kLampReach, int(bottom - top) + 2 * kLampReach, gColourTable[colour], kSignPixels);
+            std::vector<Blob> shown = blobsOf(f, x, y, w, h, gColourTable[colour], kSignPixels);
             ASSERT_EQ(shown.size(), 2u) << "colour " << colour << " " << orientation << ": a sign and a lamp";
             std::sort(shown.begin(), shown.end(), [](const Blob& a, const Blob& b) { return a.pixels < b.pixels; });
             const Blob &sign = shown[0], &lamp = shown[1];
@@ -257,12 +258,13 @@ TEST_P(EditorPalettePixels, EachSprayShopColourShowsOnTheSignUnderItsButtonAndOn
         const int margin = int(firstButton->rect.x), rows = int(help->absoluteY), x0 = int(dialog.absoluteX);
         const uint32_t ground = f.at(x0 + 4, rows);
         int inkLeft = -1, inkRight = -1;
-        for (int x = x0 + 4; x < x0 + int(dialog.rect.w) - 4; ++x)
-            for (int y = rows; y < rows + int(help->rect.h); ++y)
-                if (std::abs(channel(f.at(x, y), 0) - channel(ground, 0)) > 24) {
-                    if (inkLeft < 0) inkLeft = x;
-                    inkRight = x;
-                }
+        for (int px = x0 + 4; px < x0 + int(dialog.rect.w) - 4; ++px)
+            for (int py = rows; py < rows + int(help->rect.h); ++py)
+                for (int i = 0; i < 3; ++i)
+                    if (std::abs(channel(f.at(px, py), i) - channel(ground, i)) > 24) {
+                        if (inkLeft < 0) inkLeft = px;
+                        inkRight = px;
+                    }
         EXPECT_GE(inkLeft - x0, margin) << "the help line " << orientation;
         EXPECT_GE(x0 + int(dialog.rect.w) - 1 - inkRight, margin) << "the help line " << orientation;
         ASSERT_TRUE(clickLabelled("Cancel"));
