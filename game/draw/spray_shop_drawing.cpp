@@ -56,24 +56,15 @@ void drawRectAt(Renderer& r, Texture* sheet, const Rect* s, float x, float y, Ar
     r.drawSpriteTinted(sheet, tint, x, y, x + s->w, y + s->h, s->x, s->y, s->x + s->w, s->y + s->h);
 }
 
-// Body lamps: a pair per side at the strip's two ends, just outside the colour signs, the
-// lane's side A row on top; each shows the from-colour on the side cars enter by, which the
-// drive side turns round.
-struct BodyLamp {
+// The four colour signs of the overlay, each with the body lamp that repeats its colour on
+// the strip's end beside it, level with it (the lamp is 5 rows taller than the sign).
+struct Place {
     int rect;
     int x, y;
-    int side;
-    Field leftDrive;
 };
-constexpr BodyLamp kEastWestLamps[4] = {
-    {250, -6, 13, 0, From}, {248, 67, 13, 0, To}, {248, 67, 40, 1, From}, {250, -6, 40, 1, To}};
-constexpr BodyLamp kNorthSouthLamps[4] = {
-    {251, -6, 3, 0, From}, {249, 67, 3, 0, To}, {249, 67, 31, 1, From}, {251, -6, 31, 1, To}};
-
-// The four colour signs of the overlay.
 struct Sign {
-    int rect;
-    int x, y;
+    Place sign;
+    Place lamp;
     int leftSide;
     Field leftField;
     int rightSide;
@@ -81,17 +72,23 @@ struct Sign {
     Slot slot;
 };
 constexpr Sign kEastWestSigns[4] = {
-    {286, 18, 7, 0, From, 0, To, First},
-    {288, 51, 7, 0, To, 0, From, Second},
-    {289, 50, 24, 1, From, 1, To, First},
-    {287, 17, 24, 1, To, 1, From, Second},
+    {{286, 18, 7}, {250, -6, 4}, 0, From, 0, To, First},
+    {{288, 51, 7}, {248, 67, 4}, 0, To, 0, From, Second},
+    {{289, 50, 24}, {248, 67, 22}, 1, From, 1, To, First},
+    {{287, 17, 24}, {250, -6, 22}, 1, To, 1, From, Second},
 };
 constexpr Sign kNorthSouthSigns[4] = {
-    {260, 18, 20, 0, From, 1, To, First},
-    {258, 18, 0, 0, To, 1, From, Second},
-    {259, 46, 0, 1, From, 0, To, First},
-    {261, 45, 20, 1, To, 0, From, Second},
+    {{260, 18, 20}, {251, -6, 18}, 0, From, 1, To, First},
+    {{258, 18, 0}, {251, -6, -2}, 0, To, 1, From, Second},
+    {{259, 46, 0}, {249, 67, -2}, 1, From, 0, To, First},
+    {{261, 45, 20}, {249, 67, 18}, 1, To, 0, From, Second},
 };
+
+// The side and field a sign shows in the drive side in force.
+int sideShown(const Sign& s) { return gDriveOnLeft ? s.leftSide : s.rightSide; }
+int colourShown(const SprayShop& shop, const Sign& s) {
+    return colourOf(shop.sides[sideShown(s)], gDriveOnLeft ? s.leftField : s.rightField);
+}
 
 // Idle, a side's two signs cross-fade once a second; spraying, both flash four times a second.
 void signAlphas(const SprayShop& shop, float depth, int alpha[2][2]) {
@@ -125,13 +122,10 @@ void drawSprayShopBody(Renderer& r, const SprayShop& shop, const BoardArt& art, 
         drawStrip(r, sheet, strip, 0, 0, 0xFFFFFFFF);
         if (depth > 998.0f) r.setDepth(depth);
     }
-    for (const BodyLamp& lamp : eastWest ? kEastWestLamps : kNorthSouthLamps) {
-        const Field f = gDriveOnLeft ? lamp.leftDrive : (lamp.leftDrive == From ? To : From);
-        const int colour = colourOf(shop.sides[lamp.side], f);
-        if (colour)
-            drawRectAt(r, art.tileSheet, art.rect(lamp.rect), strip.x + lamp.x, strip.y + lamp.y,
+    for (const Sign& s : eastWest ? kEastWestSigns : kNorthSouthSigns)
+        if (const int colour = colourShown(shop, s))
+            drawRectAt(r, art.tileSheet, art.rect(s.lamp.rect), strip.x + s.lamp.x, strip.y + s.lamp.y,
                        colourWithAlpha(colour, 255));
-    }
 }
 
 void drawSprayShopBodyAtTile(Renderer& r, const SprayShop& shop, const BoardArt& art) {
@@ -159,13 +153,10 @@ void drawSprayShopOverlay(Renderer& r, const SprayShop& shop, const BoardArt& ar
     int alpha[2][2];
     signAlphas(shop, depth, alpha);
     Texture* signs = art.image(GuiName::GlowImage);
-    for (const Sign& s : eastWest ? kEastWestSigns : kNorthSouthSigns) {
-        const int side = gDriveOnLeft ? s.leftSide : s.rightSide;
-        const int colour = colourOf(shop.sides[side], gDriveOnLeft ? s.leftField : s.rightField);
-        if (colour)
-            drawRectAt(r, signs, art.rect(s.rect), strip.x + s.x, strip.y + s.y,
-                       colourWithAlpha(colour, alpha[side][s.slot]));
-    }
+    for (const Sign& s : eastWest ? kEastWestSigns : kNorthSouthSigns)
+        if (const int colour = colourShown(shop, s))
+            drawRectAt(r, signs, art.rect(s.sign.rect), strip.x + s.sign.x, strip.y + s.sign.y,
+                       colourWithAlpha(colour, alpha[sideShown(s)][s.slot]));
 }
 
 void drawSprayShopOverlayAtTile(Renderer& r, const SprayShop& shop, const BoardArt& art) {

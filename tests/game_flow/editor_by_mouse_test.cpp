@@ -148,29 +148,37 @@ protected:
         ASSERT_TRUE(runner->isAttached(GuiName::BankSave));
     }
 
+    // The board's column c as the player keeping left sees it: driving on the right shows the
+    // whole level mirrored, tiles drawn flipped, so the same build lies mirrored on the screen.
+    static int column(int c) { return gDriveOnLeft ? c : kBoardColumns - 1 - c; }
+    static int east() { return gDriveOnLeft ? Direction::East : Direction::West; }
+    static int west() { return gDriveOnLeft ? Direction::West : Direction::East; }
+
     // The level, built in the slot being edited: a sending car-port at the top, a T-junction
     // whose branch runs east through a spray-shop to a second car-port, a third car-port at the
-    // bottom, a decoration, one arrow on the junction with a hint, and the level's name.
+    // bottom, a decoration, one arrow on the junction with a hint, and the level's name. Driving
+    // on the right, east and west change places.
     void buildLevel() {
         Level& level = *gCurrentLevel;
+        const int road = column(3);
         // Roads: a straight road, then the T-junction, then east-west for the spray-shop.
         ASSERT_TRUE(click(GuiName::ToolChooseRoadButton, 200));
         EXPECT_EQ(litChoice(), 0);
         ASSERT_TRUE(clickUntil(GuiName::ToolVariantNextButton, [] { return gRoadTileTool.code == kTileStraightNorthSouth; }));
-        for (int row : {1, 2, 3, 5, 6}) clickTile(3, row);
+        for (int row : {1, 2, 3, 5, 6}) clickTile(road, row);
         ASSERT_TRUE(clickUntil(GuiName::ToolVariantNextButton, [] { return gRoadTileTool.code == kTileFirstTJunction; }));
-        clickTile(3, 4);
+        clickTile(road, 4);
 
         // Car-ports: each turned to face its road.
         ASSERT_TRUE(click(GuiName::ToolChooseCarPortButton, 200));
         EXPECT_TRUE(gObjectTool.carPortMode);
         EXPECT_EQ(litChoice(), 1);
         ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gObjectTool.direction == Direction::South; }));
-        clickTile(3, 0);
+        clickTile(road, 0);
         ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gObjectTool.direction == Direction::North; }));
-        clickTile(3, 7);
-        ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gObjectTool.direction == Direction::West; }));
-        clickTile(5, 4);
+        clickTile(road, 7);
+        ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [&] { return gObjectTool.direction == west(); }));
+        clickTile(column(5), 4);
         ASSERT_EQ(level.carPortCount, 3);
 
         // The spray-shop on the branch, across its east-west road.
@@ -178,26 +186,26 @@ protected:
         EXPECT_FALSE(gObjectTool.carPortMode);
         EXPECT_EQ(litChoice(), 2);
         ASSERT_TRUE(clickUntil(GuiName::ToolTurnBackButton, [] { return gObjectTool.direction == Direction::North; }));
-        clickTile(4, 4);
+        clickTile(column(4), 4);
         ASSERT_EQ(level.sprayShopCount, 1);
 
         // The panels open on a right click while the scenery tool is not in hand. The top
         // car-port sends red and green, the one past the spray-shop expects white and
         // the bottom one green, four cars each way.
-        ASSERT_NO_FATAL_FAILURE(rightClickTile(3, 0, GuiName::CarPortDialog));
+        ASSERT_NO_FATAL_FAILURE(rightClickTile(road, 0, GuiName::CarPortDialog));
         clickSwatch(GuiName::SendPalette, kRed);
         clickSwatch(GuiName::SendPalette, kGreen);
         clickTimes(GuiName::SendCountDownButton, 4);
         clickIn(GuiName::CarPortDialog, "OK");
-        for (const auto& [column, row, colour] : {std::tuple{5, 4, kWhite}, std::tuple{3, 7, kGreen}}) {
-            ASSERT_NO_FATAL_FAILURE(rightClickTile(column, row, GuiName::CarPortDialog));
+        for (const auto& [c, row, colour] : {std::tuple{column(5), 4, kWhite}, std::tuple{road, 7, kGreen}}) {
+            ASSERT_NO_FATAL_FAILURE(rightClickTile(c, row, GuiName::CarPortDialog));
             ASSERT_TRUE(click(GuiName::CarPortReceiveTab, 300));
             clickSwatch(GuiName::ReceivePalette, colour);
             clickTimes(GuiName::ReceiveCountDownButton, 6);
             clickIn(GuiName::CarPortDialog, "OK");
         }
         // The spray-shop paints red cars white on both of its sides.
-        ASSERT_NO_FATAL_FAILURE(rightClickTile(4, 4, GuiName::SprayShopDialog));
+        ASSERT_NO_FATAL_FAILURE(rightClickTile(column(4), 4, GuiName::SprayShopDialog));
         for (int button : {GuiName::SprayAFromButton, GuiName::SprayBFromButton}) clickTimes(button, kRed);
         for (int button : {GuiName::SprayAToButton, GuiName::SprayBToButton}) clickTimes(button, kWhite);
         clickIn(GuiName::SprayShopDialog, "OK");
@@ -206,7 +214,7 @@ protected:
         ASSERT_TRUE(click(GuiName::EditorPaletteButton));
         ASSERT_TRUE(runner->isAttached(GuiName::ArrowPaletteDialog));
         ArrowPaletteElement& palette = *game().arrowPalette;
-        clickElement(palette.directionTabs[Direction::East]);
+        clickElement(palette.directionTabs[east()]);
         clickElement(palette.colourSwatches[kRed - 1]);
         clickElement(palette.slotButtons[0]);
         clickIn(GuiName::ArrowPaletteDialog, "OK");
@@ -214,10 +222,10 @@ protected:
 
         // The arrow on the junction, and a hint for it after two minutes.
         runner->pressAt(kToolbarSlotX, kToolbarSlotY);
-        runner->moveTo(tileX(3), tileY(4));
-        runner->releaseAt(tileX(3), tileY(4));
+        runner->moveTo(tileX(road), tileY(4));
+        runner->releaseAt(tileX(road), tileY(4));
         ASSERT_TRUE(level.arrows[0]->isPlaced());
-        ASSERT_NO_FATAL_FAILURE(rightClickTile(3, 4, GuiName::HintDialog));
+        ASSERT_NO_FATAL_FAILURE(rightClickTile(road, 4, GuiName::HintDialog));
         ASSERT_TRUE(click(GuiName::HintTwoMinutes, 200));
         clickIn(GuiName::HintDialog, "OK");
         ASSERT_EQ(level.hintCount, 1);
@@ -228,7 +236,7 @@ protected:
         ASSERT_TRUE(clickUntil(GuiName::ToolPreviousButton, [] { return gSceneryTool.group == 1; }));
         ASSERT_TRUE(click(GuiName::ToolVariantNextButton, 200));
         decoration = gSceneryTool.type;
-        clickTile(6, 1);
+        clickTile(column(6), 1);
         ASSERT_EQ(level.sceneryGroupCount, 1);
 
         // The level's name, typed into its box.
@@ -353,6 +361,18 @@ TEST_P(EditorByMouse, ALevelWithEveryToolIsBuiltTestedKeptAndSaved) {
     ASSERT_NO_FATAL_FAILURE(saveAs("Hill Pack", 0));
     EXPECT_FALSE(gUserBank1->modified);
     EXPECT_EQ(bankTitle(), "Hill Pack");
+    // Whichever side the player drove on, the file holds the level laid out for keeping left:
+    // the branch runs east from the junction through the shop to the car-port facing west.
+    const std::string path = (folder / "usermaps" / "Hill Pack.cvl").string();
+    const std::unique_ptr<LevelBank> file(loadBankFile(path.c_str()).bank);
+    ASSERT_NE(file, nullptr);
+    const Level& stored = *file->levels[0];
+    EXPECT_EQ(stored.tiles[4 * kBoardColumns + 3], kTileFirstTJunction);
+    ASSERT_EQ(stored.sprayShopCount, 1);
+    EXPECT_TRUE(stored.sprayShops[0]->isOnTile(4, 4));
+    EXPECT_EQ(std::count_if(stored.carPorts, stored.carPorts + stored.carPortCount,
+                            [](const CarPort* p) { return p->isOnTile(5, 4) && p->direction == Direction::West; }),
+              1);
 
     // Edited again and kept with no change, or dropped: nothing to save on the way out.
     for (int button : {GuiName::ToolPanelButtonsA, GuiName::ToolPanelButtonsB}) {
@@ -502,7 +522,6 @@ TEST_P(EditorByMouse, TheSavedLevelIsWonThroughCustomLevelsFromTheMenu) {
     EXPECT_EQ(slotIcon(0)->sourceRect.x, gGuiResources->rects.at(kWonSlotRect)->x) << "the win left no mark";
 }
 
-// Built as a player keeping to the left sees the board.
-INSTANTIATE_TEST_SUITE_P(DriveSides, EditorByMouse, ::testing::Values(true),
+INSTANTIATE_TEST_SUITE_P(DriveSides, EditorByMouse, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "left" : "right"; });
 }  // namespace

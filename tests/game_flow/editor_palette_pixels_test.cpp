@@ -2,28 +2,79 @@
 // the OpenGL renderer on an offscreen Mesa context: under each column of the car-port
 // panel's palettes lies the colour that a click there adds, and the queue draws it back;
 // each swatch of the arrow toolbar makes an arrow of the colour it shows, in the dialog's
-// slot, in the toolbar, and as the hint dialog's icon.
+// slot, in the toolbar, and as the hint dialog's icon; each colour the spray-shop panel's
+// buttons step shows on a sign under its button and on the lamp level with it beside it.
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawn_flow_fixture.h"
 #include "game/core/game_globals.h"
 #include "game/data/game_constants.h"
+#include "game/draw/colour_table.h"
 #include "game/gui_names.h"
 #include "game/play/board_arrows.h"
 #include "game/widgets/arrow_palette_element.h"
 #include "game/widgets/car_port_panel_element.h"
 #include "game/widgets/colour_queue.h"
 #include "game/widgets/hint_panel_element.h"
+#include "game/widgets/spray_shop_panel_element.h"
 #include "game/widgets/widget_helpers.h"
 #include "gui/button_element.h"
 #include "gui/image_element.h"
+#include "gui/text_element.h"
 #include "model/board.h"
 #include "model/level.h"
 #include "model/level_bank.h"
+#include "model/spray_shop.h"
 
 namespace {
 namespace GC = GameConstant;
+
+// A patch of one colour on the frame: its box and how many of its pixels show the colour.
+struct Blob {
+    int left, top, right, bottom;  // inclusive
+    int pixels;
+    float middleX() const { return (left + right) * 0.5f; }
+    float middleY() const { return (top + bottom) * 0.5f; }
+};
+
+// The patches of at least minPixels pixels, 4-connected, inside the box (x, y, w, h), whose
+// pixels lie within 40 per channel of the tint: lamps and signs drawn in it.
+std::vector<Blob> blobsOf(const FramePixels& f, int x, int y, int w, int h, ArgbColour tint, int minPixels) {
+    const auto shows = [&](int px, int py) {
+        if (!f.inside(px, py)) return false;
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(channel(f.at(px, py), i) - int((tint >> (16 - 8 * i)) & 0xFF)) > 40) return false;
+        return true;
+    };
+    std::vector<char> seen(size_t(w) * h);
+    std::vector<Blob> blobs;
+    for (int sy = 0; sy < h; ++sy)
+        for (int sx = 0; sx < w; ++sx) {
+            if (seen[size_t(sy) * w + sx] || !shows(x + sx, y + sy)) continue;
+            Blob b{sx, sy, sx, sy, 0};
+            std::vector<std::pair<int, int>> open{{sx, sy}};
+            seen[size_t(sy) * w + sx] = 1;
+            while (!open.empty()) {
+                const auto [cx, cy] = open.back();
+                open.pop_back();
+                ++b.pixels;
+                b.left = std::min(b.left, cx), b.right = std::max(b.right, cx);
+                b.top = std::min(b.top, cy), b.bottom = std::max(b.bottom, cy);
+                for (const auto& [nx, ny] : {std::pair{cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}})
+                    if (nx >= 0 && ny >= 0 && nx < w && ny < h && !seen[size_t(ny) * w + nx] && shows(x + nx, y + ny)) {
+                        seen[size_t(ny) * w + nx] = 1;
+                        open.push_back({nx, ny});
+                    }
+            }
+            if (b.pixels >= minPixels) blobs.push_back({b.left + x, b.top + y, b.right + x, b.bottom + y, b.pixels});
+        }
+    return blobs;
+}
 
 class EditorPalettePixels : public DrawnFlowFixture {
 protected:
@@ -36,10 +87,14 @@ protected:
     // A built-in level with a car-port and room in its toolbar, in the first user bank's first
     // slot, open in the editor.
     void editALevelWithACarPort() {
+        editALevel([](const Level& l) { return l.carPortCount > 0 && l.arrowCount <= kPaletteSlots - kPaletteSwatches; });
+    }
+    // The first built-in level that fits, in the first user bank's first slot, open in the editor.
+    void editALevel(const std::function<bool(const Level&)>& fits) {
         const Level* model = nullptr;
         for (int b = 0; b < gBuiltInBankCount && !model; ++b)
             for (const Level* l : gBuiltInBanks[b]->levels)
-                if (l && l->carPortCount > 0 && l->arrowCount <= kPaletteSlots - kPaletteSwatches) {
+                if (l && fits(*l)) {
                     model = l;
                     break;
                 }
@@ -141,6 +196,80 @@ TEST_P(EditorPalettePixels, EachArrowSwatchMakesAnArrowOfTheColourItShowsWhereve
     ASSERT_TRUE(runner->isAttached(GuiName::HintDialog));
     ASSERT_TRUE(settle());
     EXPECT_EQ(paintOf(frame("palette-hint"), *runner->element(GuiName::HintArrowIcon), 4), made.back());
+}
+
+// Clicked from no colour, each button steps its colour to one of its own; the panel then shows
+// that colour twice: on the sign under the button, and on the lamp beside the sign at the
+// strip's end, level with it. Its help line keeps a margin from the panel's edges.
+TEST_P(EditorPalettePixels, EachSprayShopColourShowsOnTheSignUnderItsButtonAndOnTheLampLevelWithIt) {
+    editALevel([](const Level& l) { return l.sprayShopCount > 0; });
+    SprayShop& shop = *gCurrentLevel->sprayShops[0];
+    const SprayShopPanelElement& panel = *game().sprayShopPanel;
+    constexpr int kSignPixels = 60;  // a sign's face; the strip's own colour dots are smaller
+    constexpr int kLampReach = 24;   // past the buttons, a lamp's width
+    for (int direction : {Direction::East, Direction::North}) {
+        const std::string orientation = direction == Direction::East ? "on a north-south road" : "on an east-west road";
+        shop.direction = uint8_t(direction);
+        for (SpraySide& side : shop.sides) side.fromColour = side.toColour = 0;
+        rightPressTile(shop.tileX, shop.tileY);
+        ASSERT_TRUE(runner->isAttached(GuiName::SprayShopDialog)) << orientation;
+        ASSERT_TRUE(settle());
+        const std::pair<const GuiElement*, int> steps[] = {
+            {panel.aFromButton, CarColour::Red}, {panel.aToButton, CarColour::Green},
+            {panel.bToButton, CarColour::Yellow}, {panel.bFromButton, CarColour::Blue}};
+        for (const auto& [button, colour] : steps)
+            for (int i = 0; i < colour; ++i) clickAt(button, 50);
+        const GuiElement& dialog = *runner->element(GuiName::SprayShopDialog);
+        runner->moveTo(int(dialog.absoluteX) - 40, int(dialog.absoluteY));  // the pointer off the panel
+        runner->runFor(50);
+        const FramePixels f = frame(std::string("spray-shop-") + (direction == Direction::East ? "east-" : "north-") +
+                                    (isDriveOnLeft() ? "left" : "right"));
+        // Around the buttons, as far out as a lamp reaches: clear of the dialog's own buttons.
+        float left = dialog.absoluteX + dialog.rect.w, top = dialog.absoluteY + dialog.rect.h, right = 0, bottom = 0;
+        for (const auto& [button, colour] : steps) {
+            left = std::min(left, button->absoluteX), top = std::min(top, button->absoluteY);
+            right = std::max(right, button->absoluteX + button->rect.w), bottom = std::max(bottom, button->absoluteY + button->rect.h);
+        }
+        const int x = int(left) - kLampReach, y = int(top) - kLampReach;
+        const int w = int(right - left) + 2 * kLampReach, h = int(bottom - top) + 2 * kLampReach;
+        for (const auto& [button, colour] : steps) {
+            std::vector<Blob> shown = blobsOf(f, x, y, w, h, gColourTable[colour], kSignPixels);
+            ASSERT_EQ(shown.size(), 2u) << "colour " << colour << " " << orientation << ": a sign and a lamp";
+            std::sort(shown.begin(), shown.end(), [](const Blob& a, const Blob& b) { return a.pixels < b.pixels; });
+            const Blob &sign = shown[0], &lamp = shown[1];
+            EXPECT_LE(std::abs(lamp.middleY() - sign.middleY()), 1.0f)
+                << "colour " << colour << " " << orientation << ": lamp rows " << lamp.top << ".." << lamp.bottom
+                << ", sign rows " << sign.top << ".." << sign.bottom;
+            const int gap = lamp.left > sign.right ? lamp.left - sign.right : sign.left - lamp.right;
+            EXPECT_TRUE(gap > 0 && gap <= 12) << "colour " << colour << " " << orientation << ": lamp " << gap << " px beside its sign";
+            const float bx = button->absoluteX, by = button->absoluteY;
+            EXPECT_TRUE(sign.middleX() > bx && sign.middleX() < bx + button->rect.w && sign.middleY() > by &&
+                        sign.middleY() < by + button->rect.h)
+                << "colour " << colour << " " << orientation << ": its button is not over its sign";
+        }
+        // The help line between the shop and the buttons keeps from the panel's edges at least
+        // as far as the buttons below it do.
+        const GuiElement *help = nullptr, *firstButton = nullptr;
+        for (const GuiElement* c = dialog.firstChild; c; c = c->nextSibling) {
+            if (dynamic_cast<const TextElement*>(c)) help = c;
+            if (!firstButton && dynamic_cast<const ButtonElement*>(c)) firstButton = c;
+        }
+        ASSERT_TRUE(help && firstButton);
+        const int margin = int(firstButton->rect.x), rows = int(help->absoluteY), x0 = int(dialog.absoluteX);
+        const uint32_t ground = f.at(x0 + 4, rows);
+        int inkLeft = -1, inkRight = -1;
+        for (int px = x0 + 4; px < x0 + int(dialog.rect.w) - 4; ++px)
+            for (int py = rows; py < rows + int(help->rect.h); ++py)
+                for (int i = 0; i < 3; ++i)
+                    if (std::abs(channel(f.at(px, py), i) - channel(ground, i)) > 24) {
+                        if (inkLeft < 0) inkLeft = px;
+                        inkRight = px;
+                    }
+        EXPECT_GE(inkLeft - x0, margin) << "the help line " << orientation;
+        EXPECT_GE(x0 + int(dialog.rect.w) - 1 - inkRight, margin) << "the help line " << orientation;
+        ASSERT_TRUE(clickLabelled("Cancel"));
+        ASSERT_TRUE(settle());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DriveSides, EditorPalettePixels, ::testing::Bool(),

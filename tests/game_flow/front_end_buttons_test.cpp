@@ -1,9 +1,11 @@
 // Every button of every front-end screen pressed once, in both drive sides: each one the player
 // can press leads somewhere (another screen, a dialog, or a command the game acts on) and the
-// player gets back to the screen from it. The buttons that start a level or quit are the
-// loops' to follow.
+// player gets back to the screen from it, and back on the main menu finds it laid out as it
+// first came in. The buttons that start a level or quit are the loops' to follow.
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flow_fixture.h"
@@ -60,8 +62,23 @@ protected:
         startGame();
         writeBankFile("Maple Street", 0);
         menu = shownTrees();
+        menuPlaces = placesOf(menu);
+        // The news scrolls on its own: only what stands still on the menu is compared.
+        runner->runFor(500);
+        for (const auto& [id, place] : placesOf(menu))
+            if (place != menuPlaces[id]) menuPlaces.erase(id);
     }
     std::set<int> menu;
+    std::map<int, std::pair<float, float>> menuPlaces;
+
+    static std::map<int, std::pair<float, float>> placesOf(const std::set<int>& trees) {
+        std::map<int, std::pair<float, float>> places;
+        for (int id : trees) {
+            const GuiElement* e = gGuiResources->elementTrees.at(id);
+            places[id] = {e->rect.x, e->rect.y};
+        }
+        return places;
+    }
 
     bool onScreen(const std::set<int>& trees) const { return shownTrees() == trees; }
 
@@ -155,6 +172,10 @@ TEST_P(FrontEndButtons, EachLeadsSomewhereAndBack) {
         }
         EXPECT_TRUE(returnTo(kScreens[0], menu)) << "shown: " << describe(shownTrees());
         ASSERT_TRUE(runner->isAttached(GuiName::MenuCareerButton)) << "shown: " << describe(shownTrees());
+        ASSERT_TRUE(settle());
+        const auto places = placesOf(menu);
+        for (const auto& [id, place] : menuPlaces)
+            EXPECT_EQ(places.at(id), place) << "back on the main menu, tree " << id << " stands elsewhere";
     }
 }
 

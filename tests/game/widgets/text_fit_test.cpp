@@ -1,5 +1,6 @@
 // Every text of the built interface, laid out with the game's own fonts in its element: it
-// stays inside its box and off the elements beside it; and the news scrolls clear of its title.
+// stays inside its box and off the elements beside it; the news scrolls clear of its title; and
+// the bank screen's clipboard caption keeps off the selected level's preview above it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "game/widgets/ticker_element.h"
 #include "game/widgets/widget_helpers.h"
 #include "gui/text_element.h"
+#include "model/board_types.h"
 
 namespace {
 std::string nameOf(const GuiElement& e, int tree) {
@@ -86,5 +88,28 @@ TEST_F(TextFit, TheNewsScrollsThroughAWindowClearOfItsTitle) {
     const float windowTop = host->rect.y + ticker->clipRect->y;
     EXPECT_GE(windowTop, inkOf(*title).y1 + 8) << "the news runs up against its title";
     EXPECT_LE(windowTop + ticker->clipRect->h, panel.rect.h) << "the news window reaches out of its panel";
+}
+// The clipboard panel, a tree of its own, lies on the bank screen under the selected level's
+// preview: its caption must stay off that preview, whose bottom row it would cover, and the
+// preview's cells keep the tiles' 4:3 shape, so the thumbnail is the board made smaller.
+TEST_F(TextFit, TheClipboardCaptionKeepsOffTheSelectedLevelsPreview) {
+    const GuiElement* preview = findGuiElement(GuiName::BankPreviewHost);
+    const GuiElement* clipboard = findGuiElement(GuiName::ClipboardPreviewHost);
+    ASSERT_TRUE(preview && clipboard && preview->parent && clipboard->parent);
+    const float cellW = float(int(preview->rect.w / kBoardColumns)), cellH = float(int(preview->rect.h / kBoardRows));
+    EXPECT_EQ(cellW * 3, cellH * 4) << "preview cells of " << cellW << " x " << cellH;
+    const GuiElement& screen = *preview->parent;
+    const Box shown{screen.rect.x + preview->rect.x, screen.rect.y + preview->rect.y,
+                    screen.rect.x + preview->rect.x + cellW * kBoardColumns, screen.rect.y + preview->rect.y + cellH * kBoardRows};
+    const GuiElement& panel = *clipboard->parent;
+    int captions = 0;
+    for (const GuiElement* e = panel.firstChild; e; e = e->nextSibling) {
+        if (!hasText(*e)) continue;
+        const Box ink = inkOf(static_cast<const TextElement&>(*e));
+        EXPECT_FALSE(shown.overlaps(Box{panel.rect.x + ink.x0, panel.rect.y + ink.y0, panel.rect.x + ink.x1, panel.rect.y + ink.y1}))
+            << nameOf(*e, -1) << " runs over the level preview, which ends at y " << shown.y1;
+        ++captions;
+    }
+    EXPECT_EQ(captions, 1);
 }
 }  // namespace
