@@ -99,7 +99,7 @@ public:
     void markChosenTool();
     void showTutorialBubble(int tree);  // detaches the one shown before
     void hideTutorialBubble();
-    void placeTimedTutorialBubble();  // on the side of the board away from the car-ports it names
+    void placeTutorialBubble();  // mirrored with the board when the cars keep right
     void startTutorial();
     bool tutorialTeachesCurrentLevel() const;  // one of the first bank's levels, played
     void endTutorial();  // bubble gone, step 0, the HUD and the toolbar the player's
@@ -143,6 +143,10 @@ public:
     TextElement* levelSubtitleText = nullptr;
     CounterElement* clockCounter = nullptr;
     bool celebrating = false;
+    // The bubble last mirrored and where it went: a transition that moves it puts it back at
+    // its place for cars keeping left, which is mirrored again.
+    const GuiElement* mirroredBubble = nullptr;
+    float mirroredBubbleX = 0.0f;
     int sparkleTimer = 0;
     float pulseMs = 0.0f;
     EditorTool* dragTool = nullptr;

@@ -117,7 +117,7 @@ void Game::updateScreen(int ms, bool firstStepOfFrame) {
     updateZoom(ms);
     dispatchClick(false);
     transitionPlayer->advance(ms);
-    placeTimedTutorialBubble();
+    placeTutorialBubble();
     gGuiRoot->update(ms);
 
     if (gTimedMode) {

@@ -178,7 +178,11 @@ void LevelSelectElement::showSelectedLevel() {
         if (!unlocked) setEnabled(press, false);
         else if (back && back->hasFlags(ElementFlag::Enabled)) setEnabled(press, true);
     }
-    setVisible(findGuiElement(kLockedNotice), level && !unlocked);
+    // The notice is a warning in its own colour: read hidden, it lost Enabled too, and a text
+    // that is not Enabled draws grey.
+    GuiElement* notice = findGuiElement(kLockedNotice);
+    setVisible(notice, level && !unlocked);
+    setEnabled(notice, level && !unlocked);
     if (level && !unlocked) {
         char notice[160];
         describeLock(*bank, bankIndex, selectedLevel, notice, sizeof notice);

@@ -6,15 +6,10 @@
 #include "gui/resource_set.h"
 #include "gui/transition.h"
 #include "gui/transition_player.h"
-#include "game/timed/timed_state.h"
+#include "game/tutorial/tutorial_steps.h"
 #include "model/board.h"
 #include "model/board_types.h"
 
-namespace {
-// The timed tutorial's bubbles stand at the top right, away from the car-ports its first steps
-// name, which stand at the left edge while cars keep left; mirrored, they go to the top left.
-constexpr float kTimedBubbleX = 254.0f;
-}  // namespace
 
 void Game::hideTutorialBubble() {
     if (!gTutorialBubble) return;
@@ -41,8 +36,15 @@ void Game::showTutorialBubble(int tree) {
     gTutorialBubble = bubble;
 }
 
-void Game::placeTimedTutorialBubble() {
-    if (!gInTimedTutorial || !gTutorialBubble || isDriveOnLeft()) return;
+// The interface data place each tutorial bubble on the board as it lies for cars keeping left,
+// clear of the pieces; when the cars keep right the board is mirrored, and so is the bubble.
+// The bank-completion bubbles belong with the popup and stay where they are.
+void Game::placeTutorialBubble() {
+    if (!gTutorialBubble || isDriveOnLeft() || gTutorialStep <= 0 || gTutorialStep == TutorialStep::BankCompleted)
+        return;
     GuiElement& bubble = *gTutorialBubble;
-    if (bubble.rect.x == kTimedBubbleX) bubble.rect.x = static_cast<float>(kPlayfieldWidth) - kTimedBubbleX - bubble.rect.w;
+    if (&bubble == mirroredBubble && bubble.rect.x == mirroredBubbleX) return;
+    bubble.rect.x = static_cast<float>(kPlayfieldWidth) - bubble.rect.x - bubble.rect.w;
+    mirroredBubble = &bubble;
+    mirroredBubbleX = bubble.rect.x;
 }

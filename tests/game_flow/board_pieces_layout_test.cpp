@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board_piece_boxes.h"
 #include "flow_fixture.h"
 #include "game/data/game_data.h"
 #include "model/board.h"
@@ -17,31 +18,9 @@
 
 namespace {
 
-constexpr int kArrowBarTop = 442;       // the arrow toolbar covers the playfield from here down
-constexpr int kPieceTopOverhang = 9;    // a piece's sprite starts this far above its tile
-constexpr int kCarPortHeight = 58;
-constexpr int kShopLeftOverhang = 10;   // the spray-shop's strip is wider than its tile
-constexpr int kShopWidth = 83;
-constexpr int kSoftEdge = 3;            // the transparent rim of a decoration's sprite
+using namespace board_boxes;
 
-struct Box {
-    int left, top, right, bottom;
-    bool overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
-    // Overlapping by more than a sprite's soft edge both ways.
-    bool covers(const Box& o) const {
-        return std::min(right, o.right) - std::max(left, o.left) > kSoftEdge &&
-               std::min(bottom, o.bottom) - std::max(top, o.top) > kSoftEdge;
-    }
-    bool inside(const Box& o) const { return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom; }
-};
-
-// In board pixels; the offsets turn them into screen pixels.
-Box tileBox(int x, int y) { return {x * kTileUnits, y * kTileScreenHeight, (x + 1) * kTileUnits, (y + 1) * kTileScreenHeight}; }
-
-Box carPortBox(const CarPort& p) {
-    const int top = p.tileY * kTileScreenHeight - kPieceTopOverhang;
-    return {p.tileX * kTileUnits, top, (p.tileX + 1) * kTileUnits, top + kCarPortHeight};
-}
+constexpr int kArrowBarTop = 442;  // the arrow toolbar covers the playfield from here down
 
 // A spray-shop on the tile a car-port opens onto sideways: its strip, wider than its tile,
 // reaches over the car-port's gate. (Above or below the car-port, the one lower on the screen
@@ -49,13 +28,6 @@ Box carPortBox(const CarPort& p) {
 bool besideGate(const CarPort& p, int x, int y) {
     return y == p.tileY && ((p.direction == Direction::East && x == p.tileX + 1) ||
                             (p.direction == Direction::West && x == p.tileX - 1));
-}
-
-Box sprayShopBox(const SprayShop& s) {
-    const int left = s.tileX * kTileUnits - kShopLeftOverhang;
-    const int y = s.tileY * kTileScreenHeight - kPieceTopOverhang;
-    const bool eastWestRoad = s.direction == Direction::North || s.direction == Direction::South;
-    return eastWestRoad ? Box{left, y - 8, left + kShopWidth, y + 55} : Box{left, y + 6, left + kShopWidth, y + 61};
 }
 
 // A decoration is drawn over a piece when it is an overhead piece, or an upper-layer one whose

@@ -197,6 +197,34 @@ TEST_P(CareerRuns, ReplayAfterABankCompletingWinCanBePlannedAndDoesNotCompleteIt
     }
 }
 
+// Next on the popup of a bank-completing win, as on any other: the popup slides away from
+// where it stands (the bank's bubble above it), with no jump to another place first.
+TEST_P(CareerRuns, NextOnABankCompletingWinSlidesThePopupAwayFromWhereItStands) {
+    constexpr float kMostPerFrame = 30.0f;  // of the slide out, which starts slowly
+    const int last = gBuiltInBanks[1]->levelCount - 1;
+    completeLevels(1, 0, last);
+    playFromLevelSelect(1, last);
+    ASSERT_FALSE(HasFatalFailure());
+    placeSolution();
+    goFast();
+    ASSERT_EQ(watchRun(), 1);
+    ASSERT_TRUE(playing(GuiName::BankCompletedClose));
+    ASSERT_TRUE(armed(GuiName::CompleteNextButton));
+    const GuiElement* popup = runner->element(GuiName::LevelCompletePopup);
+    const GuiElement* bubble = runner->element(GuiName::BankCompletedBubble);
+    EXPECT_LE(bubble->absoluteY + bubble->rect.h, popup->absoluteY) << "the bank's bubble is not above the popup";
+    float y = popup->absoluteY;
+    ASSERT_TRUE(tap(GuiName::CompleteNextButton));
+    for (int frame = 0; frame < 10; ++frame) {
+        runner->step();
+        EXPECT_LE(popup->absoluteY, y) << "frame " << frame;
+        EXPECT_GE(popup->absoluteY, y - kMostPerFrame) << "the popup jumps at frame " << frame;
+        y = popup->absoluteY;
+    }
+    waitForLevelOpen();
+    EXPECT_EQ(game().bank, gBuiltInBanks[2]);
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(DriveSides, CareerRuns, ::testing::Bool(),

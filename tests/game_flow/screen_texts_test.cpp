@@ -12,6 +12,7 @@
 #include "drawn_flow_fixture.h"
 #include "game/core/game_globals.h"
 #include "game/core/press_gate.h"
+#include "game/front_end/level_select_element.h"
 #include "game/gui_names.h"
 #include "game/play/board_arrows.h"
 #include "gui/button_element.h"
@@ -233,6 +234,23 @@ TEST_P(ScreenTexts, TheFrontEndScreensAndTheBankPrompts) {
         ASSERT_TRUE(click(s.back)) << s.name;
         ASSERT_TRUE(settle());
     }
+
+    // A locked level picked in the level select: its notice is read, as a warning in red.
+    ASSERT_TRUE(click(GuiName::MenuCareerButton));
+    ASSERT_TRUE(settle());
+    const LevelSelectElement& select = *game().frontEnd.levelSelect;
+    const GuiElement* locked = select.entries[1];
+    clickAt(locked, 300);
+    ASSERT_EQ(select.selectedLevel, 1);
+    readTheScreen("level-select-locked");
+    const auto* notice = dynamic_cast<const TextElement*>(gGuiResources->findElement(GuiName::LevelSelectLockedNotice));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->hasFlags(ElementFlag::Visible) && notice->hasFlags(ElementFlag::Enabled))
+        << "the notice is not shown, or greyed out: flags " << notice->flags;
+    const int red = notice->colour >> 16 & 0xFF, green = notice->colour >> 8 & 0xFF, blue = notice->colour & 0xFF;
+    EXPECT_GT(red, 2 * std::max(green, blue)) << std::hex << notice->colour << " does not read as red";
+    ASSERT_TRUE(click(GuiName::LevelSelectBack));
+    ASSERT_TRUE(settle());
 
     // A bank file opened on the Custom Levels screen.
     writeBankFile("Maple Corner", 1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board_piece_boxes.h"
 #include "core/crt_random.h"
 #include "game/gui_names.h"
 #include "game/timed/arrow_queue.h"
@@ -15,11 +16,15 @@
 #include "model/car.h"
 #include "model/car_port.h"
 #include "model/play_session.h"
+#include "model/spray_shop.h"
+#include "render/bitmap_font.h"
 #include "timed_router.h"
 
 #include "play_fixture.h"
 
 namespace {
+constexpr int kArrowBarTop = 442;  // the arrow toolbar covers the playfield from here down
+
 struct Arrow {
     int slot, column, row;  // toolbar slot and stored tile
 };
@@ -133,6 +138,52 @@ protected:
         }
         return "";
     }
+    // The board the bubble talks of stays in sight: it covers no car-port, gate, spray-shop
+    // or junction (where arrows and hint marks go), lies on the playfield, clear of the arrow
+    // bar while that is shown, and holds its texts.
+    std::string piecesUnder(const GuiElement& bubble) {
+        using namespace board_boxes;
+        const Box box{int(bubble.absoluteX), int(bubble.absoluteY), int(bubble.absoluteX + bubble.rect.w),
+                      int(bubble.absoluteY + bubble.rect.h)};
+        // The timed mode's colour panel stands where the arrow bar does.
+        const bool barShown = gTimedMode || game().elements.arrowToolbar->hasFlags(ElementFlag::Visible);
+        const Box playfield{0, 0, kPlayfieldWidth, barShown ? kArrowBarTop : 480};
+        std::string out;
+        const auto fault = [&](const std::string& what) { out += (out.empty() ? "" : "; ") + what; };
+        if (!box.inside(playfield)) fault("leaves the playfield");
+        const auto check = [&](const Box& piece, const std::string& what) {
+            if (box.overlaps(piece.moved(gBoardOffsetX, gBoardOffsetY))) fault("covers the " + what);
+        };
+        const Level& level = *gCurrentLevel;
+        for (int i = 0; i < level.carPortCount; ++i) {
+            const CarPort& p = *level.carPorts[i];
+            const std::string at = " at [" + std::to_string(p.tileX) + ", " + std::to_string(p.tileY) + "]";
+            check(carPortBox(p), "car-port" + at);
+            check(gateBox(p), "gate of the car-port" + at);
+        }
+        for (int i = 0; i < level.sprayShopCount; ++i) check(sprayShopBox(*level.sprayShops[i]), "spray-shop");
+        for (int y = 0; y < kBoardRows; ++y)
+            for (int x = 0; x < kBoardColumns; ++x) {
+                const TileCode c = level.tiles[y * kBoardColumns + x];
+                if (c >= kTileFirstTJunction && c <= kTileCrossroads)
+                    check(tileBox(x, y), "junction at [" + std::to_string(x) + ", " + std::to_string(y) + "]");
+            }
+        std::function<void(const GuiElement&)> texts = [&](const GuiElement& e) {
+            if (!e.hasFlags(ElementFlag::Visible)) return;
+            if (const auto* t = dynamic_cast<const TextElement*>(&e)) {
+                if (!Box{int(e.absoluteX), int(e.absoluteY), int(e.absoluteX + e.rect.w), int(e.absoluteY + e.rect.h)}.inside(box))
+                    fault("lets a text out of its box");
+                if (t->font && t->text && (t->textFlags & TextFlag::Wrap)) {
+                    t->font->wrapLines(t->text, t->scale, t->rect.w);
+                    if (gTextLineCount * t->font->lineHeight * t->scale > t->rect.h)
+                        fault("wraps \"" + std::string(t->text) + "\" into more lines than its box holds");
+                }
+            }
+            for (const GuiElement* c = e.firstChild; c; c = c->nextSibling) texts(*c);
+        };
+        texts(bubble);
+        return out;
+    }
     // A reader who takes half a minute over the bubble: it stays on the screen, on top and
     // whole, with the marks it talks of, and the level neither ends nor moves on meanwhile.
     void readSlowly(int bubble) {
@@ -144,6 +195,7 @@ protected:
             ASSERT_EQ(game().runResult, 0) << "the level ended on its own at step " << step;
             ASSERT_TRUE(runner.isAttached(bubble) && runner.element(bubble)->hasFlags(ElementFlag::Visible)) << bubble;
             ASSERT_EQ(coverOf(runner.element(bubble)), "") << "lies on bubble " << bubble;
+            if (t == 0) EXPECT_EQ(piecesUnder(*runner.element(bubble)), "") << "bubble " << bubble << " at step " << step;
             if (marks) ASSERT_GT(gHintDisplayTimer, 0) << "the hint marks went at step " << step;
         }
     }
@@ -211,6 +263,7 @@ TEST_P(Tutorials, TheCareerTeachesEveryStepOfTheFirstBank) {
     go();
     ASSERT_TRUE(stepIs(44, 6000));  // five seconds into the run
     waitFor([] { return false; }, 600);  // the bubble read
+    EXPECT_EQ(piecesUnder(*runner.element(132)), "") << "bubble 132";
     ASSERT_TRUE(tap(GuiName::FastForwardButton));
     EXPECT_FALSE(runner.isAttached(132));
     winAndGoOn(false);
@@ -240,6 +293,7 @@ TEST_P(Tutorials, TheCareerTeachesEveryStepOfTheFirstBank) {
     EXPECT_TRUE(runner.isAttached(138));
     waitFor([] { return false; }, 2000);  // the popup has come in
     EXPECT_EQ(coverOf(runner.element(138)), "") << "the popup lies on the tutorial's last bubble";
+    EXPECT_EQ(piecesUnder(*runner.element(138)), "") << "bubble 138";
 
     const std::vector<int> expected = {11, 12, 13, 14, -1, 21, 22, 23, -1, 31, 32, 33, -1, 41, 42, 43, 44, -1,
                                        51, 52, 53, 54, -1, 61, 62, 63};
