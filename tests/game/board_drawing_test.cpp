@@ -184,7 +184,7 @@ TEST_F(BoardDrawingTest, RightDriveMirrorsTilesAndShadowsButKeepsTheirCodes) {
     gBoardOffsetX = gBoardOffsetY = 0;
 }
 
-TEST_F(BoardDrawingTest, ThumbnailScalesTilesAndObjectsWithEachRenderersMirroredTexels) {
+TEST_F(BoardDrawingTest, ThumbnailScalesTilesAndObjectsAndMirrorsEachTileWithinItsOwnCell) {
     Level level;
     level.tiles[1 * kBoardColumns + 2] = 2;  // cell column 1, row 0
     level.addCarPort(carPortAt(5, 3, Direction::North));
@@ -196,7 +196,7 @@ TEST_F(BoardDrawingTest, ThumbnailScalesTilesAndObjectsWithEachRenderersMirrored
         float u1, u2;
     };
     for (const Case c : {Case{true, RendererKind::OpenGL, 64, 128}, {false, RendererKind::OpenGL, 128, 64},
-                         {false, RendererKind::Direct3D, 127, 63}}) {
+                         {false, RendererKind::Direct3D, 128, 64}}) {
         DriveSide side(c.left);
         RecordingRenderer rec(640, 480, c.kind);
         drawLevelThumbnail(rec, level, fx.art, 100, 50, 16, 12);  // a quarter of the size

@@ -3,11 +3,17 @@
 // inside the window), no spray-shop covers a car-port's gate, and no decoration that is drawn
 // over the pieces stands on a car-port or a spray-shop.
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "board_piece_boxes.h"
 #include "flow_fixture.h"
+#include "game/gui_names.h"
+#include "game/tutorial/tutorial_steps.h"
+#include "gui/gui_element.h"
+#include "gui/resource_set.h"
+#include "gui/transition_player.h"
 #include "game/data/game_data.h"
 #include "model/board.h"
 #include "model/car_port.h"
@@ -19,6 +25,8 @@
 namespace {
 
 using namespace board_boxes;
+
+constexpr int kTimedRotation = 8;  // the timed levels played in turn; then the tutorial's
 
 constexpr int kArrowBarTop = 442;  // the arrow toolbar covers the playfield from here down
 
@@ -104,6 +112,32 @@ TEST_P(BoardPiecesLayout, EveryBuiltInLevelShowsItsPiecesWholeAndUncovered) {
     startGame();
     for (int b = 0; b < gBuiltInBankCount; ++b) expectWhole(*gBuiltInBanks[b], "bank " + std::to_string(b), b == 0);
     expectWhole(*gTimedModeBank, "timed bank", false);
+}
+
+// The bonus banner drops in over the board while the player works: at rest it covers no
+// junction of any level of the timed rotation, where the arrows go.
+TEST_P(BoardPiecesLayout, TheBonusBannerAtRestLeavesEveryTimedJunctionClear) {
+    startGame();
+    game().transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedBannerIn));
+    runner->runFor(800);
+    const GuiElement& banner = *gGuiResources->elementTrees.at(GuiName::TimedBannerA);
+    ASSERT_GE(banner.absoluteY, 0.0f) << "not at rest on the board";
+    const Box onScreen{int(banner.absoluteX), int(banner.absoluteY), int(banner.absoluteX + banner.rect.w),
+                       int(banner.absoluteY + banner.rect.h)};
+    std::vector<int> played(kTimedRotation);
+    std::iota(played.begin(), played.end(), 0);
+    played.push_back(kTimedTutorialLevel);
+    for (int i : played) {
+        Level& level = *gTimedModeBank->levels[i];
+        setCurrentLevel(&level, true);
+        for (int t = 0; t < kTileCount; ++t) {
+            if (level.tiles[t] < kTileFirstTJunction || level.tiles[t] > kTileCrossroads) continue;
+            Box tile = tileBox(t % kBoardColumns, t / kBoardColumns);
+            tile = {tile.left + gBoardOffsetX, tile.top + gBoardOffsetY, tile.right + gBoardOffsetX, tile.bottom + gBoardOffsetY};
+            EXPECT_FALSE(onScreen.covers(tile)) << "timed level " << i << " \"" << level.name.text() << "\": the junction at ["
+                                                << t % kBoardColumns << ", " << t / kBoardColumns << "]";
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/front_end/level_select_element.h"
 #include "game/gui_names.h"
 #include "game/play/board_arrows.h"
+#include "game/timed/bonus_event.h"
 #include "gui/button_element.h"
 #include "gui/gui_globals.h"
 #include "gui/pointer_state.h"
@@ -24,6 +25,7 @@
 #include "model/board.h"
 #include "model/level.h"
 #include "model/level_bank.h"
+#include "model/play_session.h"
 
 namespace {
 constexpr double kMinContrast = 4.5;
@@ -41,12 +43,11 @@ constexpr std::initializer_list<int> kTutorialTrees = {0, 1, 6, 120, 121, 122, 1
                                                        143, 144, 145, 146, 147, 148, 149, 150, 151, 152};
 constexpr std::initializer_list<int> kCareerTrees = {0, 1, 2, 3, 6, 7, 8, 9, 12, 13, 21, 45, 102, 103, 104, 105};
 constexpr std::initializer_list<int> kEditorTrees = {6, 7, 16, 24, 25, 36, 37, 38, 40, 43, 44, 109, 110, 111, 157};
-constexpr std::initializer_list<int> kTimedTrees = {0, 6, 11, 21, 22, 23};
+constexpr std::initializer_list<int> kTimedTrees = {0, 6, 11, 21, 22, 23, 153, 156};
 // Read through the copies the game makes of them: a bank slot, the news items after the first.
 constexpr std::initializer_list<int> kCopiedTrees = {69, 82, 83, 84, 85, 86, 87, 88, 89, 90};
-// Not met headless: the timed mode's bonus-event banners come at random, and the high-score
-// entry did not follow the results of a run ended by setting its clock.
-constexpr std::initializer_list<int> kUnreadTrees = {153, 156, 159};
+// Not met headless: the timed level's opening banner is gone before the cars are under way.
+constexpr std::initializer_list<int> kUnreadTrees = {159};
 
 bool hasReadableText(const TextElement& t) {
     if (!t.font || !t.text) return false;
@@ -353,10 +354,25 @@ TEST_P(ScreenTexts, ATimedGameUnderWay) {
     runner->runFor(2000);  // the cars under way
     readTheScreen("timed-level");
 
+    // A bonus car delivered brings a pay rise: its banner, once it has dropped in.
+    ASSERT_TRUE(gBonusEvent.start(BonusEvent::PayRise2000, gPlaySession.difficulty));
+    game().transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedBannerIn));
+    runner->runFor(500);
+    readTheScreen("timed-bonus-banner", true);  // in place, before it goes again
+
     // The clock runs out: the results.
     gLevelClockMs = 0;
     ASSERT_TRUE(runUntil([this] { return runner->element(GuiName::ResultsContinue)->hasFlags(ElementFlag::Enabled); }, 15000));
     readTheScreen("timed-results");
+
+    // A score for the table: the name entry, a name typed.
+    gPlaySession.totals.score = 99999;
+    const GuiElement* continueRow = runner->element(GuiName::ResultsContinue)->parent;
+    ASSERT_TRUE(runUntil([continueRow] { return continueRow->hasFlags(ElementFlag::Visible); }, 15000));  // the reveal's end
+    ASSERT_TRUE(click(GuiName::ResultsContinue));
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::NameEntryOk) && playingTransitions().empty(); }, 5000));
+    for (char c : std::string("Ann 7")) runner->typeChar(c);
+    readTheScreen("timed-name-entry");
     expectRead(kTimedTrees);
 }
 

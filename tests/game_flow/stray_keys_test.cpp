@@ -12,6 +12,7 @@
 #include "game/front_end/bank_slot_grid_element.h"
 #include "game/front_end/level_select_element.h"
 #include "game/game_settings.h"
+#include "game/high_score_table.h"
 #include "game/gui_names.h"
 #include "game/timed/arrow_queue.h"
 #include "game/timed/timed_state.h"
@@ -21,6 +22,7 @@
 #include "gui/window_messages.h"
 #include "model/board.h"
 #include "model/level_bank.h"
+#include "model/play_session.h"
 
 namespace {
 
@@ -213,6 +215,42 @@ TEST_P(StrayKeys, TheTimedGamePausesWithSpaceAndTurnsWithTheArrowsBehindAnyCode)
     expectOwnKeyThroughStrays({kUp, kDown, kLeft, kRight, kSpace}, [] { return kRight; },
                               [] { return gPlacementDirection; });
     expectSpacePausesAndResumesThroughStrays({kUp, kDown, kLeft, kRight, kSpace});
+}
+
+TEST_P(StrayKeys, TheTimedResultsSheetDropsEveryCodeAndTheNameEntryKeepsEachCharacter) {
+    ASSERT_TRUE(click(GuiName::MenuTimedButton));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::TimedTutorialTick));
+    ASSERT_TRUE(click(GuiName::TimedStart, 0));
+    ASSERT_TRUE(runUntil([this] { return gGameState != GameState::FrontEnd && game().zoom >= 1.0f; }, 5000));
+    gLevelClockMs = 0;  // the clock runs out: the final sheet
+    const auto sheetDone = [this] {
+        return runner->element(GuiName::ResultsContinue)->hasFlags(ElementFlag::Enabled) &&
+               runner->element(GuiName::ResultsContinue)->parent->hasFlags(ElementFlag::Visible) && playingTransitions().empty();
+    };
+    ASSERT_TRUE(runUntil(sheetDone, 20000));
+    expectEveryCodeDropped();
+    EXPECT_FALSE(gPaused) << "a Space paused the game behind its final sheet";
+
+    gPlaySession.totals.score = 999999;  // a score for the top of the table
+    clickThroughStrays(GuiName::ResultsContinue);
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::NameEntryOk) && playingTransitions().empty(); }, 5000));
+    EditBoxElement* box = game().frontEnd.highScoreNameBox;
+    ASSERT_EQ(gFocusedEditBox, box);
+    box->setValue("");
+    for (char c : std::string("Ann 7")) queue({"", true, static_cast<unsigned char>(c)});
+    for (const Code& code : {kUp, kDown, kPageUp, kPageDown, Code{"Enter", false, kVkReturn}, Code{"Escape", false, kVkEscape}})
+        queue(code);
+    runner->runFor(300);
+    EXPECT_STREQ(box->text, "Ann 7");
+    EXPECT_TRUE(runner->isAttached(GuiName::NameEntryOk)) << "a key left the name entry";
+    EXPECT_EQ(gInput->keyCount, 0);
+
+    ASSERT_TRUE(click(GuiName::NameEntryOk, 0));
+    waitForFrontEnd();
+    EXPECT_STREQ(gHighScoreTables[gTimedDifficulty - 1].names[0].text(), "Ann 7");
+    ASSERT_TRUE(runner->isAttached(GuiName::TimedMenu));
+    expectEveryCodeDropped();  // the name box has gone with its entry: no code waits for it
 }
 
 TEST_P(StrayKeys, TheEditorTakesItsToolKeysBehindAnyCodeAndItsBoxesKeepEveryCharacter) {
