@@ -2,9 +2,11 @@
 #include <algorithm>
 
 #include "model/board.h"
+#include "model/car_port.h"
 #include "model/level.h"
 #include "model/level_centring.h"
 #include "model/scenery_catalogue.h"
+#include "model/spray_shop.h"
 
 void centreLevel(Level& level, int extraY) {
     constexpr int kNoBound = 100;
@@ -33,6 +35,13 @@ void centreLevel(Level& level, int extraY) {
     }
     level.offsetX = ((minX - maxX + kPlayfieldWidth) >> 1) - minX;
     level.offsetY = ((minY - maxY + kPlayfieldHeight) >> 1) - minY + extraY;
+    int highestPiece = kBoardRows * kTileScreenHeight;
+    for (int i = 0; i < level.carPortCount; ++i)
+        highestPiece = std::min(highestPiece, level.carPorts[i]->tileY * kTileScreenHeight);
+    for (int i = 0; i < level.sprayShopCount; ++i)
+        highestPiece = std::min(highestPiece, level.sprayShops[i]->tileY * kTileScreenHeight);
+    const int pieceTop = level.offsetY + highestPiece - kPieceRise;
+    if (pieceTop < 0) level.offsetY = std::max(level.offsetY, std::min(level.offsetY - pieceTop, kPieceRise));
     gBoardOffsetX = level.offsetX;
     gBoardOffsetY = level.offsetY;
 }

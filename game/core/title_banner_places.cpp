@@ -26,8 +26,9 @@ bool clearOfObjects(const Area& a) {
     for (int i = 0; i < kTileCount; ++i) {
         const LevelObjectHeader* o = gObjectGrid ? gObjectGrid[i] : nullptr;
         if (!o || o->kind == ObjectKind::Arrow) continue;
-        const float left = static_cast<float>(i % kBoardColumns * kTileUnits) - kReachX;
-        const float top = static_cast<float>(i / kBoardColumns * kTileScreenHeight) - kReachUp;
+        // The strips stand on the playfield; the board is drawn at its centring offset within it.
+        const float left = static_cast<float>(gBoardOffsetX + i % kBoardColumns * kTileUnits) - kReachX;
+        const float top = static_cast<float>(gBoardOffsetY + i / kBoardColumns * kTileScreenHeight) - kReachUp;
         if (a.overlaps({left, top, left + kTileUnits + 2 * kReachX, top + kReachUp + kTileScreenHeight + kReachDown}))
             return false;
     }

@@ -15,13 +15,17 @@ struct Box {
     bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
-// The pictures of the board's objects as they are drawn: a car-port's body cell stands 9
-// pixels above its tile; a spray-shop's strip is 83 pixels wide, 10 left of the tile.
-Box carPortBox(const CarPort& p) { return {p.tileX * 64.0f, p.tileY * 48.0f - 9, p.tileX * 64.0f + 64, p.tileY * 48.0f + 49}; }
+// The pictures of the board's objects as they are drawn, on the playfield at the board's
+// centring offset: a car-port's body cell stands 9 pixels above its tile; a spray-shop's strip
+// is 83 pixels wide, 10 left of the tile.
+Box carPortBox(const CarPort& p) {
+    const float x = gBoardOffsetX + p.tileX * 64.0f, y = gBoardOffsetY + p.tileY * 48.0f;
+    return {x, y - 9, x + 64, y + 49};
+}
 Box sprayShopBox(const SprayShop& s) {
     const bool eastWest = (s.direction & 1) != 0;
-    const float top = s.tileY * 48.0f - 9 + (eastWest ? -8 : 6);
-    return {s.tileX * 64.0f - 10, top, s.tileX * 64.0f + 73, top + (eastWest ? 63 : 55)};
+    const float x = gBoardOffsetX + s.tileX * 64.0f, top = gBoardOffsetY + s.tileY * 48.0f - 9 + (eastWest ? -8 : 6);
+    return {x - 10, top, x + 73, top + (eastWest ? 63 : 55)};
 }
 
 class TitleBanner : public PlayFixture, public ::testing::WithParamInterface<bool> {};

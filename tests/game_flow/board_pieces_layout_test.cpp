@@ -75,15 +75,8 @@ protected:
                                   std::to_string(p.tileY) + "]");
             }
         }
-        // A piece's sprite rises above its tile. When the roads fill all nine rows, the board's
-        // centring leaves a top-row piece's roof a few pixels short of the window's top edge.
-        const bool fullHeight = std::any_of(level.tiles + kTileCount - kBoardColumns, level.tiles + kTileCount,
-                                            [](TileCode c) { return c != kTileEmpty; });
-        for (const Piece& piece : pieces) {
-            const Box whole{piece.sprite.left, fullHeight ? piece.tile.top : piece.sprite.top, piece.sprite.right,
-                            piece.sprite.bottom};
-            if (!whole.inside(playfield)) out.push_back(piece.name + " is cut by the playfield's edge");
-        }
+        for (const Piece& piece : pieces)
+            if (!piece.sprite.inside(playfield)) out.push_back(piece.name + " is cut by the playfield's edge");
         for (int g = 0; g < level.sceneryGroupCount; ++g) {
             const SceneryGroup& group = *level.sceneryGroups[g];
             const SceneryType& type = gSceneryTypes[group.type];
