@@ -73,9 +73,9 @@ function(corvanel_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvanel_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   if(CORVANEL_WINDOWS)
-    # The test's own code compiles lightly optimised, in half the time of -O3; the code it
+    # The test's own code compiles unoptimised, which builds quickest; the code it
     # tests is the program's libraries, optimised as the program has them.
-    target_compile_options(${name} PRIVATE -O1)
+    target_compile_options(${name} PRIVATE -O0)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
