@@ -1,15 +1,14 @@
 // The tutorial bubble the play code swaps in and out.
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
+#include "game/tutorial/tutorial_steps.h"
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
 #include "gui/resource_set.h"
 #include "gui/transition.h"
 #include "gui/transition_player.h"
-#include "game/tutorial/tutorial_steps.h"
 #include "model/board.h"
 #include "model/board_types.h"
-
 
 void Game::hideTutorialBubble() {
     if (!gTutorialBubble) return;

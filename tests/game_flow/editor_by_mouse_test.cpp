@@ -285,7 +285,9 @@ protected:
         typeInto(game().frontEnd.fileNameBox, name);
         const Stored shown = storedForm(*(tab == 0 ? gUserBank1 : gUserBank2), true);
         ASSERT_TRUE(click(GuiName::FileDialogOk));
-        if (gBankFileState == BankFileState::AskOverwrite) ASSERT_TRUE(click(GuiName::MessageYes));
+        if (gBankFileState == BankFileState::AskOverwrite) {
+            ASSERT_TRUE(click(GuiName::MessageYes));
+        }
         ASSERT_EQ(gBankFileState, BankFileState::Idle);
         expectFileHolds(name, shown);
     }
@@ -298,7 +300,9 @@ protected:
     // Loads the file whose row shows name into the selected tab.
     void load(const std::string& name) {
         ASSERT_TRUE(click(GuiName::BankLoad));
-        if (gBankFileState == BankFileState::AskSaveBeforeLoading) ASSERT_TRUE(click(GuiName::MessageNo));
+        if (gBankFileState == BankFileState::AskSaveBeforeLoading) {
+            ASSERT_TRUE(click(GuiName::MessageNo));
+        }
         ASSERT_EQ(gBankFileState, BankFileState::LoadDialog);
         clickFileRow(name);
         ASSERT_TRUE(click(GuiName::FileDialogOk));

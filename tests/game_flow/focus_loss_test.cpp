@@ -63,7 +63,9 @@ TEST_P(FocusLoss, TheEditorAfterACareerLevelDoesNotPauseAndKeepsAnswering) {
         EXPECT_TRUE(runner->isAttached(GuiName::BankGridHost)) << "shown: " << describe(shownTrees());
         EXPECT_FALSE(gUserBank1->modified) << "Keep with no edit leaves the bank as it was";
         ASSERT_TRUE(click(GuiName::BankBack));
-        if (runner->isAttached(GuiName::MessageNo)) ASSERT_TRUE(click(GuiName::MessageNo));  // don't save
+        if (runner->isAttached(GuiName::MessageNo)) {  // don't save
+            ASSERT_TRUE(click(GuiName::MessageNo));
+        }
         ASSERT_TRUE(settle());
         ASSERT_TRUE(runner->isAttached(GuiName::MenuCareerButton)) << "shown: " << describe(shownTrees());
     }
@@ -85,8 +87,12 @@ TEST_P(FocusLoss, ALevelPausesButNotOnceItIsLeaving) {
         awayFor(500, minimise);
         ASSERT_TRUE(settle());
         // Minimised, the shell holds the game at once: it may come back unpaused.
-        if (!minimise) ASSERT_TRUE(gPaused);
-        if (gPaused) ASSERT_TRUE(clickLabelled("Resume", 0)) << "shown: " << describe(shownTrees());
+        if (!minimise) {
+            ASSERT_TRUE(gPaused);
+        }
+        if (gPaused) {
+            ASSERT_TRUE(clickLabelled("Resume", 0)) << "shown: " << describe(shownTrees());
+        }
         ASSERT_TRUE(settle());
         EXPECT_FALSE(gPaused);
 

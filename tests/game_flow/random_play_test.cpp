@@ -53,6 +53,7 @@ protected:
         gCompletedLevels.assign(0, nullptr);
     }
     void TearDown() override {
+        player.reset();
         runner.reset();
         setRegistryStore(nullptr);
         gDriveOnLeftSetting = 1;
@@ -60,27 +61,36 @@ protected:
         fs::remove_all(folder);
     }
 
+    // The game started for the seed's drive side, the banks written to its usermaps, the shared
+    // random sequence seeded, and a player that has brought it to the main menu.
+    void startSession(void (*writeBanks)(const std::string& folder)) {
+        const unsigned seed = GetParam();
+        loadGameSettings();
+        gDriveOnLeftSetting = seed & 1;
+        runner = std::make_unique<HeadlessGame>(folder.string());
+        ASSERT_TRUE(runner->start()) << runner->startError();
+        writeBanks((folder / "usermaps" / "").string());
+        crtSrand(seed);
+        player = std::make_unique<RandomPlayer>(*runner, [](int n) { return n > 0 ? crtRand() % n : 0; });
+        ASSERT_EQ(player->returnToMainMenu(), "");
+    }
+
     fs::path folder;
     MemoryRegistryStore registry;
     std::unique_ptr<HeadlessGame> runner;
+    std::unique_ptr<RandomPlayer> player;
 };
 
 TEST_P(RandomPlay, EveryScreenKeepsAWayBackToTheMainMenu) {
     const unsigned seed = GetParam();
-    loadGameSettings();
-    gDriveOnLeftSetting = seed & 1;
-    runner = std::make_unique<HeadlessGame>(folder.string());
-    ASSERT_TRUE(runner->start()) << runner->startError();
-    writeRandomPlayBanks((folder / "usermaps" / "").string());
-    crtSrand(seed);
-    RandomPlayer player(*runner, [](int n) { return n > 0 ? crtRand() % n : 0; });
-    ASSERT_EQ(player.returnToMainMenu(), "");
+    startSession(writeRandomPlayBanks);
+    if (HasFatalFailure()) return;
 
     for (int action = 1; action <= kActionsPerSession; ++action) {
-        player.act();
+        player->act();
         if (action % kActionsBetweenReturns != 0) continue;
-        const std::string stuck = player.returnToMainMenu();
-        ASSERT_EQ(stuck, "") << "seed " << seed << ", action " << action << "; the last actions:\n" << player.recentActions();
+        const std::string stuck = player->returnToMainMenu();
+        ASSERT_EQ(stuck, "") << "seed " << seed << ", action " << action << "; the last actions:\n" << player->recentActions();
     }
     RecordProperty("game_ms", runner->nowMs());
 }
@@ -97,21 +107,15 @@ TEST_P(LongRandomPlay, HostileBanksAndFocusChangesNeverStrandThePlayer) {
     if (!minutes) GTEST_SKIP() << "set CORVANEL_RANDOM_PLAY_MINUTES for a long session";
     const int gameMs = std::atoi(minutes) * 60'000;
     const unsigned seed = GetParam();
-    loadGameSettings();
-    gDriveOnLeftSetting = seed & 1;
-    runner = std::make_unique<HeadlessGame>(folder.string());
-    ASSERT_TRUE(runner->start()) << runner->startError();
-    writeHostileBanks((folder / "usermaps" / "").string());
-    crtSrand(seed);
-    RandomPlayer player(*runner, [](int n) { return n > 0 ? crtRand() % n : 0; });
-    ASSERT_EQ(player.returnToMainMenu(), "");
+    startSession(writeHostileBanks);
+    if (HasFatalFailure()) return;
     const int start = runner->nowMs();
     for (int action = 1; runner->nowMs() - start < gameMs; ++action) {
-        player.act();
+        player->act();
         if (action % kActionsBetweenReturns != 0) continue;
-        const std::string stuck = player.returnToMainMenu();
+        const std::string stuck = player->returnToMainMenu();
         ASSERT_EQ(stuck, "") << "seed " << seed << ", action " << action << ", " << runner->nowMs() / 60'000
-                             << " game minutes; the last actions:\n" << player.recentActions();
+                             << " game minutes; the last actions:\n" << player->recentActions();
     }
 }
 

@@ -405,11 +405,15 @@ TEST_P(ScreenTexts, TheEditorAndItsDialogs) {
     readTheScreen("spray-shop");
     closeWith("Cancel");
 
-    // A test run with no arrow on the board, and the popup of its outcome.
-    ASSERT_TRUE(click(GuiName::RunButton, 100));
-    ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 60000));
-    runner->runFor(2500);
-    readTheScreen("test-run-bare");
+    // A test run and the popup of its outcome.
+    const auto testRun = [this](const char* screen) {
+        ASSERT_TRUE(click(GuiName::RunButton, 100));
+        ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 60000));
+        runner->runFor(2500);
+        readTheScreen(screen);
+    };
+    testRun("test-run-bare");  // no arrow on the board
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(clickLabelled("Edit"));
     ASSERT_TRUE(settle());
 
@@ -420,11 +424,8 @@ TEST_P(ScreenTexts, TheEditorAndItsDialogs) {
     readTheScreen("hint");
     closeWith("Cancel");
 
-    // A test run and the popup of its outcome.
-    ASSERT_TRUE(click(GuiName::RunButton, 100));
-    ASSERT_TRUE(runUntil([this] { return game().runResult != 0; }, 60000));
-    runner->runFor(2500);
-    readTheScreen("test-run");
+    testRun("test-run");
+    ASSERT_FALSE(HasFatalFailure());
     expectRead(kEditorTrees);
 }
 

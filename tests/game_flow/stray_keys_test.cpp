@@ -125,19 +125,19 @@ protected:
 
 TEST_P(StrayKeys, MenusDropEveryCodeAndPassNoneOn) {
     expectEveryCodeDropped();
-    clickThroughStrays(GuiName::MenuOptionsButton);
-    ASSERT_TRUE(settle());
-    ASSERT_TRUE(runner->isAttached(GuiName::OptionsBack));
-    expectEveryCodeDropped();
-    clickThroughStrays(GuiName::OptionsBack);
-    ASSERT_TRUE(settle());
-
-    clickThroughStrays(GuiName::MenuTimedButton);
-    ASSERT_TRUE(settle());
-    ASSERT_TRUE(runner->isAttached(GuiName::TimedMenu));
-    expectEveryCodeDropped();
-    clickThroughStrays(GuiName::TimedBack);
-    ASSERT_TRUE(settle());
+    // A screen opened from the menu and left again, each click made behind stray codes.
+    const auto visit = [this](int open, int shown, int back) {
+        clickThroughStrays(open);
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(runner->isAttached(shown));
+        expectEveryCodeDropped();
+        clickThroughStrays(back);
+        ASSERT_TRUE(settle());
+    };
+    visit(GuiName::MenuOptionsButton, GuiName::OptionsBack, GuiName::OptionsBack);
+    ASSERT_FALSE(HasFatalFailure());
+    visit(GuiName::MenuTimedButton, GuiName::TimedMenu, GuiName::TimedBack);
+    ASSERT_FALSE(HasFatalFailure());
 
     // The level select: Left and Right step through the levels; a code typed on the menu
     // does not move it.

@@ -28,7 +28,7 @@ void saveForeignBank(const std::string& path) {
     foreign.setName("Elsewhere");
     const Level* model = gBuiltInBanks[1]->levels[0];
     Level* stray = model->clone();
-    for (const auto [direction, colourSet] : {std::pair{40, 7}, std::pair{2, 200}}) {
+    for (const auto& [direction, colourSet] : {std::pair{40, 7}, std::pair{2, 200}}) {
         if (stray->arrowCount == kMaxArrows) break;
         auto* arrow = new ArrowPiece();
         arrow->direction = uint8_t(direction);
