@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "game/core/game_elements.h"
 #include "game/core/game_particles.h"
+#include "game/core/title_banner_places.h"
 #include "game/draw/board_art.h"
 #include "game/draw/level_drawing.h"
 #include "game/draw/play_drawing.h"
@@ -151,6 +152,7 @@ public:
     float pulseMs = 0.0f;
     EditorTool* dragTool = nullptr;
     float zoom = 0.0f;
+    BannerPlaces titleBannerPlaces = {};  // where the banner's strips rest while it shows
     int runResult = 0;
     int attempts = 0;
     bool fastForward = false;
@@ -242,15 +244,17 @@ private:
     bool pauseMenuAllowed() const;
     void openPauseMenu();
     void takePauseKey();
-    void gateKeys();
+    void gateKeys(const GuiElement* dialog);
     void dropKeysBeforeClick();
     void dropUnusedKeys();
     void followVolumeSliders();
     void dispatchClick(bool frontEnd);
-    void gatePresses();  // drops the presses the interface must not take now
+    void gatePresses(const GuiElement* dialog);  // drops the presses the interface must not take now
+    bool takesPressAt(int x, int y, const GuiElement* dialog) const;
     bool letterboxMoving() const;  // a screen is arriving or leaving
     bool frontEndLetterboxMoving() const;
     void updateZoom(int ms);
+    void startTitleBanner();  // shown for five seconds from now
     void updateTitleBanner(int ms);
     void updatePulse(int ms);
     void advanceMenuPulse(int ms);
@@ -286,7 +290,7 @@ private:
     void checkHighScore();      // a ranking score opens the name entry; otherwise back to the menu
     void focusHighScoreName();
     void storeHighScore();      // the score under the typed name, saved; back to the menu
-    void showCarPortTooltip();
+    void showCarPortTooltip(const GuiElement* dialog);
     void applyArrowPalette();
     void applyHintPanel();
     bool handlePanelCommand(int code);

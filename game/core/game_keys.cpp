@@ -3,7 +3,6 @@
 // ones behind it nor acts on the screen that follows.
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
-#include "game/core/press_gate.h"
 #include "game/gui_names.h"
 #include "game/widgets/edit_box_element.h"
 #include "gui/action_runner.h"
@@ -56,8 +55,8 @@ void Game::dropUnusedKeys() {
 
 // As with presses, nothing behind a dialog takes a key, and no dialog has keys of its own but
 // those of its focused box (the pause menu's Space has had its turn).
-void Game::gateKeys() {
-    if (frontDialog() && !boxTakesKeys()) gInput->clearKeys();
+void Game::gateKeys(const GuiElement* dialog) {
+    if (dialog && !boxTakesKeys()) gInput->clearKeys();
 }
 
 // A click that acts may bring the next screen in this very update: what was typed before it

@@ -10,6 +10,7 @@
 #include "game/core/game_globals.h"
 #include "game/core/game_platform.h"
 #include "game/core/game_sound.h"
+#include "game/core/press_gate.h"
 #include "game/core/title_banner_places.h"
 #include "game/effects/backdrop.h"
 #include "game/effects/particle_system.h"
@@ -106,8 +107,11 @@ void Game::updateScreen(int ms, bool firstStepOfFrame) {
     // button) never sees the release: no click would reach anything again.
     if (gMouseCaptureElement && !gMouseCaptureElement->isWithin(gGuiRoot)) gMouseCaptureElement->releaseMouse();
     followCloseRequest(ms);
-    gatePresses();
-    gateKeys();
+    // Worked out once for the press and the keys, after everything that may have brought a
+    // dialog (a focus loss, Space, a close request): what they were made on.
+    const GuiElement* dialog = frontDialog();
+    gatePresses(dialog);
+    gateKeys(dialog);
     if (gEditorMode) gBoardOffsetX = gBoardOffsetY = 0;
 
     if (gGameState == GameState::FrontEnd && updateFrontEnd(ms)) return;
@@ -233,7 +237,7 @@ void Game::updateZoom(int ms) {
         if (gEditorMode) return;
         if (gTimedMode && !gInTimedTutorial)
             transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedLevelIntro));
-        if (bank != gBuiltInBanks[0] && !gTimedMode) gTitleBannerTimer = kTitleBannerMs;
+        if (bank != gBuiltInBanks[0] && !gTimedMode) startTitleBanner();
         startTutorial();
         return;
     }
@@ -256,6 +260,13 @@ bool Game::letterboxMoving() const {
     }
 }
 
+// The strips' places are searched as the banner starts, over the board as it then stands, and
+// kept while it shows.
+void Game::startTitleBanner() {
+    gTitleBannerTimer = kTitleBannerMs;
+    titleBannerPlaces = placeTitleBanner(elements.levelNameBanner, elements.subtitleBanner, levelSubtitleText);
+}
+
 void Game::updateTitleBanner(int ms) {
     if (gEditorMode || gTitleBannerTimer <= 0 || zoom < 1.0f) return;
     gTitleBannerTimer -= ms;
@@ -263,7 +274,7 @@ void Game::updateTitleBanner(int ms) {
     const float e = t > 0.8f ? (1.0f - t) * 5.0f : t < 0.2f ? t * 5.0f : 1.0f;
     GuiElement* name = elements.levelNameBanner;
     GuiElement* subtitle = elements.subtitleBanner;
-    const BannerPlaces places = placeTitleBanner(name, subtitle, levelSubtitleText);
+    const BannerPlaces& places = titleBannerPlaces;
     name->rect.x = places.name.x;
     name->rect.y = e * (places.name.y + 64.0f) - 64.0f;
     name->update(0);

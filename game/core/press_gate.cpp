@@ -53,22 +53,34 @@ const GuiElement* treeOf(const GuiElement* e) {
 }  // namespace
 
 const GuiElement* frontDialog() {
+    // The dialogs on the screen, not every tree: mostly one is shown at most, and only when
+    // two are is the root's list walked for which of them is drawn later, in front.
     const GuiElement* front = nullptr;
+    int count = 0;
+    for (int number : kDialogs) {
+        const GuiElement* dialog = gGuiResources->elementTrees.at(number);
+        if (!dialog || dialog->parent != gGuiRoot || !shown(dialog)) continue;
+        front = dialog;
+        ++count;
+    }
+    if (count < 2) return front;
     for (const GuiElement* tree = gGuiRoot->firstChild; tree; tree = tree->nextSibling)
-        if (isDialog(tree) && shown(tree)) front = tree;  // the later drawn lies in front
+        if (isDialog(tree) && shown(tree)) front = tree;
     return front;
 }
 
-bool Game::takesPressAt(int x, int y) const {
+bool Game::takesPressAt(int x, int y) const { return takesPressAt(x, y, frontDialog()); }
+
+bool Game::takesPressAt(int x, int y, const GuiElement* dialog) const {
     if (letterboxMoving()) return false;
-    if (const GuiElement* dialog = frontDialog()) return covers(dialog, x, y) && !transitionPlayer->moves(dialog);
+    if (dialog) return covers(dialog, x, y) && !transitionPlayer->moves(dialog);
     const int point[2] = {x, y};
     const GuiElement* tree = treeOf(gGuiRoot->elementAt(point));
     return !tree || !transitionPlayer->moves(tree);
 }
 
-void Game::gatePresses() {
-    gPointerTakesNoPress = !takesPressAt(gInput->mouseX, gInput->mouseY);
-    gPressesOnlyInside = frontDialog();
+void Game::gatePresses(const GuiElement* dialog) {
+    gPointerTakesNoPress = !takesPressAt(gInput->mouseX, gInput->mouseY, dialog);
+    gPressesOnlyInside = dialog;
     if (gPointerTakesNoPress) gInput->pressedButtons = 0;
 }

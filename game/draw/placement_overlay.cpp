@@ -98,8 +98,9 @@ void frameSceneryUnder(Renderer& r, const Level& level, int x, int y) {
 void Game::drawPlacementOverlay(Renderer& r) {
     if (!elements.boardPanel->hasFlags(ElementFlag::Enabled) || gGameState != GameState::Planning || !gCurrentLevel)
         return;
-    // A dialog over the board takes the pointer: nothing it does lands on the board, and the
-    // overlay is drawn after the interface, so it would lie over the dialog.
+    // A dialog over the board takes the pointer: nothing it does lands on the board, no tool
+    // shows where a press would go, and the overlay is drawn after the interface, so it would
+    // lie over the dialog.
     if (frontDialog()) return;
     const Level& level = *gCurrentLevel;
     const int x = gInput->mouseX - gBoardOffsetX, y = gInput->mouseY - gBoardOffsetY;
@@ -107,8 +108,7 @@ void Game::drawPlacementOverlay(Renderer& r) {
         if (gCarriedArrow) drawCarriedArrow(r, level, x, y);
         return;
     }
-    // Under a dialog the board takes no press: no tool shows where one would go.
-    if (!gEditorMode || frontDialog()) return;
+    if (!gEditorMode) return;
     r.setDepth(kOverlayDepth);
     const EditorTool* tool = dragTool ? dragTool : currentEditorTool();
     if ((tool == &gRoadTileTool || tool == &gObjectTool) && onPlayfield(x, y)) drawTileToolGhost(r, tool, x, y);

@@ -1,5 +1,6 @@
 // The road tile tool: the tile families it steps through and turns within, and its icon.
 #include <algorithm>
+#include <utility>
 
 #include "game/data/game_constants.h"
 #include "game/data/game_data.h"
@@ -42,12 +43,9 @@ void RoadTileTool::draw(Renderer& r, const Rect& box) const {
     // The same cell layout the board draws its tiles from: four cells of 64 x 48 per row.
     const float cx = float(((code - 1) & 3) * kTileUnits), cy = float(((code - 1) >> 2) * kTileScreenHeight);
     const Rect d = fitRectKeepAspect(box, kTileUnits, kTileScreenHeight);
+    // Mirrored as on the board, within the cell's own texels on every renderer: a span one
+    // texel to the left would show the neighbouring cell's edge down the icon's side.
     float u1 = cx, u2 = cx + kTileUnits;
-    if (!gDriveOnLeft) {
-        // Mirrored: Direct3D samples texel centres, so its mirrored span sits one texel left.
-        const float shift = r.kind() == RendererKind::OpenGL ? 0.0f : 1.0f;
-        u1 = cx + kTileUnits - shift;
-        u2 = cx - shift;
-    }
+    if (!gDriveOnLeft) std::swap(u1, u2);
     r.drawSprite(gTileSheet, d.x, d.y, d.x + d.w, d.y + d.h, u1, cy, u2, cy + kTileScreenHeight);
 }

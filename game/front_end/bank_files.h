@@ -2,12 +2,24 @@
 // writing a bank in the stored (left-hand) orientation whatever side the game drives on.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/level_bank_storage.h"
 
 // What stands for the file of a bank that has none.
 inline constexpr const char* kNoBankFileName = "(no file loaded)";
+
+struct Level;
+
+// Which way a level lies: as the game's levels do (turned for cars keeping right when they
+// do), or as a bank file stores it (for cars keeping left).
+enum class LevelOrientation { DriveSide, Stored };
+
+// The level as its bank file holds it, byte by byte; nothing when it cannot be written. The
+// offsets are no part of it (a level is centred as it is read), and the board keeps its own.
+std::optional<std::vector<char>> storedLevelBytes(const Level& level, LevelOrientation orientation);
 
 // folder + name + ".cvl", or "" when the name is empty or breaks the bank file-name rules.
 std::string bankFilePath(const std::string& folder, const char* name);

@@ -4,11 +4,6 @@
 // about each modified bank and the game quits; on the bank screen, those questions at once;
 // anywhere else, whether to quit and lose the banks' changes. Cancel and No leave everything
 // as it was.
-#include <memory>
-#include <vector>
-
-#include "core/exception.h"
-#include "core/memory_stream.h"
 #include "game/core/game.h"
 #include "game/core/game_command.h"
 #include "game/core/game_globals.h"
@@ -22,8 +17,6 @@
 #include "gui/gui_globals.h"
 #include "gui/resource_set.h"
 #include "gui/transition_player.h"
-#include "model/board.h"
-#include "model/level.h"
 #include "model/level_bank.h"
 
 namespace {
@@ -57,21 +50,6 @@ bool treeOnScreen(int tree) {
 }
 
 bool userBanksModified() { return (gUserBank1 && gUserBank1->modified) || (gUserBank2 && gUserBank2->modified); }
-
-// The level as a bank file stores it (left-hand orientation), byte by byte.
-std::vector<char> storedBytes(const Level& level, bool mirror) {
-    std::unique_ptr<Level> copy(level.clone());
-    if (mirror) copy->mirror();
-    std::vector<char> bytes(static_cast<size_t>(copy->storedSize()));
-    MemoryStream stream(bytes.data(), 0, static_cast<int>(bytes.size()));
-    try {
-        copy->write(stream);
-    } catch (IOException* e) {
-        deleteException(e);
-        bytes.clear();
-    }
-    return bytes;
-}
 }  // namespace
 
 bool Game::editingLevel() const { return gEditorMode && gGameState != GameState::FrontEnd; }
@@ -80,8 +58,7 @@ bool Game::levelEditsUnsaved() const {
     if (!editingLevel()) return false;
     for (const auto& panel : kEditorPanels)
         if (treeOnScreen(panel.tree)) return true;
-    if (!gLevelBackup || !bank || levelIndex < 0 || levelIndex >= bank->levelCount) return true;
-    return storedBytes(*bank->levels[levelIndex], !gDriveOnLeft) != storedBytes(*gLevelBackup, false);
+    return !gLevelBackup || !keptUnchanged(*gLevelBackup);
 }
 
 bool Game::bankScreenAtRest() const {

@@ -39,11 +39,14 @@ void Game::updatePlanning(int ms) {
     updateHintTimers();
     for (int i = 0; i < gCarPortCount; ++i) gCarPorts[i]->tick(ms, false);
     for (int i = 0; i < gSprayShopCount; ++i) gSprayShops[i]->tick(ms);
-    showCarPortTooltip();
+    // Worked out again, once: this update's click and transitions may have brought a dialog
+    // or taken one away since the press was gated.
+    const GuiElement* dialog = frontDialog();
+    showCarPortTooltip(dialog);
 
     // A dialog in front (a message box, a panel) has had the press: none reaches the board
     // behind it, not even one that missed the dialog's buttons.
-    if (frontDialog()) {
+    if (dialog) {
         consume(MouseButton::Left | MouseButton::Right);
         return;
     }
@@ -82,12 +85,12 @@ void Game::updatePlanning(int ms) {
 
 // Over a car-port the tooltip shows its orders (none while something is carried); over other
 // tiles it is left alone.
-void Game::showCarPortTooltip() {
+void Game::showCarPortTooltip(const GuiElement* dialog) {
     auto* tooltip = dynamic_cast<CarPortTooltipElement*>(carPortTooltip);
     int column, row;
     if (!tooltip) return;
     // Under a dialog the board is out of reach: no port's orders over the dialog.
-    if (frontDialog()) {
+    if (dialog) {
         tooltip->showFor(nullptr);
         return;
     }

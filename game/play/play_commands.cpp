@@ -1,10 +1,6 @@
 // The commands of a level being shown: leaving it, the run and its outcome, pause, hints,
 // the board, the shake, the timed mode's carry-on codes and the return to the front end.
-#include <memory>
-#include <vector>
-
 #include "audio/music_player.h"
-#include "core/memory_stream.h"
 #include "game/core/game.h"
 #include "game/core/game_command.h"
 #include "game/core/game_globals.h"
@@ -13,6 +9,7 @@
 #include "game/editor/editor_tool.h"
 #include "game/effects/particle_system.h"
 #include "game/front_end/bank_file_state.h"
+#include "game/front_end/bank_files.h"
 #include "game/front_end/bank_slot_grid_element.h"
 #include "game/front_end/results_panel_element.h"
 #include "game/game_settings.h"
@@ -41,25 +38,12 @@ constexpr int kTutorialHintStep = 31;
 constexpr int kTutorialHintsShownStep = 32;
 constexpr int kTutorialFastForwardStep = 44;
 constexpr int kHintDisplayMs = 3000;
-constexpr int kTitleBannerMs = 5000;
 constexpr float kGridlockMeterCost = 0.5f;
 
 bool isTutorialCue(int code) {
     for (int cue : kTutorialCues)
         if (cue == code) return true;
     return false;
-}
-
-// A level as its file would hold it: in the stored (left-hand) orientation and centred on its
-// tiles, as it is read back.
-std::vector<char> storedForm(const Level& level, bool mirrored) {
-    const std::unique_ptr<Level> copy(level.clone());
-    if (mirrored) copy->mirror();
-    copy->centreOnTiles();
-    std::vector<char> bytes(static_cast<size_t>(copy->storedSize()));
-    MemoryStream stream(bytes.data(), 0, static_cast<int>(bytes.size()));
-    copy->write(stream);
-    return bytes;
 }
 
 void detach(GuiElement* e) {
@@ -156,7 +140,7 @@ void Game::handlePlayCommand(int code) {
         } else if (gTutorialStep != kTutorialHintsShownStep) {
             gHintsRevealed = false;
             gHintDisplayTimer = kHintDisplayMs;
-            if (bank != gBuiltInBanks[0] && gTitleBannerTimer <= 0) gTitleBannerTimer = kTitleBannerMs;
+            if (bank != gBuiltInBanks[0] && gTitleBannerTimer <= 0) startTitleBanner();
         }
         break;
     case GameCommand::Pause:
@@ -223,7 +207,9 @@ void Game::handlePlayCommand(int code) {
 // the stored orientation, so it is turned for cars keeping right when the levels are).
 bool Game::keptUnchanged(const Level& backup) const {
     if (!bank || levelIndex < 0 || levelIndex >= bank->levelCount) return false;
-    return storedForm(*bank->levels[levelIndex], !gDriveOnLeft) == storedForm(backup, false);
+    const auto edited = storedLevelBytes(*bank->levels[levelIndex], LevelOrientation::DriveSide);
+    const auto stored = storedLevelBytes(backup, LevelOrientation::Stored);
+    return edited && stored && *edited == *stored;  // one that cannot be written counts as changed
 }
 
 void Game::restoreEditorBackup() {

@@ -153,7 +153,9 @@ TEST(WaveLoader, MsAdpcmIsExpandedAtItsOwnRateThenConvertedAndPcmOnlyOnce) {
 
 TEST(WaveLoader, MsAdpcmWithAnEmptyDataChunkLoadsSafely) {
     auto sample = load(adpcmFile(1, 22050, 0));  // expands to no bytes at all
-    if (sample) EXPECT_EQ(sample->byteLength, 0u);
+    if (sample) {
+        EXPECT_EQ(sample->byteLength, 0u);
+    }
 }
 
 TEST(MsAdpcm, DecodesABlockFromItsHeaderAndNibbles) {

@@ -218,7 +218,9 @@ protected:
                                 state == S::LeavingSaveDialogBank1 || state == S::LeavingSaveDialogBank2;
         // Each button of the bank screen is pressed with the row's tab chosen.
         const bool bankButton = s.op == Op::Load || s.op == Op::Save || s.op == Op::New;
-        if (bankButton) ASSERT_TRUE(click(rowTab == 0 ? GuiName::BankTab1Area : GuiName::BankTab2Area));
+        if (bankButton) {
+            ASSERT_TRUE(click(rowTab == 0 ? GuiName::BankTab1Area : GuiName::BankTab2Area));
+        }
         switch (s.op) {
         case Op::Tab2: rowTab = 1; break;
         case Op::Load: ASSERT_TRUE(click(GuiName::BankLoad)); break;

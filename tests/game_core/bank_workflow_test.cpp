@@ -23,6 +23,7 @@
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
 #include "game/front_end/bank_file_state.h"
+#include "game/front_end/bank_files.h"
 #include "game/front_end/file_browser_element.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
@@ -420,6 +421,30 @@ TEST_F(BankWorkflow, EditsDiscardedInTheEditorLeaveTheLevelAsItWas) {
     const std::vector<TileCode> after(gUserBank1->levels[0]->tiles, gUserBank1->levels[0]->tiles + kTileCount);
     EXPECT_EQ(after, before);
     EXPECT_EQ(gUserBank1->modified, 0);
+}
+
+// A level as its bank file holds it is the same bytes on either drive side, and the board
+// stays where it was (turning a level centres it again, and the board with it); a changed
+// tile tells it apart.
+TEST_F(BankWorkflow, ALevelsStoredBytesAreTheSameOnEitherSideAndLeaveTheBoardWhereItIs) {
+    startGame();
+    game().handleCommand(153);  // cars keep left, as the file has every level
+    Level& level = *gBuiltInBanks[1]->levels[0];
+    const std::unique_ptr<Level> stored(level.clone());
+    const auto bytes = storedLevelBytes(level, LevelOrientation::DriveSide);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(storedLevelBytes(*stored, LevelOrientation::Stored), bytes);
+
+    game().handleCommand(154);  // cars keep right: every level is turned
+    ASSERT_FALSE(gDriveOnLeft);
+    gBoardOffsetX = 17;
+    gBoardOffsetY = 23;
+    EXPECT_EQ(storedLevelBytes(level, LevelOrientation::DriveSide), bytes);
+    EXPECT_EQ(gBoardOffsetX, 17);
+    EXPECT_EQ(gBoardOffsetY, 23);
+    EXPECT_NE(storedLevelBytes(level, LevelOrientation::Stored), bytes) << "taken as it lies, turned";
+    stored->tiles[0] = stored->tiles[0] == kTileEmpty ? kTileCrossroads : kTileEmpty;
+    EXPECT_NE(storedLevelBytes(*stored, LevelOrientation::Stored), bytes);
 }
 
 namespace {

@@ -3,11 +3,13 @@
 // groups.
 #include <utility>
 
+#include "game/core/press_gate.h"
 #include "game/editor/editor_tool.h"
 #include "game/widgets/edit_box_element.h"
 #include "gui/input_state.h"
 #include "game/widgets/arrow_palette_element.h"
 #include "game/widgets/car_port_panel_element.h"
+#include "game/widgets/car_port_tooltip_element.h"
 #include "game/widgets/hint_panel_element.h"
 #include "gui/gui_globals.h"
 #include "gui/resource_set.h"
@@ -379,4 +381,24 @@ TEST_F(EditorPlay, TheLevelNameBoxTakesEveryKeyAndLetsThemGoWhenItsDialogCloses)
     EXPECT_EQ(gFocusedEditBox, nullptr);
     runner.typeKey(kVkNext);  // the tool keys work again
     EXPECT_EQ(gEditorToolIndex, (tool + 1) % kEditorToolCount);
+}
+
+// What is in front is worked out again for the board after the update's click and
+// transitions: the car-port's panel, brought onto the screen by its transition in the update
+// after the right press, hides the port's tooltip in that very update, whose frame would
+// otherwise show the port's orders over the panel.
+TEST_F(EditorPlay, APanelArrivingInAnUpdateHidesTheTooltipInThatUpdate) {
+    delete gUserBank1->levels[0];
+    gUserBank1->levels[0] = gBuiltInBanks[1]->levels[0]->clone();
+    startLevel(PlayContext::BankLevel, gUserBank1, 0, true);
+    CarPort* port = gCurrentLevel->carPorts[0];
+    port->sendColours = 0x21;  // red, then green: the tooltip lists them
+    port->sendLength = 2;
+    const int x = at(port->tileX), y = atRow(port->tileY);
+    runner.moveTo(x, y);
+    const auto* tooltip = static_cast<const CarPortTooltipElement*>(game().carPortTooltip);
+    ASSERT_TRUE(tooltip->showing);
+    runner.rightPressAt(x, y);
+    ASSERT_EQ(frontDialog(), runner.element(GuiName::CarPortDialog));
+    EXPECT_FALSE(tooltip->showing);
 }

@@ -104,7 +104,7 @@ TEST(EditorTools, IconsFitTheirBox) {
     EXPECT_EQ(small.h, 10);
 }
 
-TEST(EditorTools, TheRoadIconIsMirroredInRightHandTrafficByEachRenderersTexelRule) {
+TEST(EditorTools, TheRoadIconIsMirroredInRightHandTrafficWithinItsOwnCellOnEveryRenderer) {
     PixelTexture sheet;
     gTileSheet = &sheet;
     RoadTileTool tool;
@@ -117,7 +117,7 @@ TEST(EditorTools, TheRoadIconIsMirroredInRightHandTrafficByEachRenderersTexelRul
         {true, RendererKind::OpenGL, 64, 128},
         {true, RendererKind::Direct3D, 64, 128},
         {false, RendererKind::OpenGL, 128, 64},
-        {false, RendererKind::Direct3D, 127, 63},
+        {false, RendererKind::Direct3D, 128, 64},
     };
     for (const auto& c : cases) {
         gDriveOnLeft = c.left;

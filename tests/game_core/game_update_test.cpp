@@ -4,6 +4,7 @@
 
 #include "audio/sound_group.h"
 #include "game/core/game_globals.h"
+#include "game/data/game_data.h"
 #include "game/gui_names.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
@@ -123,8 +124,8 @@ TEST_F(GameUpdate, SpaceOpensThePauseMenuOnlyWhileThePauseButtonIsEnabled) {
 }
 
 TEST_F(GameUpdate, TheTitleBannerSlidesInHoldsAndSlidesOut) {
-    enterLevel(GameState::Planning, 1.0f);
-    gTitleBannerTimer = 5000;
+    game().bank = gBuiltInBanks[1];  // the first bank, which teaches itself, shows no banner
+    enterLevel(GameState::Planning, 0.99f);  // the first update ends the zoom-in and starts the banner
     GuiElement* banner = game().elements.levelNameBanner;
     struct Case {
         int updates;  // in all since the banner started

@@ -64,7 +64,9 @@ TEST_P(TitleBanner, EveryLevelsNameAndSubtitleRestClearOfItsCarPortsAndOfEachOth
                     EXPECT_FALSE(s.overlaps(sprayShopBox(*level->sprayShops[i])))
                         << where << ": \"" << text->text << "\" lies on a spray-shop";
             }
-            if (shown[1]) EXPECT_FALSE(strips[0].overlaps(strips[1])) << where << ": the name lies on the subtitle";
+            if (shown[1]) {
+                EXPECT_FALSE(strips[0].overlaps(strips[1])) << where << ": the name lies on the subtitle";
+            }
             ++checked;
         }
     EXPECT_GT(checked, 100);

@@ -11,11 +11,11 @@
 #include <tuple>
 #include <vector>
 
-#include "core/memory_stream.h"
 #include "flow_fixture.h"
 #include "game/core/game_globals.h"
 #include "game/editor/editor_tool.h"
 #include "game/front_end/bank_file_state.h"
+#include "game/front_end/bank_files.h"
 #include "game/front_end/bank_slot_grid_element.h"
 #include "game/front_end/file_browser_element.h"
 #include "game/gui_names.h"
@@ -46,13 +46,7 @@ constexpr const char* kLevelName = "Paint Shop Hill";
 using Stored = std::vector<std::vector<char>>;  // each level as a file holds it
 
 std::vector<char> storedForm(const Level& level, bool inGame) {
-    const std::unique_ptr<Level> copy(level.clone());
-    if (inGame && !gDriveOnLeft) copy->mirror();
-    copy->centreOnTiles();
-    std::vector<char> bytes(static_cast<size_t>(copy->storedSize()));
-    MemoryStream stream(bytes.data(), 0, static_cast<int>(bytes.size()));
-    copy->write(stream);
-    return bytes;
+    return storedLevelBytes(level, inGame ? LevelOrientation::DriveSide : LevelOrientation::Stored).value();
 }
 
 Stored storedForm(const LevelBank& bank, bool inGame) {

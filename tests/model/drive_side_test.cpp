@@ -43,7 +43,7 @@ TEST_F(BoardTest, RightAndBackRestoresLevelsTableAndBoard) {
     setTile(level, 4, 3, 12);
     CarPort* north = addPort(level, 4, 3, Direction::North, 0, 0, CarColour::Red, 1, 4);
     (void)north;
-    SprayShop* shop = addSprayShop(level, 2, 4, Direction::South, 1, CarColour::Red, CarColour::Blue);
+    addSprayShop(level, 2, 4, Direction::South, 1, CarColour::Red, CarColour::Blue);
     ArrowPiece* arrow = addArrow(level, Direction::East, CarColour::Red);
     Level other;
     setTile(other, 0, 0, 5);

@@ -141,4 +141,40 @@ TEST_F(Direct3DSceneTest, DrawsTheReferenceScene) {
     expectPixel(15, 114, {0, 255, 255});
     expectPixel(38, 124, {0, 0, 0});
 }
+
+// A sheet cell drawn mirrored from its own span (right edge to left) shows its own texels in
+// reverse, texel for pixel, and none of the cell beside it: Direct3D needs no shifted span.
+TEST_F(Direct3DSceneTest, AMirroredCellShowsItsOwnTexelsReversed) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(renderer->createApi()) << "no Direct3D 8";
+    ASSERT_TRUE(renderer->createDevice()) << "no Direct3D 8 device";
+
+    // Two cells of four texels side by side, every texel its own colour.
+    texture = std::make_unique<Direct3DTexture>();
+    texture->width = texture->paddedWidth = 8;
+    texture->height = texture->paddedHeight = 2;
+    texture->pixels = allocatePixels(16);
+    texture->pixelFormat = 1;
+    texture->linearFilter = 0;
+    texture->texelScaleU = 0.125f;
+    texture->texelScaleV = 0.5f;
+    const auto colourOf = [](int texel) { return Rgb{texel * 32, 255 - texel * 32, texel < 4 ? 0 : 255}; };
+    for (int i = 0; i < 16; ++i) {
+        const Rgb c = colourOf(i % 8);
+        texture->pixels[i] = {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255};
+    }
+    texture->dirty = 1;
+
+    ASSERT_TRUE(renderer->beginFrame(window, 0, 0));
+    renderer->resetState(kSize, kSize);
+    ASSERT_TRUE(renderer->clearFrame(window, 0xFF000000, kClearColour | kClearDepth));
+    renderer->drawSprite(texture.get(), 20, 20, 24, 22, 8, 0, 4, 2);  // the second cell, mirrored
+    ASSERT_TRUE(renderer->endFrame());
+    ASSERT_TRUE(readBack());
+
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y) expectPixel(20 + x, 20 + y, colourOf(7 - x));
+    expectPixel(19, 20, {0, 0, 0});
+    expectPixel(24, 20, {0, 0, 0});
+}
 }  // namespace

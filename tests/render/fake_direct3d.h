@@ -8,7 +8,7 @@
 
 #include "fake_direct3d_base.h"
 
-struct FakeVertexBuffer : FakeVertexBuffer8Base {
+struct FakeVertexBuffer final : FakeVertexBuffer8Base {
     struct LockCall {
         UINT offset, size;
         DWORD flags;
@@ -30,7 +30,7 @@ struct FakeVertexBuffer : FakeVertexBuffer8Base {
     bool failLocks = false;
 };
 
-struct FakeTexture : FakeTexture8Base {
+struct FakeTexture final : FakeTexture8Base {
     FakeTexture(UINT w, UINT h, UINT levelCount, DWORD usage, D3DFORMAT f, D3DPOOL p)
         : width(w), height(h), levels(levelCount), format(f), pool(p), memory(size_t(w) * h * 4) {}
     STDMETHOD(GetLevelDesc)(UINT, D3DSURFACE_DESC* desc) override {
@@ -60,7 +60,7 @@ struct FakeTexture : FakeTexture8Base {
     bool failLocks = false;
 };
 
-struct FakeDevice : FakeDevice8Base {
+struct FakeDevice final : FakeDevice8Base {
     ~FakeDevice() {
         for (FakeVertexBuffer* b : buffers) delete b;
         for (FakeTexture* t : textures) delete t;
@@ -159,7 +159,7 @@ struct FakeDevice : FakeDevice8Base {
     std::vector<Draw> draws;
 };
 
-struct FakeDirect3D : FakeDirect3D8Base {
+struct FakeDirect3D final : FakeDirect3D8Base {
     struct Attempt {
         DWORD flags;
         D3DFORMAT depthFormat;

@@ -113,11 +113,15 @@ TimedGameEnd playByTheMouse(const MouseGameCase& c) {
             }
             end = player.playToTheEnd("MOUSE", kPlayLimitMs);
         }
-        if (!end.nameEntryShown) EXPECT_LE(end.score, kBelow) << "a score that ranks opens the name entry";
+        if (!end.nameEntryShown) {
+            EXPECT_LE(end.score, kBelow) << "a score that ranks opens the name entry";
+        }
     }
     std::printf("%s: %d levels won, %d arrows (%d emergency), emergency swatch chosen %d times, score %d\n", c.name,
                 end.levelsWon, player.arrowsPlaced, player.emergencyArrows, player.emergencySelections, end.score);
-    if (player.emergenciesSeen > 0) EXPECT_GT(player.emergencySelections, 0);
+    if (player.emergenciesSeen > 0) {
+        EXPECT_GT(player.emergencySelections, 0);
+    }
     EXPECT_TRUE(player.clickable(GuiName::TimedStart));
     return end;
 }

@@ -195,8 +195,12 @@ protected:
             ASSERT_EQ(game().runResult, 0) << "the level ended on its own at step " << step;
             ASSERT_TRUE(runner.isAttached(bubble) && runner.element(bubble)->hasFlags(ElementFlag::Visible)) << bubble;
             ASSERT_EQ(coverOf(runner.element(bubble)), "") << "lies on bubble " << bubble;
-            if (t == 0) EXPECT_EQ(piecesUnder(*runner.element(bubble)), "") << "bubble " << bubble << " at step " << step;
-            if (marks) ASSERT_GT(gHintDisplayTimer, 0) << "the hint marks went at step " << step;
+            if (t == 0) {
+                EXPECT_EQ(piecesUnder(*runner.element(bubble)), "") << "bubble " << bubble << " at step " << step;
+            }
+            if (marks) {
+                ASSERT_GT(gHintDisplayTimer, 0) << "the hint marks went at step " << step;
+            }
         }
     }
 

@@ -150,7 +150,9 @@ TEST_F(LevelSelect, ALockedLevelShutsPlayAndNamesWhatOpensIt) {
         update();
         EXPECT_EQ(bool(playPress->flags & ElementFlag::Enabled), c.open) << c.bank << ", " << c.level;
         EXPECT_EQ(lockedNoticeShown(), !c.open) << c.bank << ", " << c.level;
-        if (!c.open) EXPECT_EQ(notice(), c.notice);
+        if (!c.open) {
+            EXPECT_EQ(notice(), c.notice);
+        }
     }
 }
 
