@@ -38,6 +38,7 @@ public:
     void clear();
 
     bool isPlaying(const Transition* t) const;  // running or pending
+    bool idle() const { return !running_ && !pending_; }  // no play running or pending
     // True while a play, pending or short of its last key, moves element or an element
     // inside it: the element is arriving, leaving or changing its look.
     bool moves(const GuiElement* element) const;

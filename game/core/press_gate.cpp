@@ -74,6 +74,7 @@ bool Game::takesPressAt(int x, int y) const { return takesPressAt(x, y, frontDia
 bool Game::takesPressAt(int x, int y, const GuiElement* dialog) const {
     if (letterboxMoving()) return false;
     if (dialog) return covers(dialog, x, y) && !transitionPlayer->moves(dialog);
+    if (transitionPlayer->idle()) return true;  // nothing moves: what lies there need not be found
     const int point[2] = {x, y};
     const GuiElement* tree = treeOf(gGuiRoot->elementAt(point));
     return !tree || !transitionPlayer->moves(tree);
