@@ -286,6 +286,32 @@ TEST_P(MenuPictures, TheCarPortBubbleSaysWhichCarPortsShowTheirCars) {
     EXPECT_TRUE(known) << "the bubble's words are none of those this test knows: " << said;
 }
 
+// The news lines scroll on a box of their own below their title: where they are cut at the
+// top they leave that box, and never seem to pass under the title.
+TEST_P(MenuPictures, TheNewsLinesScrollOnABoxApartFromTheirTitle) {
+    GuiElement* host = gGuiResources->findElement(GuiName::TickerHost);
+    GuiElement* panel = gGuiResources->findElement(GuiName::TickerPanel);
+    ASSERT_TRUE(host && panel);
+    TextElement* title = textReading(panel, "Corvanel News");
+    ASSERT_NE(title, nullptr);
+    const ElementInk titleInk = inkOf(title);
+    uint32_t titleGround = 0;
+    ASSERT_FALSE(titleInk.empty());
+    ASSERT_TRUE(titleInk.ringIsOneColour(2, &titleGround));
+    int framesWithALineAtTheTop = 0;
+    for (int i = 0; i < 12; ++i) {
+        runner->runFor(450);
+        const ElementInk news = inkOf(host);
+        if (news.empty()) continue;
+        uint32_t newsGround = 0;
+        ASSERT_TRUE(news.ringIsOneColour(2, &newsGround)) << "frame " << i << ": the news lies on no box of its own";
+        EXPECT_GT(channelStep(newsGround, titleGround), 8) << "frame " << i << ": the news shares the title's ground";
+        EXPECT_GT(news.y0, titleInk.y1 + 4) << "frame " << i;
+        framesWithALineAtTheTop += news.y0 <= int(host->absoluteY) + 2;
+    }
+    EXPECT_GT(framesWithALineAtTheTop, 0) << "no line was seen leaving at the top";
+}
+
 INSTANTIATE_TEST_SUITE_P(DriveSides, MenuPictures, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Left" : "Right"; });
 }  // namespace
