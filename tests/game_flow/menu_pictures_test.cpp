@@ -227,6 +227,7 @@ TEST_P(MenuPictures, TheHintButtonIsLitOnlyWhenAPressShowsSomething) {
         return off;
     };
     EXPECT_TRUE(unlit()) << "Hint lit with nothing to show";
+    frame(std::string("hint-shut-") + (GetParam() ? "left" : "right"));
     clickAt(hint, 300);
     EXPECT_LE(gTitleBannerTimer, 0) << "a press on the shut Hint button acted";
 
@@ -253,6 +254,7 @@ TEST_P(MenuPictures, TheCarPortBubbleSaysWhichCarPortsShowTheirCars) {
             words = t;
     ASSERT_NE(words, nullptr) << "the bubble says nothing of pointing at a car-port";
     const std::string said = words->text;
+    frame(std::string("car-port-bubble-") + (GetParam() ? "left" : "right"));
     const auto sendsSeveral = [](const CarPort& p) {
         for (int i = 1; i < p.sendLength; ++i)
             if ((p.sendColours >> (4 * i) & 15) != (p.sendColours & 15)) return true;
