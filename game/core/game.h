@@ -261,6 +261,7 @@ private:
     void updateBlink(int ms);
     void updateLevelClock(int ms);
     void updateHintButton();
+    bool hintPressShowsSomething() const;  // a revealed hint, or a subtitle the banner brings back
     void takeEditorKey();
     void emitHintSparkle();
     void startLevelFromFrontEnd();

@@ -116,7 +116,9 @@ void Game::updateScreen(int ms, bool firstStepOfFrame) {
 
     if (gGameState == GameState::FrontEnd && updateFrontEnd(ms)) return;
 
-    elements.hintButton->setEnabledRecursive(gTutorialStep == kTutorialBoardStep || enabled(elements.pauseButton));
+    // Shut while a press would show nothing, or the press would reach it all the same.
+    elements.hintButton->setEnabledRecursive(gTutorialStep == kTutorialBoardStep ||
+                                             (enabled(elements.pauseButton) && hintPressShowsSomething()));
     if (gCurrentBackdrop) gCurrentBackdrop->update(ms);
     updateZoom(ms);
     dispatchClick(false);
@@ -330,7 +332,7 @@ void Game::updateHintButton() {
         if (gEditorLevelValid) elements.runButton->flags |= ElementFlag::Enabled;
         else elements.runButton->flags &= ~ElementFlag::Enabled;
     } else if (gTutorialStep == 0 && gCurrentLevel) {
-        const bool useful = gCurrentLevel->revealedHints != 0 || gCurrentLevel->subtitle.length() > 0;
+        const bool useful = hintPressShowsSomething();
         for (GuiElement* e : {static_cast<GuiElement*>(hint), hint->firstChild}) {
             if (!e) continue;
             if (useful) e->flags |= ElementFlag::Enabled;

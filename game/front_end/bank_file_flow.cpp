@@ -251,7 +251,8 @@ void Game::confirmBankDialog() {
             gBankFileState = S::LoadFailed;
             break;
         }
-        if (gClipboardSourceBank == tab) emptyClipboard(*this);
+        // The clipboard keeps its level; only the slot it came from is gone with the bank.
+        if (gClipboardSourceBank == tab) gClipboardSourceLevel = gClipboardSourceBank = -1;
         LevelBank*& slot = tabBank(*this, tab);
         if (bank == slot) bank = loaded;  // never left pointing at the bank deleted below
         delete slot;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "game/data/game_data.h"
 #include "game/widgets/level_preview_element.h"
@@ -53,39 +54,51 @@ void setText(int id, const char* text) {
 
 bool bitSet(uint32_t mask, int i) { return i >= 0 && i < 32 && (mask >> i & 1u); }
 
-// What opens a locked level: the first earlier bank not yet completed when the whole bank is
-// shut, else the earlier levels of its bank still to complete.
+// What opens a locked level or bank: `missing` more of the earlier ones completed, whichever
+// they are. The earlier ones still open are named when all of them are needed or when the
+// choice is between two.
+struct LockWords {
+    const char *allOfOne, *allOfMore, *eitherOfTwo, *anyOne, *anyMore;
+};
+constexpr LockWords kLevelLock = {"Complete %s to play this one.",
+                                  "Complete %d more levels before it, from %s on, to play this one.",
+                                  "Complete %s or %s to play this one.", "Complete any level before it to play this one.",
+                                  "Complete %d more of the levels before it to play this one."};
+constexpr LockWords kBankLock = {"Complete every level of %s to open this bank.",
+                                 "Complete %d more banks, from %s on, to open this one.",
+                                 "Complete every level of %s or %s to open this bank.",
+                                 "Complete every level of any bank before it to open this one.",
+                                 "Complete %d more of the banks before it to open this one."};
+
+void describeMissing(const LockWords& words, const std::vector<const char*>& open, int missing, const char* fallback,
+                     char* out, size_t size) {
+    const int choices = static_cast<int>(open.size());
+    if (choices == 0 || missing <= 0) std::snprintf(out, size, "%s", fallback);
+    else if (missing >= choices && missing == 1) std::snprintf(out, size, words.allOfOne, open[0]);
+    else if (missing >= choices) std::snprintf(out, size, words.allOfMore, missing, open[0]);
+    else if (missing == 1 && choices == 2) std::snprintf(out, size, words.eitherOfTwo, open[0], open[1]);
+    else if (missing == 1) std::snprintf(out, size, "%s", words.anyOne);
+    else std::snprintf(out, size, words.anyMore, missing);
+}
+
 void describeLock(const LevelBank& bank, int bankIndex, int levelIndex, char* out, size_t size) {
+    std::vector<const char*> open;
+    int completed = 0;
     if (bank.unlockedMask == 0) {
-        int completed = 0, firstOpen = -1;
         for (int b = 0; b < bankIndex && b < gBuiltInBankCount; ++b) {
             if (gBuiltInBanks[b]->isCompleted()) ++completed;
-            else if (firstOpen < 0) firstOpen = b;
+            else open.push_back(gBuiltInBanks[b]->name.text());
         }
-        const int missing = bank.unlockRequirement - completed;
-        if (firstOpen < 0 || missing <= 0)
-            std::snprintf(out, size, "Complete the banks before it to open this one.");
-        else if (missing == 1)
-            std::snprintf(out, size, "Complete every level of %s to open this bank.", gBuiltInBanks[firstOpen]->name.text());
-        else
-            std::snprintf(out, size, "Complete %d more banks, from %s on, to open this one.", missing,
-                          gBuiltInBanks[firstOpen]->name.text());
+        describeMissing(kBankLock, open, bank.unlockRequirement - completed,
+                        "Complete the banks before it to open this one.", out, size);
         return;
     }
-    int completed = 0, firstOpen = -1;
     for (int i = 0; i < levelIndex; ++i) {
         if (bitSet(bank.completedMask, i)) ++completed;
-        else if (firstOpen < 0) firstOpen = i;
+        else open.push_back(bank.levels[i]->name.text());
     }
-    const int missing = bank.levels[levelIndex]->unlockRequirement - completed;
-    if (firstOpen < 0 || missing <= 0) {
-        std::snprintf(out, size, "Complete the levels before it to play this one.");
-    } else if (missing == 1) {
-        std::snprintf(out, size, "Complete %s to play this one.", bank.levels[firstOpen]->name.text());
-    } else {
-        std::snprintf(out, size, "Complete %d more levels before it, from %s on, to play this one.", missing,
-                      bank.levels[firstOpen]->name.text());
-    }
+    describeMissing(kLevelLock, open, bank.levels[levelIndex]->unlockRequirement - completed,
+                    "Complete the levels before it to play this one.", out, size);
 }
 }  // namespace
 

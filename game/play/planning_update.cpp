@@ -67,7 +67,12 @@ void Game::updatePlanning(int ms) {
             else gArrowDragSticky = true;
         }
     } else if (dragTool) {
-        if (pendingPress(MouseButton::Left)) onBoardRelease();
+        // Shift and Ctrl take a piece away (removed, or moved into the tool with its settings)
+        // with a tool in the hand as with none: only a plain press stamps the tool's item.
+        if (pendingPress(MouseButton::Left)) {
+            if (gEditorMode && (gInput->heldKeys & (HeldKey::Shift | HeldKey::Ctrl))) onBoardPress();
+            else onBoardRelease();
+        }
     } else {
         if (pendingPress(MouseButton::Left)) onBoardPress();
         if (pendingPress(MouseButton::Right)) {

@@ -36,7 +36,8 @@ void Game::updateOptionButtons() {
     }
     const bool muted = platform.isMuted();
     showTick(o.ticks[OptionElements::MuteTick], muted);
-    setFlag(o.mutedSign, ElementFlag::Visible, muted);
+    // Read hidden, the notice lost Enabled too, and a text that is not Enabled draws grey.
+    setFlag(o.mutedSign, ElementFlag::Visible | ElementFlag::Enabled, muted);
     showTick(o.soundOnTick, !muted);
     showTick(o.fastOnTick, fastForward);
     const bool left = isDriveOnLeft();
@@ -53,14 +54,21 @@ void Game::updateOptionButtons() {
     // never show hints as off while they are on.
     showTick(o.ticks[OptionElements::HintsTick], true);
     if (gGameState != GameState::FrontEnd) {
-        if (gBuiltInBanks && bank == gBuiltInBanks[0]) {
-            if (!gCurrentLevel || gCurrentLevel->revealedHints == 0) {
-                hint->setEnabledRecursive(false);
-                return;
-            }
-        } else {
-            setFlag(hint, ElementFlag::Visible, true);
+        if (!gBuiltInBanks || bank != gBuiltInBanks[0]) setFlag(hint, ElementFlag::Visible, true);
+        if (!hintPressShowsSomething()) {
+            hint->setEnabledRecursive(false);
+            return;
         }
     }
     hint->setEnabledRecursive(true);
+}
+
+// In a level of its own, a press on Hint shows the revealed hints and, outside the first bank,
+// the title banner again: worth it for a revealed hint or a subtitle, never for the level's
+// name alone. The editor, the timed mode and the tutorial's steps set the button themselves.
+bool Game::hintPressShowsSomething() const {
+    if (gEditorMode || gTimedMode || gTutorialStep != 0) return true;
+    if (!gCurrentLevel) return false;
+    const bool banner = !gBuiltInBanks || bank != gBuiltInBanks[0];
+    return gCurrentLevel->revealedHints != 0 || (banner && gCurrentLevel->subtitle.length() > 0);
 }

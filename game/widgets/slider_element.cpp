@@ -70,5 +70,6 @@ void SliderElement::draw(Renderer& r) {
         r.drawSpriteTinted(t, lit ? kLitBar : kUnlitBar, x, y, x + kBarWidth, y + kBarHeight, u, bar.y,
                            u, bar.y + bar.h);
     }
-    if (mouseInside(this)) gPointerOverClickable = 1;
+    // A slider that takes no press (no sound output) shows no hand either.
+    if ((flags & ElementFlag::Enabled) && mouseInside(this)) gPointerOverClickable = 1;
 }

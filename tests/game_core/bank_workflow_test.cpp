@@ -25,6 +25,7 @@
 #include "game/front_end/bank_file_state.h"
 #include "game/front_end/bank_files.h"
 #include "game/front_end/file_browser_element.h"
+#include "game/widgets/level_preview_element.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "game/play/board_arrows.h"
@@ -213,6 +214,67 @@ TEST_F(BankWorkflow, BadFilesAndNamesEndInAMessageWithNothingLost) {
     fs::permissions(bankFile("Locked"), fs::perms::owner_all);
 }
 
+// A level moved between bank files: cut, another file loaded into the tab (the prompt to save
+// the cut answered either way) and pasted there.
+TEST_F(BankWorkflow, ALevelCutOutlivesAFileLoadedIntoItsTabAndIsPastedThere) {
+    for (const char* name : {"Alpha", "Beta"}) {
+        std::unique_ptr<LevelBank> sample(sampleBank(3, name));
+        const std::vector<char> image = writeBank(*sample);
+        std::ofstream(bankFile(name), std::ios::binary).write(image.data(), std::streamsize(image.size()));
+    }
+    startGame();
+    openEditor();
+    for (const int answer : {kNo, kYes}) {
+        SCOPED_TRACE(answer == kNo ? "not saved" : "saved");
+        const auto clickSlot = [&](int i) {
+            const GuiElement* slot = game().frontEnd.slotGrid->slots[i];
+            runner->pressAt(int(slot->absoluteX + slot->rect.w / 2), int(slot->absoluteY + slot->rect.h / 2));
+            runner->releaseAt(int(slot->absoluteX + slot->rect.w / 2), int(slot->absoluteY + slot->rect.h / 2));
+            runner->runFor(300);
+            ASSERT_EQ(game().frontEnd.slotGrid->selected[0], i);
+        };
+        const auto loadRow = [&](int row) {
+            ASSERT_TRUE(click(kFileRowTexts[row]));
+            ASSERT_TRUE(click(GuiName::FileDialogOk));
+            ASSERT_EQ(gBankFileState, BankFileState::Idle);
+        };
+        ASSERT_TRUE(click(GuiName::BankLoad));
+        if (runner->isAttached(kNo)) {
+            ASSERT_TRUE(click(kNo));
+        }
+        ASSERT_NO_FATAL_FAILURE(loadRow(0));  // Alpha
+        ASSERT_NO_FATAL_FAILURE(clickSlot(2));
+        const std::string cutName = gUserBank1->levels[2]->name.text();
+        ASSERT_TRUE(click(GuiName::BankCut));
+        ASSERT_NE(gClipboardLevel, nullptr);
+
+        ASSERT_TRUE(click(GuiName::BankLoad));
+        ASSERT_TRUE(runner->isAttached(answer)) << "no prompt to save the cut";
+        ASSERT_TRUE(click(answer));
+        if (answer == kYes) {
+            game().frontEnd.fileNameBox->setValue("");  // the box offers the bank's own name
+            type("Alpha Less One");
+            ASSERT_TRUE(click(GuiName::FileDialogOk));
+            ASSERT_EQ(gBankFileState, BankFileState::LoadDialog);
+        }
+        ASSERT_NO_FATAL_FAILURE(loadRow(answer == kYes ? 2 : 1));  // Beta, after Alpha (and Alpha Less One)
+        ASSERT_STREQ(gUserBank1->name.text(), "Beta");
+        ASSERT_NE(gClipboardLevel, nullptr) << "the load emptied the clipboard";
+        EXPECT_EQ(game().clipboardPreview->level, gClipboardLevel);
+        EXPECT_TRUE(runner->element(GuiName::PasteButton)->hasFlags(ElementFlag::Enabled));
+
+        ASSERT_NO_FATAL_FAILURE(clickSlot(4));
+        ASSERT_TRUE(click(GuiName::PasteButton));
+        EXPECT_EQ(gUserBank1->levels[4]->name.text(), cutName);
+        EXPECT_EQ(gUserBank1->modified, 1);
+        if (answer == kYes) {
+            const std::unique_ptr<LevelBank> saved = loadFile("Alpha Less One");
+            ASSERT_NE(saved, nullptr);
+            EXPECT_NE(saved->levels[2]->name.text(), cutName) << "the cut level was saved with its bank";
+        }
+    }
+}
+
 TEST_F(BankWorkflow, NewBanksAndTheClipboardFollowTheTabTheyBelongTo) {
     {
         std::unique_ptr<LevelBank> sample(sampleBank(3));
@@ -246,8 +308,9 @@ TEST_F(BankWorkflow, NewBanksAndTheClipboardFollowTheTabTheyBelongTo) {
     EXPECT_EQ(gUserBank1->modified, 1);
     loadInto(1);  // the other tab keeps the clipboard
     EXPECT_NE(gClipboardLevel, nullptr);
-    loadInto(0);  // its own tab takes it back from the clipboard
-    EXPECT_EQ(gClipboardLevel, nullptr);
+    loadInto(0);  // its own tab too: only the slot the level came from is gone
+    EXPECT_NE(gClipboardLevel, nullptr);
+    EXPECT_EQ(gClipboardSourceBank, -1);
 
     // A bank without changes is made new at once; a modified one asks first.
     ASSERT_TRUE(click(GuiName::BankTab2Area));

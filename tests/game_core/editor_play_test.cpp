@@ -3,6 +3,7 @@
 // groups.
 #include <utility>
 
+#include "game/core/game_command.h"
 #include "game/core/press_gate.h"
 #include "game/editor/editor_tool.h"
 #include "game/widgets/edit_box_element.h"
@@ -17,6 +18,7 @@
 #include "gui/transition_player.h"
 #include "gui/window_messages.h"
 #include "model/car_port.h"
+#include "model/spray_shop.h"
 #include "play_fixture.h"
 
 namespace {
@@ -401,4 +403,45 @@ TEST_F(EditorPlay, APanelArrivingInAnUpdateHidesTheTooltipInThatUpdate) {
     runner.rightPressAt(x, y);
     ASSERT_EQ(frontDialog(), runner.element(GuiName::CarPortDialog));
     EXPECT_FALSE(tooltip->showing);
+}
+
+// With a tool in the hand a plain click stamps its item, but Shift+click removes the piece
+// under it and Ctrl+click takes the piece up with its settings: a spray-shop is turned without
+// losing its colours, and taken away by the mouse.
+TEST_F(EditorPlay, WithAToolInHandShiftRemovesAPieceAndCtrlTurnsItKeepingItsColours) {
+    startLevel(PlayContext::BankLevel, gUserBank1, 0, true);
+    Level& level = *gCurrentLevel;
+    for (int column = 0; column < kBoardColumns; ++column) level.tiles[4 * kBoardColumns + column] = kTileStraightEastWest;
+    auto* shop = new SprayShop();
+    shop->tileX = 3, shop->tileY = 4, shop->direction = Direction::East;
+    shop->sides[0].fromColour = 1, shop->sides[0].toColour = 4;
+    shop->sides[1].fromColour = 2, shop->sides[1].toColour = 6;
+    ASSERT_TRUE(level.addSprayShop(shop));
+    game().restartLevel(false);
+    game().handleCommand(static_cast<int>(GameCommand::ChooseSprayShopTool));
+    game().handleCommand(static_cast<int>(GameCommand::SelectCurrentTool));
+    ASSERT_EQ(game().dragTool, &gObjectTool);
+    ASSERT_FALSE(gObjectTool.carPortMode);
+
+    gInput->heldKeys |= HeldKey::Ctrl;
+    stamp(3, 4);
+    gInput->heldKeys &= ~HeldKey::Ctrl;
+    ASSERT_EQ(level.sprayShopCount, 0) << "Ctrl+click did not take the spray-shop up";
+    EXPECT_EQ(game().dragTool, &gObjectTool);
+    game().handleCommand(static_cast<int>(GameCommand::RotateToolForward));
+    stamp(3, 4);
+    ASSERT_EQ(level.sprayShopCount, 1);
+    const SprayShop& turned = *level.sprayShops[0];
+    EXPECT_EQ(turned.direction % 2, 1) << "not turned";
+    EXPECT_EQ(turned.sides[0].fromColour, 1);
+    EXPECT_EQ(turned.sides[0].toColour, 4);
+    EXPECT_EQ(turned.sides[1].fromColour, 2);
+    EXPECT_EQ(turned.sides[1].toColour, 6);
+
+    gInput->heldKeys |= HeldKey::Shift;
+    stamp(3, 4);
+    gInput->heldKeys &= ~HeldKey::Shift;
+    EXPECT_EQ(level.sprayShopCount, 0) << "Shift+click did not remove the spray-shop";
+    EXPECT_EQ(level.tiles[4 * kBoardColumns + 3], kTileEmpty);
+    EXPECT_EQ(gObjectGrid[4 * kBoardColumns + 3], nullptr);
 }

@@ -465,10 +465,11 @@ TEST_P(EditorByMouse, TheClipboardNewBankLoadAndEveryPromptOfTheBankWorkflow) {
     EXPECT_FALSE(gUserBank2->modified);
     EXPECT_EQ(bankTitle(), "(no file loaded)");
 
-    // Loading into the tab the clipboard's level was cut from empties the clipboard.
+    // Loading into the tab the clipboard's level came from keeps it on the clipboard.
     ASSERT_NO_FATAL_FAILURE(load("Before New"));
     expectShows("Before New", *gUserBank2);
-    EXPECT_EQ(gClipboardLevel, nullptr);
+    ASSERT_NE(gClipboardLevel, nullptr);
+    EXPECT_EQ(storedForm(*gClipboardLevel, true), inSlotFour);
 
     // Leaving with bank 1 changed asks about it alone; No leaves.
     ASSERT_TRUE(click(GuiName::BankTab1Area));

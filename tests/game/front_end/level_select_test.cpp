@@ -221,4 +221,37 @@ TEST_F(LevelSelect, BanksOfNoLevelsOrMoreThanTenStayInsideTheStrip) {
     EXPECT_EQ(widget->selectedLevel, 0);
 }
 
+// Any earlier bank (or level) completed counts towards a lock: where one of several opens it,
+// the notice names the choice, never only the first of them.
+TEST_F(LevelSelect, ALockThatAnyOfSeveralOpensSaysSo) {
+    makeBanks({2, 2, 2, 3, 4}, {0, 0, 1, 2, 1});
+    owned[4]->unlockRequirement = 0;
+    owned[4]->levels[2]->unlockRequirement = 1;
+    owned[4]->levels[3]->unlockRequirement = 1;
+    const struct Case {
+        int bank, level;
+        uint32_t completedInBank1;
+        const char* notice;  // empty: open
+    } cases[] = {
+        {2, 0, 0, "Complete every level of bank 0 or bank 1 to open this bank."},
+        {2, 0, 0b11, ""},  // the second bank done, the first not: the third is open
+        {3, 0, 0, "Complete 2 more of the banks before it to open this one."},
+        {4, 2, 0, "Complete level 0 or level 1 to play this one."},
+        {4, 3, 0, "Complete any level before it to play this one."},
+    };
+    for (const Case& c : cases) {
+        owned[1]->completedMask = c.completedInBank1;
+        widget->select(c.bank, c.level);
+        update();
+        EXPECT_EQ(lockedNoticeShown(), *c.notice != 0) << c.bank << ", " << c.level;
+        if (*c.notice) {
+            EXPECT_EQ(notice(), c.notice) << c.bank << ", " << c.level;
+        }
+    }
+    makeBanks({2, 2, 2, 2}, {0, 0, 0, 1});
+    widget->select(3, 0);
+    update();
+    EXPECT_EQ(notice(), "Complete every level of any bank before it to open this one.");
+}
+
 }  // namespace
