@@ -91,7 +91,7 @@ void Game::updateScreen(int ms, bool firstStepOfFrame) {
 
     gLampGlowPhase += static_cast<float>(ms) / kLampGlowStepMs;
     if (gLampGlowPhase >= kLampGlowPhases) gLampGlowPhase = 0.0f;
-    if (isTutorialBoard(bank, false)) gBoardOffsetY = kTutorialBoardOffsetY;
+    if (isTutorialBoard(bank, false)) gBoardOffsetY = tutorialBoardOffsetY();
     show(elements.frontEndOverlay, false);
     if (gClickTimer > 0) {
         gClickTimer -= ms;
@@ -140,7 +140,7 @@ void Game::updateScreen(int ms, bool firstStepOfFrame) {
     updatePulse(ms);
 
     if (gTimedMode) {
-        if (gInTimedTutorial) gBoardOffsetY = kTutorialBoardOffsetY;
+        if (gInTimedTutorial) gBoardOffsetY = tutorialBoardOffsetY();
         if (zoom >= 1.0f) updateTimedMode(ms);
         return;
     }

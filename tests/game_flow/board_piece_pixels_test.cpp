@@ -23,13 +23,13 @@
 #include "model/board.h"
 #include "model/car_port.h"
 #include "model/level.h"
+#include "model/level_centring.h"
 #include "model/level_bank.h"
 #include "model/spray_shop.h"
 #include "offscreen_renderer.h"
 #include "piece_masks.h"
 
 namespace {
-constexpr int kArrowBarTop = 442;   // the arrow toolbar (the timed mode's colour panel) from here down
 constexpr int kTouchingRim = 12;    // pixels two pieces side by side may share where their rims meet
 constexpr int kTimedRotation = 8;   // the timed levels played in turn; then the tutorial's
 
