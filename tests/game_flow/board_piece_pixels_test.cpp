@@ -15,6 +15,7 @@
 #include "game/core/game_globals.h"
 #include "game/gui_names.h"
 #include "game/play/board_placement.h"
+#include "game/timed/timed_banner_rest.h"
 #include "game/tutorial/tutorial_steps.h"
 #include "gui/gui_element.h"
 #include "gui/resource_set.h"
@@ -155,37 +156,37 @@ TEST_P(BoardPiecePixels, TheTimedBannersAtRestCoverNoCarPort) {
         int transition, tree;
         const char* name;
     };
+    std::vector<int> played(kTimedRotation);
+    std::iota(played.begin(), played.end(), 0);
+    played.push_back(kTimedTutorialLevel);
     for (const Banner b : {Banner{GuiName::TimedLevelIntro, GuiName::TimedBannerB, "the level's opening banner"},
-                           Banner{GuiName::TimedBannerIn, GuiName::TimedBannerA, "the bonus banner"}}) {
-        game().transitionPlayer->startNow(gGuiResources->transition(b.transition));
-        runner->runFor(800);
-        GuiElement& banner = *gGuiResources->elementTrees.at(b.tree);
-        ASSERT_GE(banner.absoluteY, 0.0f) << b.name << " is not at rest on the board";
-        const CanvasArea screen{0, 0, kWidth, kHeight};
-        const std::vector<bool> drawn = drawnPixels(gl, kWidth, kHeight, screen, {[&banner](Renderer& r) {
-                                                        r.setDepth(0.2f);
-                                                        banner.draw(r);
-                                                    }});
-        ASSERT_GT(std::count(drawn.begin(), drawn.end(), true), 1000) << b.name << " is not drawn";
-        std::vector<int> played(kTimedRotation);
-        std::iota(played.begin(), played.end(), 0);
-        played.push_back(kTimedTutorialLevel);
+                           Banner{GuiName::TimedBannerIn, GuiName::TimedBannerA, "the bonus banner"}})
         for (const int i : played) {
             Level& level = *gTimedModeBank->levels[i];
             setCurrentLevel(&level, true);
             placeBoardForPlay(gTimedModeBank, i == kTimedTutorialLevel);
+            startTimedBanner(*game().transitionPlayer, b.transition, b.tree);
+            runner->runFor(800);
+            GuiElement& banner = *gGuiResources->elementTrees.at(b.tree);
+            const std::string what = std::string(b.name) + " over timed level " + std::to_string(i) + " \"" +
+                                     level.name.text() + "\" (" + (GetParam() ? "left" : "right") + ")";
+            ASSERT_GE(banner.absoluteY, 0.0f) << what << ": not at rest on the board";
+            const CanvasArea screen{0, 0, kWidth, kHeight};
+            const std::vector<bool> drawn = drawnPixels(gl, kWidth, kHeight, screen, {[&banner](Renderer& r) {
+                                                            r.setDepth(0.2f);
+                                                            banner.draw(r);
+                                                        }});
+            ASSERT_GT(std::count(drawn.begin(), drawn.end(), true), 1000) << what << ": not drawn";
             for (const Piece& p : piecesOf(level, true)) {
                 if (p.name.rfind("car-port", 0) != 0) continue;
                 const int covered = int(std::count_if(p.pixels.begin(), p.pixels.end(), [&](int code) {
                     const int x = codeX(code), y = codeY(code);
                     return x >= 0 && y >= 0 && x < kWidth && y < kHeight && drawn[size_t(y) * kWidth + x];
                 }));
-                EXPECT_EQ(covered, 0) << b.name << " over timed level " << i << " \"" << level.name.text() << "\" ("
-                                      << (GetParam() ? "left" : "right") << "): the " << p.name;
+                EXPECT_EQ(covered, 0) << what << ": the " << p.name << " (banner at " << banner.absoluteX << ", " << banner.absoluteY << ")";
             }
+            game().transitionPlayer->stop(gGuiResources->transition(b.transition));
         }
-        game().transitionPlayer->stop(gGuiResources->transition(b.transition));
-    }
 }
 
 }  // namespace
