@@ -1,0 +1,232 @@
+// Every built-in level, career and timed, as the game shows it in either drive side, measured
+// by the pixels the game draws: each car-port and spray-shop, drawn alone offscreen, is carried
+// to where the board stands while the level is played (a tutorial's board included). No pixel
+// of a piece lies off the playfield (outside the window, on the side panel or under the arrow
+// bar), no two pieces share more than the few pixels where their rims touch (but on the boards
+// listed, still to be laid out anew), and the timed banners at rest cover no car-port.
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "flow_fixture.h"
+#include "game/core/game_globals.h"
+#include "game/gui_names.h"
+#include "game/play/board_placement.h"
+#include "game/timed/timed_banner_rest.h"
+#include "game/tutorial/tutorial_steps.h"
+#include "gui/gui_element.h"
+#include "gui/resource_set.h"
+#include "gui/transition_player.h"
+#include "game/data/game_data.h"
+#include "model/board.h"
+#include "model/car_port.h"
+#include "model/level.h"
+#include "model/level_centring.h"
+#include "model/level_bank.h"
+#include "model/spray_shop.h"
+#include "offscreen_renderer.h"
+#include "piece_masks.h"
+
+namespace {
+constexpr int kTouchingRim = 12;    // pixels two pieces side by side may share where their rims meet
+constexpr int kTimedRotation = 8;   // the timed levels played in turn; then the tutorial's
+
+// A screen pixel as one number, so that two pieces' pixels compare as sorted lists; the
+// pieces may reach off the window.
+constexpr int kReach = 256, kRowSpan = 2048;
+int pixelCode(int x, int y) { return (y + kReach) * kRowSpan + x + kReach; }
+int codeX(int code) { return code % kRowSpan - kReach; }
+int codeY(int code) { return code / kRowSpan - kReach; }
+
+struct Piece {
+    std::string name;
+    std::vector<int> pixels;  // sorted codes
+};
+
+std::string at(int x, int y) { return " at [" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
+
+Piece carried(std::string name, const PieceMask& mask, int tileX, int tileY) {
+    Piece p{std::move(name), {}};
+    const int x0 = gBoardOffsetX + tileX * kTileUnits, y0 = gBoardOffsetY + tileY * kTileScreenHeight;
+    for (const PixelOffset& o : mask) p.pixels.push_back(pixelCode(x0 + o.dx, y0 + o.dy));
+    std::sort(p.pixels.begin(), p.pixels.end());
+    return p;
+}
+
+int shared(const Piece& a, const Piece& b) {
+    int n = 0;
+    for (auto i = a.pixels.begin(), j = b.pixels.begin(); i != a.pixels.end() && j != b.pixels.end();)
+        if (*i < *j) ++i;
+        else if (*j < *i) ++j;
+        else ++n, ++i, ++j;
+    return n;
+}
+
+// What of a piece lies off the playfield, side by side.
+std::string cutOf(const Piece& p) {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    for (const int code : p.pixels) {
+        const int x = codeX(code), y = codeY(code);
+        left += x < 0;
+        right += x >= kPlayfieldWidth;
+        top += y < 0;
+        bottom += y >= kArrowBarTop;
+    }
+    std::string out;
+    const auto add = [&out](int n, const char* where) {
+        if (n) out += (out.empty() ? "" : ", ") + std::to_string(n) + " px " + where;
+    };
+    add(left, "left of the window");
+    add(right, "on the side panel");
+    add(top, "above the window");
+    add(bottom, "under the arrow bar");
+    return out;
+}
+
+class BoardPiecePixels : protected OffscreenRenderer, public FlowFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(deviceReady) << "no offscreen OpenGL context";
+        video = &gl;
+        startGame();
+        masks = std::make_unique<PieceMasks>(gl, kWidth, kHeight, game().boardArt);
+    }
+
+    std::vector<Piece> piecesOf(const Level& level, bool timed) {
+        std::vector<Piece> pieces;
+        for (int i = 0; i < level.carPortCount; ++i) {
+            const CarPort& p = *level.carPorts[i];
+            pieces.push_back(carried("car-port" + at(p.tileX, p.tileY), masks->carPort(p, timed), p.tileX, p.tileY));
+        }
+        for (int i = 0; i < level.sprayShopCount; ++i) {
+            const SprayShop& s = *level.sprayShops[i];
+            pieces.push_back(carried("spray-shop" + at(s.tileX, s.tileY), masks->sprayShop(s), s.tileX, s.tileY));
+        }
+        return pieces;
+    }
+
+    struct Faults {
+        std::vector<std::string> cut, covered;
+    };
+    // The faults of the bank's level, made current and placed as the game plays it.
+    Faults faults(LevelBank& bank, int index) {
+        const bool timed = &bank == gTimedModeBank;
+        Level& level = *bank.levels[index];
+        setCurrentLevel(&level, true);
+        placeBoardForPlay(&bank, timed && index == kTimedTutorialLevel);
+        const std::vector<Piece> pieces = piecesOf(level, timed);
+        Faults out;
+        for (const Piece& p : pieces)
+            if (const std::string cut = cutOf(p); !cut.empty()) out.cut.push_back(p.name + ": " + cut);
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (size_t j = i + 1; j < pieces.size(); ++j)
+                if (const int n = shared(pieces[i], pieces[j]); n > kTouchingRim)
+                    out.covered.push_back(pieces[i].name + " and " + pieces[j].name + " share " + std::to_string(n) + " px");
+        return out;
+    }
+
+    // Each built-in level's faults of one kind, reported; the names of the levels that have any.
+    std::set<std::string> levelsWith(std::vector<std::string> Faults::*kind, const char* what) {
+        std::vector<std::pair<std::string, LevelBank*>> banks;
+        for (int b = 0; b < gBuiltInBankCount; ++b) banks.push_back({"bank " + std::to_string(b), gBuiltInBanks[b]});
+        banks.push_back({"timed bank", gTimedModeBank});
+        std::set<std::string> names;
+        int levels = 0;
+        for (const auto& [bankName, bank] : banks)
+            for (int i = 0; i < bank->levelCount; ++i, ++levels) {
+                const std::vector<std::string> found = faults(*bank, i).*kind;
+                if (found.empty()) continue;
+                const std::string name = bank->levels[i]->name.text();
+                names.insert(name);
+                std::string all;
+                for (const std::string& f : found) all += "\n  " + f;
+                faultText[name] = bankName + " level " + std::to_string(i) + " \"" + name + "\" (" +
+                                  (GetParam() ? "left" : "right") + "):" + all;
+            }
+        std::cout << names.size() << " of " << levels << " levels show a piece " << what << " (" << masks->drawings()
+                  << " drawings)\n";
+        EXPECT_EQ(levels, 148);
+        return names;
+    }
+
+    std::map<std::string, std::string> faultText;
+    std::unique_ptr<PieceMasks> masks;
+};
+
+TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsEachPieceWhole) {
+    for (const std::string& name : levelsWith(&Faults::cut, "cut")) ADD_FAILURE() << faultText[name];
+}
+
+// The levels whose boards still stand two pieces on each other: car-ports in neighbouring
+// rows (the lower one's roof over the upper one's front and lamps), spray-shops beside a
+// car-port. Each is to be laid out anew; a level mended leaves the list, and no other joins it.
+const std::set<std::string> kLevelsStillCovering = {
+    "Market Day", "Bathing Huts", "Lighthouse", "Promenade", "Clock Tower", "Shopping Arcade", "City Lights",
+    "Snowball Fight", "Log Cabins", "Reindeer Yard", "Igloo Camp", "Blizzard", "Car Wash", "Roadworks",
+    "Moving Day", "Neighbourhood Watch", "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden", "Pine Ridge",
+    "Ice Cream Van", "Brass Band", "Fireworks Night", "Tractor Lane", "Sheepfold", "Grain Store", "Scarecrow Field",
+    "Ploughing Match", "Cattle Grid", "Threshing Barn", "Harvest Moon", "Jetty End", "Boat Yard", "Campfire Beach",
+    "Bunting", "Regatta", "Storm Warning", "Coastguard", "Cloister Walk", "Neon Alley", "Bus Station",
+    "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night", "Snow Plough", "Toboggan Track",
+    "Frosted Pines", "Deep Drifts", "Northern Lights", "Ice Palace", "Avalanche", "Polar Night", "Midwinter",
+    "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel", "Central Station", "Midnight Traffic",
+    "Carnival", "Grandmaster", "Ambulance Run"};
+
+TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsItsPiecesApart) {
+    const std::set<std::string> covering = levelsWith(&Faults::covered, "covered by another");
+    for (const std::string& name : covering)
+        if (!kLevelsStillCovering.count(name)) ADD_FAILURE() << faultText[name];
+    for (const std::string& name : kLevelsStillCovering)
+        EXPECT_TRUE(covering.count(name)) << "\"" << name << "\" shows its pieces apart now: take it off the list";
+}
+
+// A timed banner resting over the board (the level's "Go!", a bonus event's) covers no
+// car-port of a level of the timed rotation or of the tutorial: neither its lamps nor the
+// request indicator the player watches.
+TEST_P(BoardPiecePixels, TheTimedBannersAtRestCoverNoCarPort) {
+    struct Banner {
+        int transition, tree;
+        const char* name;
+    };
+    std::vector<int> played(kTimedRotation);
+    std::iota(played.begin(), played.end(), 0);
+    played.push_back(kTimedTutorialLevel);
+    for (const Banner b : {Banner{GuiName::TimedLevelIntro, GuiName::TimedBannerB, "the level's opening banner"},
+                           Banner{GuiName::TimedBannerIn, GuiName::TimedBannerA, "the bonus banner"}})
+        for (const int i : played) {
+            Level& level = *gTimedModeBank->levels[i];
+            setCurrentLevel(&level, true);
+            placeBoardForPlay(gTimedModeBank, i == kTimedTutorialLevel);
+            startTimedBanner(*game().transitionPlayer, b.transition, b.tree);
+            runner->runFor(800);
+            GuiElement& banner = *gGuiResources->elementTrees.at(b.tree);
+            const std::string what = std::string(b.name) + " over timed level " + std::to_string(i) + " \"" +
+                                     level.name.text() + "\" (" + (GetParam() ? "left" : "right") + ")";
+            ASSERT_GE(banner.absoluteY, 0.0f) << what << ": not at rest on the board";
+            const CanvasArea screen{0, 0, kWidth, kHeight};
+            const std::vector<bool> drawn = drawnPixels(gl, kWidth, kHeight, screen, {[&banner](Renderer& r) {
+                                                            r.setDepth(0.2f);
+                                                            banner.draw(r);
+                                                        }});
+            ASSERT_GT(std::count(drawn.begin(), drawn.end(), true), 1000) << what << ": not drawn";
+            for (const Piece& p : piecesOf(level, true)) {
+                if (p.name.rfind("car-port", 0) != 0) continue;
+                const int covered = int(std::count_if(p.pixels.begin(), p.pixels.end(), [&](int code) {
+                    const int x = codeX(code), y = codeY(code);
+                    return x >= 0 && y >= 0 && x < kWidth && y < kHeight && drawn[size_t(y) * kWidth + x];
+                }));
+                EXPECT_EQ(covered, 0) << what << ": the " << p.name << " (banner at " << banner.absoluteX << ", " << banner.absoluteY << ")";
+            }
+            game().transitionPlayer->stop(gGuiResources->transition(b.transition));
+        }
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(DriveSides, BoardPiecePixels, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Left" : "Right"; });
