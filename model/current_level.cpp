@@ -8,6 +8,53 @@
 #include "model/scenery_catalogue.h"
 #include "model/spray_shop.h"
 
+namespace {
+// How far the pictures of the pieces reach past their tiles, in board pixels: a car-port's
+// body rises above its tile and its front edge ends a row below it; a spray-shop's
+// strip is wider than its tile, and its height depends on the road it stands on.
+struct Reach {
+    int left, up, right, down;
+};
+constexpr Reach kCarPortReach{0, 8, 0, 1};
+constexpr Reach kEastWestShopReach{16, 17, 15, 0}, kNorthSouthShopReach{16, 5, 15, 4};
+
+// The board pixels the pieces cover, from the first to one past the last.
+struct Span {
+    int x0 = kBoardColumns * kTileUnits, y0 = kBoardRows * kTileScreenHeight, x1 = 0, y1 = 0;
+    void add(int tileX, int tileY, const Reach& r) {
+        x0 = std::min(x0, tileX * kTileUnits - r.left);
+        x1 = std::max(x1, (tileX + 1) * kTileUnits + r.right);
+        y0 = std::min(y0, tileY * kTileScreenHeight - r.up);
+        y1 = std::max(y1, (tileY + 1) * kTileScreenHeight + r.down);
+    }
+};
+
+Span piecesSpan(const Level& level) {
+    Span s;
+    for (int i = 0; i < level.carPortCount; ++i) s.add(level.carPorts[i]->tileX, level.carPorts[i]->tileY, kCarPortReach);
+    for (int i = 0; i < level.sprayShopCount; ++i) {
+        const SprayShop& shop = *level.sprayShops[i];
+        const bool eastWestRoad = shop.direction == Direction::North || shop.direction == Direction::South;
+        s.add(shop.tileX, shop.tileY, eastWestRoad ? kEastWestShopReach : kNorthSouthShopReach);
+    }
+    return s;
+}
+
+int clampedBetween(int wanted, int lowest, int highest) {
+    return lowest > highest ? wanted : std::clamp(wanted, lowest, highest);
+}
+}  // namespace
+
+int offsetXShowingPieces(const Level& level, int wantedX) {
+    const Span s = piecesSpan(level);
+    return s.x1 == 0 ? wantedX : clampedBetween(wantedX, -s.x0, kPlayfieldWidth - s.x1);
+}
+
+int offsetYShowingPieces(const Level& level, int wantedY) {
+    const Span s = piecesSpan(level);
+    return s.y1 == 0 ? wantedY : clampedBetween(wantedY, -s.y0, kArrowBarTop - s.y1);
+}
+
 void centreLevel(Level& level, int extraY) {
     constexpr int kNoBound = 100;
     int minX = kNoBound * kTileUnits, minY = kNoBound * kTileScreenHeight;
@@ -35,13 +82,8 @@ void centreLevel(Level& level, int extraY) {
     }
     level.offsetX = ((minX - maxX + kPlayfieldWidth) >> 1) - minX;
     level.offsetY = ((minY - maxY + kPlayfieldHeight) >> 1) - minY + extraY;
-    int highestPiece = kBoardRows * kTileScreenHeight;
-    for (int i = 0; i < level.carPortCount; ++i)
-        highestPiece = std::min(highestPiece, level.carPorts[i]->tileY * kTileScreenHeight);
-    for (int i = 0; i < level.sprayShopCount; ++i)
-        highestPiece = std::min(highestPiece, level.sprayShops[i]->tileY * kTileScreenHeight);
-    const int pieceTop = level.offsetY + highestPiece - kPieceRise;
-    if (pieceTop < 0) level.offsetY = std::max(level.offsetY, std::min(level.offsetY - pieceTop, kPieceRise));
+    level.offsetX = offsetXShowingPieces(level, level.offsetX);
+    level.offsetY = offsetYShowingPieces(level, level.offsetY);
     gBoardOffsetX = level.offsetX;
     gBoardOffsetY = level.offsetY;
 }

@@ -15,6 +15,7 @@
 #include "game/effects/particle_system.h"
 #include "game/data/game_data.h"
 #include "game/gui_names.h"
+#include "game/play/board_placement.h"
 #include "game/timed/timed_state.h"
 #include "game/widgets/edit_box_element.h"
 #include "game/widgets/slider_element.h"
@@ -90,7 +91,7 @@ void Game::updateScreen(int ms, bool firstStepOfFrame) {
 
     gLampGlowPhase += static_cast<float>(ms) / kLampGlowStepMs;
     if (gLampGlowPhase >= kLampGlowPhases) gLampGlowPhase = 0.0f;
-    if (bank == gBuiltInBanks[0]) gBoardOffsetY = 0;
+    if (isTutorialBoard(bank, false)) gBoardOffsetY = tutorialBoardOffsetY();
     show(elements.frontEndOverlay, false);
     if (gClickTimer > 0) {
         gClickTimer -= ms;
@@ -139,7 +140,7 @@ void Game::updateScreen(int ms, bool firstStepOfFrame) {
     updatePulse(ms);
 
     if (gTimedMode) {
-        if (gInTimedTutorial) gBoardOffsetY = 0;
+        if (gInTimedTutorial) gBoardOffsetY = tutorialBoardOffsetY();
         if (zoom >= 1.0f) updateTimedMode(ms);
         return;
     }

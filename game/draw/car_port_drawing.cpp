@@ -45,16 +45,19 @@ struct LampSpot {
 struct ChaseLamps {
     LampSpot receive[kLampRows], send[kLampRows];  // for cars keeping left
 };
+// Facing West the rows mirror those facing East, on the building at the tile's east side;
+// facing North the last row ends on the tile.
 constexpr ChaseLamps kChaseLamps[4] = {
     {{{267, {18, 24}}, {266, {8, 30}}, {265, {2, 33}}}, {{264, {18, 4}}, {263, {8, 10}}, {262, {1, 17}}}},
     {{{272, {12, 14}}, {270, {15, 7}}, {268, {18, 3}}}, {{273, {39, 14}}, {271, {41, 7}}, {269, {40, 3}}}},
-    {{{280, {33, 4}}, {282, {47, 9}}, {284, {57, 17}}}, {{281, {33, 24}}, {283, {47, 28}}, {285, {57, 33}}}},
-    {{{275, {40, 22}}, {277, {41, 37}}, {279, {39, 48}}}, {{274, {12, 22}}, {276, {15, 37}}, {278, {18, 48}}}},
+    {{{280, {34, 4}}, {282, {44, 10}}, {284, {51, 17}}}, {{281, {34, 24}}, {283, {44, 30}}, {285, {50, 33}}}},
+    {{{275, {40, 22}}, {277, {41, 36}}, {279, {39, 46}}}, {{274, {12, 22}}, {276, {15, 36}}, {278, {18, 46}}}},
 };
 
-// Where the emergency sign and the request indicator stand, by direction.
-constexpr Offset kSignPoint[4] = {{0, 0}, {16, -8}, {32, 0}, {16, 24}};
-constexpr Offset kIndicatorPoint[4] = {{0, 8}, {16, 0}, {32, 8}, {16, 24}};
+// Where the emergency sign and the request indicator stand, by direction: on the body, so that
+// a car-port at the board's edge shows them whole.
+constexpr Offset kSignPoint[4] = {{4, 0}, {16, 2}, {28, 0}, {16, 24}};
+constexpr Offset kIndicatorPoint[4] = {{4, 8}, {16, 2}, {28, 8}, {16, 24}};
 constexpr int kSignSize = 40, kSignInset = 4;
 constexpr float kEmergencyFrameMs = 300.0f;
 

@@ -16,6 +16,7 @@
 #include "game/game_settings.h"
 #include "game/play/puzzle_globals.h"
 #include "game/timed/timed_state.h"
+#include "game/tutorial/tutorial_steps.h"
 #include "game/widgets/ticker_element.h"
 #include "game/widgets/widget_helpers.h"
 #include "gui/gui_element.h"
@@ -28,7 +29,6 @@ using namespace FrontEndCommand;
 using FrontEndFlow::runActionList;
 using FrontEndFlow::startTransition;
 
-constexpr int kTimedTutorialLevel = 10;
 constexpr int kFirstTutorialStep = 11, kTutorialStepPerLevel = 10, kTutorialLevels = 6;
 constexpr int kFirstTimedTutorialStep = 101;
 constexpr int kMenuTransition = 7;

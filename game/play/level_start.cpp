@@ -2,10 +2,12 @@
 #include "game/core/game.h"
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
+#include "game/play/board_placement.h"
 #include "game/play/level_backdrops.h"
 #include "game/play/play_songs.h"
 #include "game/play/puzzle_globals.h"
 #include "game/timed/timed_state.h"
+#include "game/tutorial/tutorial_steps.h"
 #include "gui/counter_element.h"
 #include "gui/gui_element.h"
 #include "model/board.h"
@@ -18,7 +20,6 @@
 
 namespace {
 constexpr int kPuzzleClockStartMs = -2000;  // the clock shows 0 for the first two seconds
-constexpr int kTimedTutorialLevel = 10;
 constexpr int kTimedLevelRotation = 8;
 
 void clearRequests(CarPort& port) {
@@ -27,11 +28,6 @@ void clearRequests(CarPort& port) {
     port.receiveCount = 0;
     port.carsLeftToSend = 0;
     port.receiveRequestMs = port.sendRequestMs = 0;
-}
-
-void placeBoardForBank(const LevelBank* bank) {
-    if (gBuiltInBankCount > 0 && bank == gBuiltInBanks[0]) gBoardOffsetY = 0;
-    if (gEditorMode) gBoardOffsetX = gBoardOffsetY = 0;
 }
 }  // namespace
 
@@ -54,7 +50,7 @@ void Game::startLevel(bool returnArrows, bool playMusic) {
     }
     if (levelIndex < 0 || levelIndex >= bank->levelCount) levelIndex = 0;
     setCurrentLevel(bank->levels[levelIndex], returnArrows);
-    placeBoardForBank(bank);
+    placeBoardForPlay(bank, gTimedMode && gInTimedTutorial);
     // Whoever comes here by Next after the tutorial's finale or a bank's completion plays a
     // level of their own: what is left of the tutorial ends (its levels start their steps
     // when they have zoomed in).
@@ -72,5 +68,5 @@ void Game::startLevel(bool returnArrows, bool playMusic) {
 void Game::restartLevel(bool returnArrows) {
     if (!bank || levelIndex < 0 || levelIndex >= bank->levelCount) return;
     setCurrentLevel(bank->levels[levelIndex], returnArrows);
-    placeBoardForBank(bank);
+    placeBoardForPlay(bank, gTimedMode && gInTimedTutorial);
 }

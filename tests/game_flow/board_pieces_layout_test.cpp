@@ -1,7 +1,7 @@
-// Every built-in level, made current as the game opens it, in both drive sides: each car-port
-// and spray-shop lies whole on the playfield (left of the side panel, above the arrow bar and
-// inside the window), no spray-shop covers a car-port's gate, and no decoration that is drawn
-// over the pieces stands on a car-port or a spray-shop.
+// Every built-in level in both drive sides: no decoration that is drawn over the pieces stands
+// on a car-port or a spray-shop, and the bonus banner at rest leaves every timed junction
+// clear. (Whether each piece lies whole and apart is read off the drawn pixels, in
+// board_piece_pixels_test.cpp.)
 #include <algorithm>
 #include <numeric>
 #include <string>
@@ -10,6 +10,7 @@
 #include "board_piece_boxes.h"
 #include "flow_fixture.h"
 #include "game/gui_names.h"
+#include "game/play/board_placement.h"
 #include "game/tutorial/tutorial_steps.h"
 #include "gui/gui_element.h"
 #include "gui/resource_set.h"
@@ -28,16 +29,6 @@ using namespace board_boxes;
 
 constexpr int kTimedRotation = 8;  // the timed levels played in turn; then the tutorial's
 
-constexpr int kArrowBarTop = 442;  // the arrow toolbar covers the playfield from here down
-
-// A spray-shop on the tile a car-port opens onto sideways: its strip, wider than its tile,
-// reaches over the car-port's gate. (Above or below the car-port, the one lower on the screen
-// is drawn in front.)
-bool besideGate(const CarPort& p, int x, int y) {
-    return y == p.tileY && ((p.direction == Direction::East && x == p.tileX + 1) ||
-                            (p.direction == Direction::West && x == p.tileX - 1));
-}
-
 // A decoration is drawn over a piece when it is an overhead piece, or an upper-layer one whose
 // bottom edge lies lower on the screen (both sort by their bottom edges); ground-layer
 // decorations lie under the pieces.
@@ -47,11 +38,8 @@ bool drawnOver(int type, const Box& sprite, const Box& piece) {
 
 class BoardPiecesLayout : public FlowFixture {
 protected:
-    // The faults of one level made current as the game starts it.
-    std::vector<std::string> faults(Level& level, bool firstBank) {
-        setCurrentLevel(&level, true);
-        if (firstBank) gBoardOffsetY = 0;
-        const Box playfield{-gBoardOffsetX, -gBoardOffsetY, kPlayfieldWidth - gBoardOffsetX, kArrowBarTop - gBoardOffsetY};
+    // The decorations drawn over a piece of the level.
+    std::vector<std::string> faults(Level& level) {
         std::vector<std::string> out;
         struct Piece {
             std::string name;
@@ -65,18 +53,9 @@ protected:
         }
         for (int i = 0; i < level.sprayShopCount; ++i) {
             const SprayShop& s = *level.sprayShops[i];
-            const Box shop = sprayShopBox(s);
-            const std::string name = "spray-shop at [" + std::to_string(s.tileX) + ", " + std::to_string(s.tileY) + "]";
-            pieces.push_back({name, shop, tileBox(s.tileX, s.tileY)});
-            for (int k = 0; k < level.carPortCount; ++k) {
-                const CarPort& p = *level.carPorts[k];
-                if (besideGate(p, s.tileX, s.tileY) && shop.overlaps(tileBox(p.tileX, p.tileY)))
-                    out.push_back(name + " covers the gate of the car-port at [" + std::to_string(p.tileX) + ", " +
-                                  std::to_string(p.tileY) + "]");
-            }
+            pieces.push_back({"spray-shop at [" + std::to_string(s.tileX) + ", " + std::to_string(s.tileY) + "]",
+                              sprayShopBox(s), tileBox(s.tileX, s.tileY)});
         }
-        for (const Piece& piece : pieces)
-            if (!piece.sprite.inside(playfield)) out.push_back(piece.name + " is cut by the playfield's edge");
         for (int g = 0; g < level.sceneryGroupCount; ++g) {
             const SceneryGroup& group = *level.sceneryGroups[g];
             const SceneryType& type = gSceneryTypes[group.type];
@@ -93,18 +72,18 @@ protected:
         return out;
     }
 
-    void expectWhole(LevelBank& bank, const std::string& what, bool firstBank) {
+    void expectUncovered(LevelBank& bank, const std::string& what) {
         for (int i = 0; i < bank.levelCount; ++i)
-            for (const std::string& fault : faults(*bank.levels[i], firstBank))
+            for (const std::string& fault : faults(*bank.levels[i]))
                 ADD_FAILURE() << what << " level " << i << " \"" << bank.levels[i]->name.text() << "\" ("
                               << (GetParam() ? "left" : "right") << "): " << fault;
     }
 };
 
-TEST_P(BoardPiecesLayout, EveryBuiltInLevelShowsItsPiecesWholeAndUncovered) {
+TEST_P(BoardPiecesLayout, NoDecorationOfABuiltInLevelStandsOverAPiece) {
     startGame();
-    for (int b = 0; b < gBuiltInBankCount; ++b) expectWhole(*gBuiltInBanks[b], "bank " + std::to_string(b), b == 0);
-    expectWhole(*gTimedModeBank, "timed bank", false);
+    for (int b = 0; b < gBuiltInBankCount; ++b) expectUncovered(*gBuiltInBanks[b], "bank " + std::to_string(b));
+    expectUncovered(*gTimedModeBank, "timed bank");
 }
 
 // The bonus banner drops in over the board while the player works: at rest it covers no
@@ -123,6 +102,7 @@ TEST_P(BoardPiecesLayout, TheBonusBannerAtRestLeavesEveryTimedJunctionClear) {
     for (int i : played) {
         Level& level = *gTimedModeBank->levels[i];
         setCurrentLevel(&level, true);
+        placeBoardForPlay(gTimedModeBank, i == kTimedTutorialLevel);
         for (int t = 0; t < kTileCount; ++t) {
             if (level.tiles[t] < kTileFirstTJunction || level.tiles[t] > kTileCrossroads) continue;
             Box tile = tileBox(t % kBoardColumns, t / kBoardColumns);

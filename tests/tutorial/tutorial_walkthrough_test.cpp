@@ -15,6 +15,7 @@
 #include "gui/text_element.h"
 #include "model/car.h"
 #include "model/car_port.h"
+#include "model/level_centring.h"
 #include "model/play_session.h"
 #include "model/spray_shop.h"
 #include "render/bitmap_font.h"
@@ -23,7 +24,6 @@
 #include "play_fixture.h"
 
 namespace {
-constexpr int kArrowBarTop = 442;  // the arrow toolbar covers the playfield from here down
 
 struct Arrow {
     int slot, column, row;  // toolbar slot and stored tile

@@ -1,0 +1,194 @@
+// Every built-in level, career and timed, as the game shows it in either drive side, measured
+// by the pixels the game draws: each car-port and spray-shop, drawn alone offscreen, is carried
+// to where the board stands while the level is played (a tutorial's board included). No pixel
+// of a piece lies off the playfield (outside the window, on the side panel or under the arrow
+// bar), no two pieces share more than the few pixels where their rims touch, and the timed
+// banners at rest cover no car-port.
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "flow_fixture.h"
+#include "game/core/game_globals.h"
+#include "game/gui_names.h"
+#include "game/play/board_placement.h"
+#include "game/tutorial/tutorial_steps.h"
+#include "gui/gui_element.h"
+#include "gui/resource_set.h"
+#include "gui/transition_player.h"
+#include "game/data/game_data.h"
+#include "model/board.h"
+#include "model/car_port.h"
+#include "model/level.h"
+#include "model/level_centring.h"
+#include "model/level_bank.h"
+#include "model/spray_shop.h"
+#include "offscreen_renderer.h"
+#include "piece_masks.h"
+
+namespace {
+constexpr int kTouchingRim = 12;    // pixels two pieces side by side may share where their rims meet
+constexpr int kTimedRotation = 8;   // the timed levels played in turn; then the tutorial's
+
+// A screen pixel as one number, so that two pieces' pixels compare as sorted lists; the
+// pieces may reach off the window.
+constexpr int kReach = 256, kRowSpan = 2048;
+int pixelCode(int x, int y) { return (y + kReach) * kRowSpan + x + kReach; }
+int codeX(int code) { return code % kRowSpan - kReach; }
+int codeY(int code) { return code / kRowSpan - kReach; }
+
+struct Piece {
+    std::string name;
+    std::vector<int> pixels;  // sorted codes
+};
+
+std::string at(int x, int y) { return " at [" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
+
+Piece carried(std::string name, const PieceMask& mask, int tileX, int tileY) {
+    Piece p{std::move(name), {}};
+    const int x0 = gBoardOffsetX + tileX * kTileUnits, y0 = gBoardOffsetY + tileY * kTileScreenHeight;
+    for (const PixelOffset& o : mask) p.pixels.push_back(pixelCode(x0 + o.dx, y0 + o.dy));
+    std::sort(p.pixels.begin(), p.pixels.end());
+    return p;
+}
+
+int shared(const Piece& a, const Piece& b) {
+    int n = 0;
+    for (auto i = a.pixels.begin(), j = b.pixels.begin(); i != a.pixels.end() && j != b.pixels.end();)
+        if (*i < *j) ++i;
+        else if (*j < *i) ++j;
+        else ++n, ++i, ++j;
+    return n;
+}
+
+// What of a piece lies off the playfield, side by side.
+std::string cutOf(const Piece& p) {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    for (const int code : p.pixels) {
+        const int x = codeX(code), y = codeY(code);
+        left += x < 0;
+        right += x >= kPlayfieldWidth;
+        top += y < 0;
+        bottom += y >= kArrowBarTop;
+    }
+    std::string out;
+    const auto add = [&out](int n, const char* where) {
+        if (n) out += (out.empty() ? "" : ", ") + std::to_string(n) + " px " + where;
+    };
+    add(left, "left of the window");
+    add(right, "on the side panel");
+    add(top, "above the window");
+    add(bottom, "under the arrow bar");
+    return out;
+}
+
+class BoardPiecePixels : protected OffscreenRenderer, public FlowFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(deviceReady) << "no offscreen OpenGL context";
+        video = &gl;
+        startGame();
+        masks = std::make_unique<PieceMasks>(gl, kWidth, kHeight, game().boardArt);
+    }
+
+    std::vector<Piece> piecesOf(const Level& level, bool timed) {
+        std::vector<Piece> pieces;
+        for (int i = 0; i < level.carPortCount; ++i) {
+            const CarPort& p = *level.carPorts[i];
+            pieces.push_back(carried("car-port" + at(p.tileX, p.tileY), masks->carPort(p, timed), p.tileX, p.tileY));
+        }
+        for (int i = 0; i < level.sprayShopCount; ++i) {
+            const SprayShop& s = *level.sprayShops[i];
+            pieces.push_back(carried("spray-shop" + at(s.tileX, s.tileY), masks->sprayShop(s), s.tileX, s.tileY));
+        }
+        return pieces;
+    }
+
+    // The faults of the bank's level, made current and placed as the game plays it.
+    std::vector<std::string> faults(LevelBank& bank, int index) {
+        const bool timed = &bank == gTimedModeBank;
+        Level& level = *bank.levels[index];
+        setCurrentLevel(&level, true);
+        placeBoardForPlay(&bank, timed && index == kTimedTutorialLevel);
+        const std::vector<Piece> pieces = piecesOf(level, timed);
+        std::vector<std::string> out;
+        for (const Piece& p : pieces)
+            if (const std::string cut = cutOf(p); !cut.empty()) out.push_back(p.name + ": " + cut);
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (size_t j = i + 1; j < pieces.size(); ++j)
+                if (const int n = shared(pieces[i], pieces[j]); n > kTouchingRim)
+                    out.push_back(pieces[i].name + " and " + pieces[j].name + " share " + std::to_string(n) + " px");
+        return out;
+    }
+
+    std::unique_ptr<PieceMasks> masks;
+};
+
+TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsEachPieceWholeAndApart) {
+    std::vector<std::pair<std::string, LevelBank*>> banks;
+    for (int b = 0; b < gBuiltInBankCount; ++b) banks.push_back({"bank " + std::to_string(b), gBuiltInBanks[b]});
+    banks.push_back({"timed bank", gTimedModeBank});
+    int levels = 0, failing = 0;
+    for (const auto& [what, bank] : banks)
+        for (int i = 0; i < bank->levelCount; ++i, ++levels) {
+            const std::vector<std::string> found = faults(*bank, i);
+            if (found.empty()) continue;
+            ++failing;
+            std::string all;
+            for (const std::string& f : found) all += "\n  " + f;
+            ADD_FAILURE() << what << " level " << i << " \"" << bank->levels[i]->name.text() << "\" ("
+                          << (GetParam() ? "left" : "right") << "):" << all;
+        }
+    std::cout << failing << " of " << levels << " levels show a piece cut or covered (" << masks->drawings()
+              << " drawings)\n";
+    EXPECT_EQ(levels, 148);
+}
+
+// A timed banner resting over the board (the level's "Go!", a bonus event's) covers no
+// car-port of a level of the timed rotation or of the tutorial: neither its lamps nor the
+// request indicator the player watches.
+TEST_P(BoardPiecePixels, TheTimedBannersAtRestCoverNoCarPort) {
+    struct Banner {
+        int transition, tree;
+        const char* name;
+    };
+    for (const Banner b : {Banner{GuiName::TimedLevelIntro, GuiName::TimedBannerB, "the level's opening banner"},
+                           Banner{GuiName::TimedBannerIn, GuiName::TimedBannerA, "the bonus banner"}}) {
+        game().transitionPlayer->startNow(gGuiResources->transition(b.transition));
+        runner->runFor(800);
+        GuiElement& banner = *gGuiResources->elementTrees.at(b.tree);
+        ASSERT_GE(banner.absoluteY, 0.0f) << b.name << " is not at rest on the board";
+        const CanvasArea screen{0, 0, kWidth, kHeight};
+        const std::vector<bool> drawn = drawnPixels(gl, kWidth, kHeight, screen, {[&banner](Renderer& r) {
+                                                        r.setDepth(0.2f);
+                                                        banner.draw(r);
+                                                    }});
+        ASSERT_GT(std::count(drawn.begin(), drawn.end(), true), 1000) << b.name << " is not drawn";
+        std::vector<int> played(kTimedRotation);
+        std::iota(played.begin(), played.end(), 0);
+        played.push_back(kTimedTutorialLevel);
+        for (const int i : played) {
+            Level& level = *gTimedModeBank->levels[i];
+            setCurrentLevel(&level, true);
+            placeBoardForPlay(gTimedModeBank, i == kTimedTutorialLevel);
+            for (const Piece& p : piecesOf(level, true)) {
+                if (p.name.rfind("car-port", 0) != 0) continue;
+                const int covered = int(std::count_if(p.pixels.begin(), p.pixels.end(), [&](int code) {
+                    const int x = codeX(code), y = codeY(code);
+                    return x >= 0 && y >= 0 && x < kWidth && y < kHeight && drawn[size_t(y) * kWidth + x];
+                }));
+                EXPECT_EQ(covered, 0) << b.name << " over timed level " << i << " \"" << level.name.text() << "\" ("
+                                      << (GetParam() ? "left" : "right") << "): the " << p.name;
+            }
+        }
+        game().transitionPlayer->stop(gGuiResources->transition(b.transition));
+    }
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(DriveSides, BoardPiecePixels, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Left" : "Right"; });
