@@ -16,6 +16,7 @@
 #include "game/data/game_data.h"
 #include "game/gui_names.h"
 #include "game/play/board_placement.h"
+#include "game/timed/timed_banner_rest.h"
 #include "game/timed/timed_state.h"
 #include "game/widgets/edit_box_element.h"
 #include "game/widgets/slider_element.h"
@@ -233,7 +234,7 @@ void Game::updateZoom(int ms) {
         zoom = 1.0f;
         if (gEditorMode) return;
         if (gTimedMode && !gInTimedTutorial)
-            transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedLevelIntro));
+            startTimedBanner(*transitionPlayer, GuiName::TimedLevelIntro, GuiName::TimedBannerB);
         if (bank != gBuiltInBanks[0] && !gTimedMode) gTitleBannerTimer = kTitleBannerMs;
         startTutorial();
         return;

@@ -8,6 +8,7 @@
 #include "game/timed/bonus_effects.h"
 #include "game/timed/bonus_event.h"
 #include "game/timed/colour_panel.h"
+#include "game/timed/timed_banner_rest.h"
 #include "game/timed/timed_deliveries.h"
 #include "game/timed/timed_requests.h"
 #include "game/timed/timed_state.h"
@@ -138,7 +139,7 @@ void Game::onCarDelivered(Car& car, CarPort&) {
     if (countDelivery(car)) {
         const BonusPickState state{gInTimedTutorial, gPlaySession.difficulty, gLevelClockMs, gPlaySession.meter};
         if (pickBonusEvent(gBonusEvent, state))
-            transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedBannerIn));
+            startTimedBanner(*transitionPlayer, GuiName::TimedBannerIn, GuiName::TimedBannerA);
     }
     onTimedTutorialDelivery();
 }

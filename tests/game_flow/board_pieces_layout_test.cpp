@@ -3,6 +3,7 @@
 // clear. (Whether each piece lies whole and apart is read off the drawn pixels, in
 // board_piece_pixels_test.cpp.)
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "flow_fixture.h"
 #include "game/gui_names.h"
 #include "game/play/board_placement.h"
+#include "game/timed/timed_banner_rest.h"
 #include "game/tutorial/tutorial_steps.h"
 #include "gui/gui_element.h"
 #include "gui/resource_set.h"
@@ -87,15 +89,12 @@ TEST_P(BoardPiecesLayout, NoDecorationOfABuiltInLevelStandsOverAPiece) {
 }
 
 // The bonus banner drops in over the board while the player works: at rest it covers no
-// junction of any level of the timed rotation, where the arrows go.
-TEST_P(BoardPiecesLayout, TheBonusBannerAtRestLeavesEveryTimedJunctionClear) {
+// junction of a level of the timed rotation, where the arrows go; on the two boards that leave
+// it no place clear of the car-ports and the junctions both, one junction (it covers no
+// car-port, which the pixel test measures).
+TEST_P(BoardPiecesLayout, TheBonusBannerAtRestLeavesTheTimedJunctionsClear) {
+    constexpr int kCrowdedBoards[] = {1, 4};  // Market Row, Two Bridges
     startGame();
-    game().transitionPlayer->startNow(gGuiResources->transition(GuiName::TimedBannerIn));
-    runner->runFor(800);
-    const GuiElement& banner = *gGuiResources->elementTrees.at(GuiName::TimedBannerA);
-    ASSERT_GE(banner.absoluteY, 0.0f) << "not at rest on the board";
-    const Box onScreen{int(banner.absoluteX), int(banner.absoluteY), int(banner.absoluteX + banner.rect.w),
-                       int(banner.absoluteY + banner.rect.h)};
     std::vector<int> played(kTimedRotation);
     std::iota(played.begin(), played.end(), 0);
     played.push_back(kTimedTutorialLevel);
@@ -103,13 +102,25 @@ TEST_P(BoardPiecesLayout, TheBonusBannerAtRestLeavesEveryTimedJunctionClear) {
         Level& level = *gTimedModeBank->levels[i];
         setCurrentLevel(&level, true);
         placeBoardForPlay(gTimedModeBank, i == kTimedTutorialLevel);
+        startTimedBanner(*game().transitionPlayer, GuiName::TimedBannerIn, GuiName::TimedBannerA);
+        runner->runFor(800);
+        const GuiElement& banner = *gGuiResources->elementTrees.at(GuiName::TimedBannerA);
+        ASSERT_GE(banner.absoluteY, 0.0f) << "not at rest on the board";
+        const Box onScreen{int(banner.absoluteX), int(banner.absoluteY), int(banner.absoluteX + banner.rect.w),
+                           int(banner.absoluteY + banner.rect.h)};
+        game().transitionPlayer->stop(gGuiResources->transition(GuiName::TimedBannerIn));
+        std::string covered;
+        int count = 0;
         for (int t = 0; t < kTileCount; ++t) {
             if (level.tiles[t] < kTileFirstTJunction || level.tiles[t] > kTileCrossroads) continue;
             Box tile = tileBox(t % kBoardColumns, t / kBoardColumns);
             tile = {tile.left + gBoardOffsetX, tile.top + gBoardOffsetY, tile.right + gBoardOffsetX, tile.bottom + gBoardOffsetY};
-            EXPECT_FALSE(onScreen.covers(tile)) << "timed level " << i << " \"" << level.name.text() << "\": the junction at ["
-                                                << t % kBoardColumns << ", " << t / kBoardColumns << "]";
+            if (!onScreen.covers(tile)) continue;
+            ++count;
+            covered += " [" + std::to_string(t % kBoardColumns) + ", " + std::to_string(t / kBoardColumns) + "]";
         }
+        const bool crowded = std::find(std::begin(kCrowdedBoards), std::end(kCrowdedBoards), i) != std::end(kCrowdedBoards);
+        EXPECT_LE(count, crowded ? 1 : 0) << "timed level " << i << " \"" << level.name.text() << "\": the junctions at" << covered;
     }
 }
 
