@@ -152,5 +152,5 @@ int runLevel(int argc, char** argv) {
 
 const ToolCommand kLevelCommand = {
     "level",
-    "level build SRC.toml OUT | level build --banks SRC.toml... OUT | level dump FILE [--entry 500|600] [--out DIR] | level check [--solutions] LANES SRC.toml... [--out FILE] [--rows FILE] | level search LANES SRC.toml... [--out FILE] [--rows FILE] | level table ROWS... [--out FILE]",
+    "level build SRC.toml OUT | level build --banks SRC.toml... OUT | level dump FILE [--entry 500|600] [--out DIR] | level check [--solutions] LANES SRC.toml... [--out FILE] [--rows FILE] | level check --identities SRC.toml... | level search LANES SRC.toml... [--out FILE] [--rows FILE] | level table ROWS... [--out FILE]",
     runLevel};

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "tools/file_bytes.h"
 #include "tools/level_depth_rows.h"
 #include "tools/level_depth_table.h"
+#include "tools/level_identities.h"
 #include "tools/level_solution_run.h"
 
 namespace {
@@ -80,6 +82,7 @@ namespace {
 
 struct PlayArguments {
     bool solutionsOnly = false;
+    bool identitiesOnly = false;  // no lane table then
     const char* out = nullptr;
     const char* rows = nullptr;
     const char* lanes = nullptr;
@@ -89,12 +92,14 @@ struct PlayArguments {
 bool parsePlayArguments(int argc, char** argv, bool check, PlayArguments* a) {
     for (int i = 1; i < argc; ++i) {
         if (check && std::strcmp(argv[i], "--solutions") == 0) a->solutionsOnly = true;
+        else if (check && std::strcmp(argv[i], "--identities") == 0) a->identitiesOnly = true;
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) a->out = argv[++i];
         else if (std::strcmp(argv[i], "--rows") == 0 && i + 1 < argc) a->rows = argv[++i];
         else if (argv[i][0] == '-') return false;
-        else if (!a->lanes) a->lanes = argv[i];
+        else if (!a->lanes && !a->identitiesOnly) a->lanes = argv[i];
         else a->sources.push_back(argv[i]);
     }
+    if (a->identitiesOnly) return !a->sources.empty() && !a->solutionsOnly && !a->out && !a->rows;
     return a->lanes && !a->sources.empty() && !(a->solutionsOnly && (a->out || a->rows));
 }
 
@@ -134,26 +139,36 @@ std::vector<std::string> depthFaults(const BankDepth& depth) {
 
 }  // namespace
 
-// "level check [--solutions] LANES SRC.toml... [--out FILE] [--rows FILE]": every level valid and won by its
-// solution in both drive sides, and not won with any one solution arrow left out; unless
-// --solutions (the timed bank, whose arrows go down while the cars drive), also won by no
-// other placement and without a placement whose run never ends, the search's table written
-// to FILE (its rows, for "level table", to the rows file). One line per fault.
+// "level check [--solutions] LANES SRC.toml... [--out FILE] [--rows FILE]": no two levels of the
+// banks with one identity; every level valid and won by its solution in both drive sides, and
+// not won with any one solution arrow left out; unless --solutions (the timed bank, whose
+// arrows go down while the cars drive), also won by no other placement and without a placement
+// whose run never ends, the search's table written to FILE (its rows, for "level table", to the
+// rows file). "level check --identities SRC.toml...": the identities alone. One line per fault.
 int levelCheck(int argc, char** argv) {
     PlayArguments a;
     if (!parsePlayArguments(argc, argv, true, &a)) return levelUsage();
     std::vector<uint8_t> lanes;
-    if (!readLaneTable("check", a.lanes, &lanes)) return 1;
-    HeadlessBoard board(lanes.data());
+    if (!a.identitiesOnly && !readLaneTable("check", a.lanes, &lanes)) return 1;
+    std::optional<HeadlessBoard> board;
+    if (!a.identitiesOnly) board.emplace(lanes.data());
+    std::vector<BankSource> sources(a.sources.size());
+    std::vector<IdentifiedBank> identified;
+    for (size_t k = 0; k < sources.size(); ++k) {
+        if (!readBankSource(a.sources[k], &sources[k])) return 1;
+        identified.push_back({a.sources[k], sources[k].bank.get()});
+    }
     int failed = 0;
     auto fault = [&](const std::string& text) {
         std::printf("%s\n", text.c_str());
         ++failed;
     };
+    for (const std::string& f : identityFaults(identified)) fault(f);
+    if (a.identitiesOnly) return failed == 0 ? 0 : 1;
     std::vector<BankDepth> banks;
-    for (const char* file : a.sources) {
-        BankSource source;
-        if (!readBankSource(file, &source)) return 1;
+    for (size_t k = 0; k < sources.size(); ++k) {
+        const char* file = a.sources[k];
+        BankSource& source = sources[k];
         LevelBank& bank = *source.bank;
         for (bool left : {true, false}) {
             setDriveSide(left, bank.levels, bank.levelCount);

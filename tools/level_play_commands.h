@@ -7,7 +7,8 @@
 #include "tools/level_text.h"
 
 inline constexpr const char* kLevelPlayUsage =
-    "level check [--solutions] LANES SRC.toml... [--out FILE] [--rows FILE] | level search LANES SRC.toml... "
+    "level check [--solutions] LANES SRC.toml... [--out FILE] [--rows FILE] | level check --identities SRC.toml... | "
+    "level search LANES SRC.toml... "
     "[--out FILE] [--rows FILE] | level table ROWS... [--out FILE]";
 
 // Parses one bank's text; false after saying why on the error output.

@@ -146,16 +146,25 @@ bool isFree(const std::vector<PlacedArrow>& placed, int tile) {
     return true;
 }
 
-bool expectsOneOf(const CarPort& port, const ArrowPiece& arrow) {
-    for (int k = 0; k < port.receiveLength; ++k) {
-        const int colour = sequenceElement(port.receiveColours, k);
-        if (colour != 0 && arrow.admitsColour(colour)) return true;
-    }
+// The colours 1..7 a car-port expects, as bits 1 << colour (grey, which every arrow steers,
+// left out).
+unsigned expectedColours(const CarPort& port) {
+    unsigned colours = 0;
+    for (int k = 0; k < port.receiveLength; ++k) colours |= 1u << sequenceElement(port.receiveColours, k);
+    return colours & ~1u;
+}
+
+// The car-port expects the arrow's own colour alone (exact), or one of the colours it steers.
+bool expectsColoursOf(const CarPort& port, const ArrowPiece& arrow, bool exact) {
+    const unsigned expected = expectedColours(port);
+    if (exact) return arrow.colourSet >= 1 && arrow.colourSet <= 7 && expected == 1u << arrow.colourSet;
+    for (int colour = 1; colour <= 7; ++colour)
+        if ((expected >> colour & 1) && arrow.admitsColour(colour)) return true;
     return false;
 }
 
-// The sides a road tile joins, for the straights and bends a road leads on by; 0 for a tile
-// where it ends or forks. Their shapes are mirrored east-west when cars keep right.
+// The sides a road tile joins, for the straights and bends (the tiles with a single way on);
+// 0 for the others. Their shapes are mirrored east-west when cars keep right.
 unsigned roadSides(TileCode code) {
     constexpr unsigned kEast = 1u << Direction::East, kSouth = 1u << Direction::South;
     constexpr unsigned kWest = 1u << Direction::West, kNorth = 1u << Direction::North;
@@ -167,28 +176,25 @@ unsigned roadSides(TileCode code) {
     return (sides & (kNorth | kSouth)) | (sides & kEast ? kWest : 0) | (sides & kWest ? kEast : 0);
 }
 
-// From the junction, along the road in the arrow's direction round its bends and past no
-// other junction, into a car-port that expects one of the arrow's colours.
-bool pointsInto(const Level& level, int tile, const ArrowPiece& arrow) {
+// The car-port at which the road leaving the junction in the direction ends, followed through
+// the straights and bends; null when it stops at a junction or at any other piece first.
+const CarPort* carPortAhead(const Level& level, int tile, int direction) {
     static constexpr int kDx[4] = {1, 0, -1, 0};
     static constexpr int kDy[4] = {0, 1, 0, -1};
-    if (arrow.direction > Direction::North) return false;
-    int direction = arrow.direction;
+    if (direction < 0 || direction > Direction::North) return nullptr;
     int x = tile % kBoardColumns, y = tile / kBoardColumns;
     for (int step = 0; step < kTileCount; ++step) {
         x += kDx[direction];
         y += kDy[direction];
-        if (x < 0 || x >= kBoardColumns || y < 0 || y >= kBoardRows) return false;
-        for (int i = 0; i < level.carPortCount; ++i) {
-            const CarPort& port = *level.carPorts[i];
-            if (port.tileX == x && port.tileY == y) return expectsOneOf(port, arrow);
-        }
+        if (x < 0 || x >= kBoardColumns || y < 0 || y >= kBoardRows) return nullptr;
+        for (int i = 0; i < level.carPortCount; ++i)
+            if (level.carPorts[i]->tileX == x && level.carPorts[i]->tileY == y) return level.carPorts[i];
         const unsigned entry = 1u << ((direction + 2) % 4);
         const unsigned sides = roadSides(level.tiles[y * kBoardColumns + x]);
-        if (!(sides & entry)) return false;
+        if (!(sides & entry)) return nullptr;
         direction = std::countr_zero(sides & ~entry);
     }
-    return false;
+    return nullptr;
 }
 
 // Each arrow in toolbar order on the first free junction a car of its colours stands on, in
@@ -210,12 +216,18 @@ std::vector<PlacedArrow> firstFreePlacement(Level& level) {
 
 std::vector<PlacedArrow> pointingPlacement(const Level& level) {
     std::vector<PlacedArrow> placed;
-    for (int i = 0; i < level.arrowCount; ++i)
-        for (int tile = 0; tile < kTileCount; ++tile)
-            if (takesArrow(level.tiles[tile]) && isFree(placed, tile) && pointsInto(level, tile, *level.arrows[i])) {
-                placed.push_back({i, tile});
-                break;
+    for (int i = 0; i < level.arrowCount; ++i) {
+        const ArrowPiece& arrow = *level.arrows[i];
+        bool done = false;
+        for (bool exact : {true, false})
+            for (int tile = 0; tile < kTileCount && !done; ++tile) {
+                const CarPort* port = carPortAhead(level, tile, arrow.direction);
+                if (takesArrow(level.tiles[tile]) && isFree(placed, tile) && port && expectsColoursOf(*port, arrow, exact)) {
+                    placed.push_back({i, tile});
+                    done = true;
+                }
             }
+    }
     return placed;
 }
 

@@ -25,7 +25,7 @@ struct LevelDepth {
     unsigned mechanics = 0;      // Mechanic bits of the solution's run
     bool firstFreeWins = false;  // each arrow on the first free junction a car of its colours stands on
     bool pointingWins = false;   // each arrow on the first free junction from which it points,
-                                 // along the road, into a car-port that expects one of its colours
+                                 // along the road, at a car-port that expects its colour
     bool onlySolution() const { return solutionWins && won == 1; }
 };
 
@@ -33,7 +33,9 @@ struct LevelDepth {
 // HeadlessBoard); the solution is in the stored orientation.
 LevelDepth searchLevel(Level& level, const std::vector<SolutionArrow>& solution);
 
-// The careless rule of pointing: each arrow in toolbar order on the first free junction from
-// which the road in its direction leads, round its bends and past no other junction, into a
-// car-port that expects one of its colours (live drive side).
+// The careless rule of pointing (live drive side): each arrow in toolbar order on the first
+// free junction, in tile order, from which the road in its direction ends at a car-port that
+// expects the arrow's own colour alone; failing that, on the first from which it ends at one
+// that expects one of the colours the arrow steers; else it stays in the toolbar. The road is
+// followed through the straights and bends, and stops at a junction or any other piece.
 std::vector<PlacedArrow> pointingPlacement(const Level& level);

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "table") == 0) return levelTable(argc - 1, argv + 1);
     std::fprintf(stderr,
                  "usage: corvanel-level-search check [--solutions] LANES SRC.toml... [--out FILE] [--rows FILE] | "
+                 "check --identities SRC.toml... | "
                  "search LANES SRC.toml... [--out FILE] [--rows FILE] | table ROWS... [--out FILE]\n");
     return 2;
 }

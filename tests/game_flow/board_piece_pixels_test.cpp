@@ -167,7 +167,7 @@ TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsEachPieceWhole) {
 // car-port. Each is to be laid out anew; a level mended leaves the list, and no other joins it.
 const std::set<std::string> kLevelsStillCovering = {
     "Market Day", "Bathing Huts", "Lighthouse", "Promenade", "Clock Tower", "Shopping Arcade", "City Lights",
-    "Snowball Fight", "Log Cabins", "Reindeer Yard", "Igloo Camp", "Blizzard", "Car Wash", "Roadworks",
+    "Snowball Fight", "Log Cabins", "Reindeer Yard", "Igloo Camp", "Blizzard", "Roadworks",
     "Moving Day", "Neighbourhood Watch", "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden", "Pine Ridge",
     "Ice Cream Van", "Brass Band", "Fireworks Night", "Tractor Lane", "Sheepfold", "Grain Store", "Scarecrow Field",
     "Ploughing Match", "Cattle Grid", "Threshing Barn", "Harvest Moon", "Jetty End", "Boat Yard", "Campfire Beach",

@@ -1,8 +1,8 @@
-// Every text of the interface read as the player reads it: the game is played to each screen
-// and dialog and draws it through the OpenGL renderer offscreen, once as shown and once with
-// its texts hidden; the pixels each text changes must contrast with the pixels under them by
-// at least WCAG's 4.5:1 and lie inside the text's box. Every tree of the interface that holds
-// a text must have been read on some screen.
+// Every text of the interface read as the player reads it, in both drive sides: the game is
+// played to each screen and dialog and draws it through the OpenGL renderer offscreen, once as
+// shown and once with its texts hidden; the pixels each text changes must contrast with the
+// pixels under them by at least WCAG's 4.5:1 and lie inside the text's box. Every tree of the
+// interface that holds a text must have been read on some screen.
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -441,6 +441,6 @@ TEST_P(ScreenTexts, EveryTreeWithATextIsReadOnSomeScreen) {
     EXPECT_TRUE(unknown.empty()) << "trees listed that hold no text: " << ::testing::PrintToString(unknown);
 }
 
-INSTANTIATE_TEST_SUITE_P(DriveSides, ScreenTexts, ::testing::Values(true),
-                         [](const ::testing::TestParamInfo<bool>&) { return "Left"; });
+INSTANTIATE_TEST_SUITE_P(DriveSides, ScreenTexts, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Left" : "Right"; });
 }  // namespace

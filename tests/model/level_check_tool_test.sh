@@ -32,4 +32,15 @@ solutions=$("$tool" check --solutions "$lanes" "$fixtures" 2>&1)
 grep -q "does not win" <<<"$solutions" && fail "a stored solution does not win"
 [ "$(grep -c "wins without solution arrow" <<<"$solutions")" = 4 ] || fail "the rings not found won without an arrow"
 "$tool" search "$lanes" >/dev/null 2>&1 && fail "search without a bank accepted"
+# Two levels with one identity, here the fixtures' and their copy's, are refused: the progress
+# list would remember a win of either for both.
+copy=$(mktemp --suffix=.toml)
+cp "$fixtures" "$copy"
+"$tool" check --identities "$fixtures" >/dev/null 2>&1 || fail "the fixtures' identities refused"
+twice=$("$tool" check --identities "$fixtures" "$copy" 2>&1)
+[ $? = 1 ] || fail "two levels with one identity passed"
+grep -q "^$copy level 0 (Sorting): its identity 0x[0-9a-f]\{8\} is that of $fixtures level 0 (Sorting)" <<<"$twice" ||
+  fail "the level with an earlier level's identity not named"
+"$tool" check --solutions "$lanes" "$fixtures" "$copy" 2>&1 | grep -q "its identity" || fail "check with solutions passed the copy"
+rm -f "$copy"
 [ "$failures" = 0 ] || { echo "$out"; exit 1; }

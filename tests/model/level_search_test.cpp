@@ -1,6 +1,8 @@
 // The placement search on small levels: the placements counted with identical arrows taken as
 // one, how each ends in both drive sides, the two careless rules and the mechanics used.
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -81,39 +83,66 @@ TEST_F(LevelSearch, CountsEveryPlacementAndHowItEndsInBothDriveSides) {
     setDriveSide(true, bank.levels, bank.levelCount);
 }
 
-// The careless rule of pointing each arrow along the road at a car-port expecting its colours
-// wins a bank's first, teaching level at most: the levels it wins in either drive side.
-constexpr int kFirstStrictRating = 7;  // from this rating the first wrong delivery loses
+// The careless rule of pointing, on levels made to tell its steps apart: the arrow goes on the
+// junction whose road ends at a car-port of its own colour alone (yellow passes the red
+// car-port's junction, though it steers red), else at one that takes one of its colours (red
+// at the car-port for green and red); the road goes round a bend but stops at a three-arm
+// piece, where red stays in the toolbar. Tiles in the stored orientation, -1 in the toolbar.
+TEST_F(LevelSearch, PointingPutsEachArrowWhereTheRoadEndsAtItsOwnColourFirst) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> tiles;  // by arrow
+    } kLevels[] = {
+        {"Own Colour First", {{3, 4}, {1, 4}}},
+        {"One Of Its Colours", {{1, 4}, {3, 4}}},
+        {"Round A Bend", {{-1, -1}, {1, 4}}},
+    };
+    BankSource source = parsed(std::string(CORVANEL_SOURCE_DIR) + "/tests/model/pointing_fixtures.toml");
+    LevelBank& bank = *source.bank;
+    ASSERT_EQ(bank.levelCount, static_cast<int>(std::size(kLevels)));
+    for (bool left : {true, false}) {
+        setDriveSide(left, bank.levels, bank.levelCount);
+        for (int i = 0; i < bank.levelCount; ++i) {
+            const Level& level = *bank.levels[i];
+            SCOPED_TRACE(std::string(kLevels[i].name) + (left ? " (left)" : " (right)"));
+            ASSERT_STREQ(level.name.text(), kLevels[i].name);
+            std::vector<std::pair<int, int>> tiles(static_cast<size_t>(level.arrowCount), {-1, -1});
+            for (const PlacedArrow& p : pointingPlacement(level)) {
+                const int column = p.tile % kBoardColumns;
+                tiles[static_cast<size_t>(p.arrow)] = {left ? column : kBoardColumns - 1 - column, p.tile / kBoardColumns};
+            }
+            EXPECT_EQ(tiles, kLevels[i].tiles);
+        }
+    }
+    setDriveSide(true, bank.levels, bank.levelCount);
+}
 
-struct PointingWins {
-    const char* file;
-    std::vector<int> levels;
-};
+// From Haywain Lane (bank 3) on, the careless rule of pointing wins a bank's first, teaching
+// level at most, in either drive side.
+constexpr int kFirstStrictRating = 7;  // from this rating the first wrong delivery loses
+constexpr int kFirstGuardedBank = 3;
 
 TEST_F(LevelSearch, PointingEachArrowAtItsCarPortWinsNoBuiltInLevelButABanksFirst) {
-    const PointingWins banks[] = {
-        {"bank-03.toml", {}},  {"bank-04.toml", {}},  {"bank-05.toml", {}},  {"bank-06.toml", {0}},
-        {"bank-07.toml", {}},  {"bank-08.toml", {0}}, {"bank-09.toml", {}},  {"bank-10.toml", {0}},
-        {"bank-11.toml", {0}}, {"bank-12.toml", {}},  {"bank-13.toml", {}},
-    };
-    for (const PointingWins& expected : banks) {
-        BankSource source = parsed(std::string(CORVANEL_LEVEL_SOURCES) + "/" + expected.file);
+    int firstsWon = 0;
+    for (int b = kFirstGuardedBank; b < kMaxBuiltInBanks; ++b) {
+        char file[32];
+        std::snprintf(file, sizeof file, "/bank-%02d.toml", b);
+        BankSource source = parsed(std::string(CORVANEL_LEVEL_SOURCES) + file);
         LevelBank& bank = *source.bank;
-        std::vector<int> won;
         for (bool left : {true, false}) {
             setDriveSide(left, bank.levels, bank.levelCount);
             for (int i = 0; i < bank.levelCount; ++i) {
                 Level& level = *bank.levels[i];
                 const bool strict = level.rating >= kFirstStrictRating;
-                if (playPlacement(level, pointingPlacement(level), strict).end == RunEnd::Won &&
-                    std::find(won.begin(), won.end(), i) == won.end())
-                    won.push_back(i);
+                const bool won = playPlacement(level, pointingPlacement(level), strict).end == RunEnd::Won;
+                EXPECT_TRUE(!won || i == 0) << file + 1 << " level " << i << " (" << level.name.text() << ", "
+                                            << (left ? "left" : "right") << ") is won by pointing";
+                firstsWon += won && i == 0;
             }
         }
         setDriveSide(true, bank.levels, bank.levelCount);
-        std::sort(won.begin(), won.end());
-        EXPECT_EQ(won, expected.levels) << expected.file;
     }
+    EXPECT_GT(firstsWon, 0) << "the rule wins no teaching level either: is it still the careless one?";
 }
 
 // A run is played once for all the placements that agree on the junctions its cars reached.
