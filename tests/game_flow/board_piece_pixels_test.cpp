@@ -175,7 +175,7 @@ const std::set<std::string> kLevelsStillCovering = {
     "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night", "Snow Plough", "Toboggan Track",
     "Frosted Pines", "Deep Drifts", "Northern Lights", "Ice Palace", "Avalanche", "Polar Night", "Midwinter",
     "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel", "Central Station", "Midnight Traffic",
-    "Carnival", "Grandmaster", "Ambulance Run"};
+    "Grandmaster", "Ambulance Run"};
 
 TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsItsPiecesApart) {
     const std::set<std::string> covering = levelsWith(&Faults::covered, "covered by another");
