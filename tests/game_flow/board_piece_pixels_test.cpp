@@ -166,14 +166,13 @@ TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsEachPieceWhole) {
 // rows (the lower one's roof over the upper one's front and lamps), spray-shops beside a
 // car-port. Each is to be laid out anew; a level mended leaves the list, and no other joins it.
 const std::set<std::string> kLevelsStillCovering = {
-    "Bathing Huts", "Clock Tower", "Shopping Arcade", "Reindeer Yard", "Blizzard", "Car Wash", "Roadworks",
-    "Moving Day", "Neighbourhood Watch", "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden",
-    "Ice Cream Van", "Fireworks Night", "Tractor Lane", "Grain Store", "Scarecrow Field", "Harvest Moon",
-    "Jetty End", "Boat Yard", "Campfire Beach", "Bunting", "Regatta", "Storm Warning", "Coastguard",
-    "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night",
-    "Toboggan Track", "Deep Drifts", "Northern Lights", "Ice Palace", "Polar Night", "Midwinter",
-    "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel", "Central Station", "Midnight Traffic",
-    "Grandmaster", "Ambulance Run"};
+    "Bathing Huts", "Reindeer Yard", "Blizzard", "Car Wash", "Roadworks", "Moving Day", "Neighbourhood Watch",
+    "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden", "Ice Cream Van", "Fireworks Night", "Tractor Lane",
+    "Grain Store", "Scarecrow Field", "Harvest Moon", "Jetty End", "Boat Yard", "Campfire Beach", "Bunting",
+    "Regatta", "Storm Warning", "Coastguard", "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance",
+    "Multi-storey", "Theatre Land", "Late Night", "Toboggan Track", "Deep Drifts", "Northern Lights", "Ice Palace",
+    "Polar Night", "Midwinter", "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel",
+    "Central Station", "Midnight Traffic", "Grandmaster", "Ambulance Run"};
 
 TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsItsPiecesApart) {
     const std::set<std::string> covering = levelsWith(&Faults::covered, "covered by another");
