@@ -166,16 +166,13 @@ TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsEachPieceWhole) {
 // rows (the lower one's roof over the upper one's front and lamps), spray-shops beside a
 // car-port. Each is to be laid out anew; a level mended leaves the list, and no other joins it.
 const std::set<std::string> kLevelsStillCovering = {
-    "Market Day", "Bathing Huts", "Lighthouse", "Promenade", "Clock Tower", "Shopping Arcade", "City Lights",
-    "Snowball Fight", "Log Cabins", "Reindeer Yard", "Igloo Camp", "Blizzard", "Roadworks",
-    "Moving Day", "Neighbourhood Watch", "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden", "Pine Ridge",
-    "Ice Cream Van", "Brass Band", "Fireworks Night", "Tractor Lane", "Sheepfold", "Grain Store", "Scarecrow Field",
-    "Ploughing Match", "Cattle Grid", "Threshing Barn", "Harvest Moon", "Jetty End", "Boat Yard", "Campfire Beach",
-    "Bunting", "Regatta", "Storm Warning", "Coastguard", "Cloister Walk", "Neon Alley", "Bus Station",
-    "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night", "Snow Plough", "Toboggan Track",
-    "Frosted Pines", "Deep Drifts", "Northern Lights", "Ice Palace", "Avalanche", "Polar Night", "Midwinter",
-    "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel", "Central Station", "Midnight Traffic",
-    "Carnival", "Grandmaster", "Ambulance Run"};
+    "Bathing Huts", "Reindeer Yard", "Blizzard", "Roadworks", "Moving Day", "Neighbourhood Watch",
+    "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden", "Ice Cream Van", "Fireworks Night", "Tractor Lane",
+    "Grain Store", "Scarecrow Field", "Harvest Moon", "Jetty End", "Boat Yard", "Campfire Beach", "Bunting",
+    "Regatta", "Storm Warning", "Coastguard", "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance",
+    "Multi-storey", "Theatre Land", "Late Night", "Toboggan Track", "Deep Drifts", "Northern Lights", "Ice Palace",
+    "Polar Night", "Midwinter", "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel",
+    "Central Station", "Midnight Traffic", "Grandmaster", "Ambulance Run"};
 
 TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsItsPiecesApart) {
     const std::set<std::string> covering = levelsWith(&Faults::covered, "covered by another");
