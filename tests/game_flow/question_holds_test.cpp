@@ -63,6 +63,8 @@ protected:
     // nothing moves; the question is still in front, answerable.
     void expectHeldAndInFront(const std::string& asked) {
         const std::string still = motion();
+        runner->runFor(2000);
+        EXPECT_EQ(motion(), still) << "the level ran on behind the question";
         gInput->onKeyMessage(kWmChar, ' ', 0);
         runner->runFor(300);
         runner->loseFocus();
@@ -75,7 +77,7 @@ protected:
         runner->runFor(1000);
         EXPECT_FALSE(runner->isAttached(GuiName::PauseMenu)) << "a pause menu over the question";
         EXPECT_FALSE(gPaused);
-        EXPECT_EQ(motion(), still) << "the level ran on behind the question";
+        EXPECT_EQ(motion(), still) << "the level ran on behind what came over the question";
         EXPECT_TRUE(questionLanded());
         EXPECT_EQ(title(), asked);
     }

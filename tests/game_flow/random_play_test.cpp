@@ -5,6 +5,7 @@
 // sessions of hostile banks N game minutes long, CORVANEL_RANDOM_PLAY_MINUTES=N.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +48,11 @@ std::vector<unsigned> seedsToPlay() {
 class RandomPlay : public ::testing::TestWithParam<unsigned> {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("corvanel-random-" + std::to_string(GetParam()));
+        // A folder of the case's own: the cases of one seed run side by side.
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test.test_suite_name()) + "-" + test.name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder = fs::temp_directory_path() / ("corvanel-random-" + name);
         fs::remove_all(folder);
         fs::create_directories(folder / "usermaps");
         fs::copy_file(fs::path(CORVANEL_GAME_FOLDER) / "vantrel.pak", folder / "vantrel.pak");
@@ -153,7 +158,7 @@ protected:
 
 TEST_P(RandomCloses, EveryCloseQuitsOrAsksAQuestionWhoseEveryAnswerLeadsOn) {
     if (GetParam() > 3 && !std::getenv("CORVANEL_RANDOM_SEEDS")) GTEST_SKIP() << "three seeds in CI";
-    for (int played = 0; played < 2; ++played)
+    for (int played = 0; played < 5; ++played)
         if (!playUntilQuit(140, 12)) break;
     record();
 }
