@@ -123,8 +123,10 @@ protected:
         startSession(writeRandomPlayBanks);
         if (HasFatalFailure()) return false;
         ++sessions;
+        crtSrand(GetParam() * 7919u + sessions);  // each session of the seed plays on differently
         if (crtRand() % 3 != 0) gUserBank1->modified = 1;
-        for (int action = 1; action <= actions; ++action, ++actionsPlayed) {
+        for (int action = 1; action <= actions; ++action) {
+            ++actionsPlayed;
             player->act();
             if (crtRand() % closeEvery != 0) continue;
             const std::string failed = player->closeWindow();
