@@ -2,7 +2,8 @@
 // visible, enabled buttons of whatever screen is up, with presses, drags, right clicks and
 // keys at random points between, and the window's focus taken away or the window minimised
 // for a while, at any moment (a dialog still arriving, a button held, included). And the
-// ways back a player takes to the main menu, which must always lead there.
+// ways back a player takes to the main menu, which must always lead there, and the window
+// closed, whose questions must each lead on.
 #pragma once
 
 #include <deque>
