@@ -134,11 +134,13 @@ protected:
                                   << player->recentActions();
             if (!failed.empty()) return false;
             if (runner->quitPosted) return true;
+            // The way back answers the prompts of the bank screen a close may still have to ask,
+            // after which the game ends as the close asked.
             const std::string stuck = player->returnToMainMenu();
+            if (runner->quitPosted) return true;
             EXPECT_EQ(stuck, "") << "after a close, seed " << GetParam() << ", action " << action
                                  << "; the last actions:\n" << player->recentActions();
             if (!stuck.empty()) return false;
-            if (runner->quitPosted) return true;
         }
         return true;
     }

@@ -281,12 +281,15 @@ std::string RandomPlayer::closeWindow() {
     // The close waits for the screen to hold still (the leave of an edited level among it)
     // and then asks, or quits with nothing to lose.
     constexpr int kLongestWaitMs = 14000;
+    const Game& game = runner_.game();
+    // Keep and Discard lead to the bank screen, whose prompts come after its arrival.
+    const auto closeOnItsWay = [&game] { return game.closeStep != Game::CloseStep::None || game.closeAfterLeaving; };
     for (int asked = 0; asked < 12; ++asked) {
         const GuiElement* answer = nullptr;
-        for (int t = 0; t < (asked == 0 ? kLongestWaitMs : 2000) && !runner_.quitPosted && !(answer = landedAnswer()); t += 16)
-            runner_.step();
+        const int waitMs = asked == 0 || closeOnItsWay() ? kLongestWaitMs : 2000;
+        for (int t = 0; t < waitMs && !runner_.quitPosted && !(answer = landedAnswer()); t += 16) runner_.step();
         if (runner_.quitPosted) return "";
-        if (!answer) return asked == 0 ? "the close neither quit nor asked: " + describeScreen(runner_.game()) : "";
+        if (!answer) return asked == 0 ? "the close neither quit nor asked: " + describeScreen(game) : "";
         const GuiElement* box = runner_.element(GuiName::MessageBoxPopup);
         if (pick_(3) == 0) {
             note("Space behind the question");
