@@ -300,6 +300,12 @@ std::string RandomPlayer::closeWindow() {
         if (frontDialog() != box) return "something came over the question: " + describeScreen(runner_.game());
         ++answers_;
         pressButton(answer);
+        // The answer takes the box away (or asks anew) in an update to come: until then the
+        // box still standing is not the next question.
+        for (int t = 0; t < 1000 && !runner_.quitPosted && runner_.isAttached(GuiName::MessageBoxPopup) &&
+                        !game.transitionPlayer->moves(box);
+             t += 16)
+            runner_.step();
     }
     return "still asking after twelve answers: " + describeScreen(runner_.game());
 }
