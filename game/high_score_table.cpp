@@ -5,7 +5,6 @@
 #include "core/exception.h"
 
 namespace {
-constexpr const char* kDefaultName = "Halvorne";
 constexpr int kDefaultBase = 5000;
 // Score step between default entries, by difficulty 1 to 4.
 constexpr int kDefaultSteps[kTimedDifficulties] = {5000, 7500, 7500, 10000};
@@ -21,7 +20,7 @@ void HighScoreTable::reset(int difficulty) {
     const int step = known ? kDefaultSteps[difficulty - 1] : 0;
     for (int i = 0; i < kHighScoreEntries; ++i) {
         scores[i] = base + (kHighScoreEntries - 1 - i) * step;
-        names[i].assign(kDefaultName);
+        names[i].assign(kDefaultHighScoreName);
     }
 }
 

@@ -8,6 +8,7 @@ class ByteStream;
 
 inline constexpr int kHighScoreEntries = 10;
 inline constexpr int kTimedDifficulties = 4;  // difficulties 1 to 4
+inline constexpr const char* kDefaultHighScoreName = "Halvorne";  // the name of every entry of the default tables
 
 class HighScoreTable {
 public:

@@ -232,6 +232,13 @@ public:
     bool handleQuestionCommand(int code);
     void answerCloseQuestion(int code);
     void closeQuestion();
+    // The message box is on the screen or one of the game's questions is on its way there:
+    // the level behind it is held, and no pause menu opens over it.
+    bool messageBoxUp() const;
+    void forgetQuestionGone();  // a question whose box has left the screen, however it went, is over
+    // A score ranking in its table waits in the name entry: a close stores it before the game ends.
+    bool highScorePending = false;
+    void keepPendingHighScore();
 
 private:
     bool lookUpElements();

@@ -7,27 +7,34 @@
 #include "game/widgets/edit_box_element.h"
 #include "gui/action_runner.h"
 #include "gui/gui_element.h"
+#include "gui/gui_globals.h"
+#include "gui/resource_set.h"
 #include "gui/input_state.h"
 
 namespace {
 // A focused box takes one code an update (its own update returns early while disabled):
-// every character typed waits for it.
-bool boxTakesKeys() { return gFocusedEditBox && gFocusedEditBox->hasFlags(ElementFlag::Enabled); }
+// every character typed waits for it. Not behind the message box, which has no box of its own.
+bool boxTakesKeys() {
+    const GuiElement* messageBox = gGuiResources->elementTrees.at(GuiName::MessageBoxPopup);
+    return gFocusedEditBox && gFocusedEditBox->hasFlags(ElementFlag::Enabled) && messageBox->parent != gGuiRoot;
+}
 
 bool levelTakesKeys() { return !gEditorMode && gGameState != GameState::FrontEnd; }
 }  // namespace
 
 // Only a level on the screen pauses: not the editor, not one still opening or already
-// leaving (a pause menu then would stay over the screen that follows).
+// leaving (a pause menu then would stay over the screen that follows), not one behind a
+// question (it is held already, and the menu would hide the question).
 bool Game::pauseMenuAllowed() const {
     const bool inPlay = gGameState == GameState::Planning || gGameState == GameState::Running;
-    return inPlay && !gEditorMode && elements.pauseButton->hasFlags(ElementFlag::Enabled);
+    return inPlay && !gEditorMode && !messageBoxUp() && elements.pauseButton->hasFlags(ElementFlag::Enabled);
 }
 
 // The codes before a Space are of no use in a level, but for the timed game's arrows, which
-// its board input takes later in the update.
+// its board input takes later in the update. Behind a question Space neither pauses nor
+// resumes: the question stays in front.
 void Game::takePauseKey() {
-    if (!levelTakesKeys() || boxTakesKeys()) return;
+    if (!levelTakesKeys() || boxTakesKeys() || messageBoxUp()) return;
     while (const uint8_t key = gInput->peekKey()) {
         if (gTimedMode && !gPaused && KeyCode::isArrow(key)) return;
         gInput->popKey();

@@ -11,11 +11,14 @@
 #include "gui/action_runner.h"
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
+#include "gui/input_state.h"
 #include "gui/resource_set.h"
 #include "gui/text_element.h"
 #include "gui/transition_player.h"
 
 namespace {
+const GuiElement* messageBox() { return gGuiResources->elementTrees.at(GuiName::MessageBoxPopup); }
+
 constexpr int kQuestionYesNo = MessageButton::Yes | MessageButton::No;
 constexpr int kQuestionYesNoCancel = kQuestionYesNo | MessageButton::Cancel;
 }  // namespace
@@ -28,7 +31,7 @@ void Game::askQuestion(Question asked) {
     case Question::ResetCareer: texts = GuiName::ResetCareerQuestion, buttons = kQuestionYesNo; break;
     case Question::None: return;
     }
-    const GuiElement* box = gGuiResources->elementTrees.at(GuiName::MessageBoxPopup);
+    const GuiElement* box = messageBox();
     coveredMessage.shown = box->parent == gGuiRoot && box->hasFlags(ElementFlag::Visible);
     if (coveredMessage.shown) {
         coveredMessage.question = question;
@@ -43,6 +46,25 @@ void Game::askQuestion(Question asked) {
     };
     showMessageBox(elements, buttons, line(0), line(1), line(2));
     transitionPlayer->startNow(gGuiResources->transition(GuiName::QuestionIn));
+    // The box lands on the screen only as the transition moves it: a press of this update was
+    // aimed at the screen behind (its Pause button among them) and is not taken.
+    gInput->pressedButtons = 0;
+}
+
+bool Game::messageBoxUp() const {
+    const GuiElement* box = messageBox();
+    return question != Question::None || (box && box->parent == gGuiRoot);
+}
+
+// Answered, or taken off with the screen it stood on: once the box has gone, no later close
+// waits for an answer to it.
+void Game::forgetQuestionGone() {
+    if (question == Question::None) return;
+    const GuiElement* box = messageBox();
+    if ((box && box->parent == gGuiRoot) || transitionPlayer->isPlaying(gGuiResources->transition(GuiName::QuestionIn)))
+        return;
+    question = Question::None;
+    coveredMessage.shown = false;
 }
 
 void Game::closeQuestion() {

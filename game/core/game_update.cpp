@@ -89,6 +89,7 @@ void Game::updateScreen(int ms, bool firstStepOfFrame) {
     if (gamePlatform().isWindowActive() && !isMusicPlaying() && gSongToResume) playMusic(gSongToResume, true);
     crtRand();  // the shared random sequence moves on once per update
 
+    forgetQuestionGone();
     takePauseKey();
 
     gLampGlowPhase += static_cast<float>(ms) / kLampGlowStepMs;
@@ -136,8 +137,10 @@ void Game::updateScreen(int ms, bool firstStepOfFrame) {
         }
     }
 
-    if (gPaused) {
-        if (gTutorialBubble) show(gTutorialBubble, false);
+    // A question in front holds the level as the pause menu does (the clock, the cars, the
+    // timed game's timers, a test run), and after No or Cancel it goes on where it stood.
+    if (gPaused || question != Question::None) {
+        if (gPaused && gTutorialBubble) show(gTutorialBubble, false);
         updateOptionButtons();
         return;
     }

@@ -69,14 +69,19 @@ bool Game::bankScreenAtRest() const {
 
 bool Game::canClose() {
     if (gGameStopped || gQuitPending) return true;  // already on its way out, as the player chose
+    forgetQuestionGone();
     if (question == Question::KeepLevelEdits || question == Question::QuitUnsaved) return false;  // still asking
-    if (!userBanksModified() && !levelEditsUnsaved()) return true;
+    if (!userBanksModified() && !levelEditsUnsaved()) {
+        keepPendingHighScore();
+        return true;
+    }
     closeStep = CloseStep::Requested;  // a close on its way is decided again from here
     closeWaitMs = 0;
     return false;
 }
 
 void Game::quitNow() {
+    keepPendingHighScore();
     closeStep = CloseStep::None;
     question = Question::None;
     gamePlatform().postQuit();

@@ -77,12 +77,18 @@ void Game::handlePlayCommand(int code) {
         gGameState = GameState::LeavingLevel;
         break;
     case GameCommand::ExitLevel:
+        // The editor's way out is its Drop, whose transition leads back to the bank screen.
+        if (gEditorMode) {
+            if (gGameState == GameState::Running) stopRun();
+            actionRunner->runAction(GuiName::EditorDiscardForClose);
+            break;
+        }
+        highScorePending = false;  // stored, or never ranked
         // A timed game left from its results sheet leaves the sheet's bonus unpaid.
         if (gTimedMode && frontEnd.resultsPanel) frontEnd.resultsPanel->dropBonus();
         clearSpotlight();
         rememberUserBankLevel();
-        if (gTimedMode) start(GuiName::TimedExitOut);
-        else if (!gEditorMode) start(GuiName::ExitLevelOut);
+        start(gTimedMode ? GuiName::TimedExitOut : GuiName::ExitLevelOut);
         fadeMusicTo(0.0f);
         gGameState = GameState::LeavingLevel;
         hideTutorialBubble();

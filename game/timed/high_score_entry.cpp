@@ -1,5 +1,6 @@
 // The end of a timed game's high-score entry: whether the run's score ranks in the table of
-// the difficulty played, the name box's focus, and storing the score under the typed name.
+// the difficulty played, the name box's focus, and storing the score under the typed name,
+// also when the window is closed before OK.
 #include "game/core/game.h"
 #include "game/core/game_command.h"
 #include "game/data/game_data.h"
@@ -33,6 +34,7 @@ void Game::checkHighScore() {
         actionRunner->sendCommand(static_cast<int>(GameCommand::ExitLevel));
         return;
     }
+    highScorePending = true;
     transitionPlayer->startNow(gGuiResources->transition(GuiName::NameEntryIn));
 }
 
@@ -41,8 +43,20 @@ void Game::focusHighScoreName() {
 }
 
 void Game::storeHighScore() {
+    highScorePending = false;
     const EditBoxElement* box = frontEnd.highScoreNameBox;
     currentHighScoreTable().insert(runScore(), box && box->text ? box->text : "");
     FrontEndFlow::keepSettings();
     actionRunner->sendCommand(static_cast<int>(GameCommand::ExitLevel));
+}
+
+// The game ends with the name entry open: the score is the player's, under the name typed so
+// far, or the table's own name when nothing is typed, as no player is asked about a score.
+void Game::keepPendingHighScore() {
+    if (!highScorePending) return;
+    highScorePending = false;
+    const EditBoxElement* box = frontEnd.highScoreNameBox;
+    const bool typed = box && box->text && box->text[0];
+    currentHighScoreTable().insert(runScore(), typed ? box->text : kDefaultHighScoreName);
+    FrontEndFlow::keepSettings();
 }

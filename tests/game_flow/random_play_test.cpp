@@ -5,6 +5,8 @@
 // sessions of hostile banks N game minutes long, CORVANEL_RANDOM_PLAY_MINUTES=N.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "app/registry_store.h"
 #include "core/crt_random.h"
 #include "game/data/game_data.h"
+#include "model/level_bank.h"
 #include "game/game_settings.h"
 #include "random_play_banks.h"
 #include "random_player.h"
@@ -45,7 +48,11 @@ std::vector<unsigned> seedsToPlay() {
 class RandomPlay : public ::testing::TestWithParam<unsigned> {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("corvanel-random-" + std::to_string(GetParam()));
+        // A folder of the case's own: the cases of one seed run side by side.
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test.test_suite_name()) + "-" + test.name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder = fs::temp_directory_path() / ("corvanel-random-" + name);
         fs::remove_all(folder);
         fs::create_directories(folder / "usermaps");
         fs::copy_file(fs::path(CORVANEL_GAME_FOLDER) / "vantrel.pak", folder / "vantrel.pak");
@@ -96,6 +103,81 @@ TEST_P(RandomPlay, EveryScreenKeepsAWayBackToTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::ValuesIn(seedsToPlay()));
+
+// The window closed at random moments of the same play, with a bank changed as a Cut leaves it
+// in two sessions of three: each close quits, or asks questions whose every answer leads on,
+// to the end of the game or back to a screen from which the way back to the main menu holds.
+// A quit starts the next session. CI plays a few closes a seed; CORVANEL_RANDOM_CLOSE_MINUTES=N
+// plays sessions for N minutes of wall time, and prints what it did.
+class RandomCloses : public RandomPlay {
+protected:
+    // One session's play, from the main menu to its quit or to the last action; false once a
+    // close or a way back failed.
+    bool playUntilQuit(int actions, int closeEvery) {
+        if (player) {
+            closes += player->closes();
+            answers += player->answers();
+        }
+        player.reset();
+        runner.reset();
+        startSession(writeRandomPlayBanks);
+        if (HasFatalFailure()) return false;
+        ++sessions;
+        crtSrand(GetParam() * 7919u + sessions);  // each session of the seed plays on differently
+        if (crtRand() % 3 != 0) gUserBank1->modified = 1;
+        for (int action = 1; action <= actions; ++action) {
+            ++actionsPlayed;
+            player->act();
+            if (crtRand() % closeEvery != 0) continue;
+            const std::string failed = player->closeWindow();
+            EXPECT_EQ(failed, "") << "seed " << GetParam() << ", action " << action << "; the last actions:\n"
+                                  << player->recentActions();
+            if (!failed.empty()) return false;
+            if (runner->quitPosted) return true;
+            // The way back answers the prompts of the bank screen a close may still have to ask,
+            // after which the game ends as the close asked.
+            const std::string stuck = player->returnToMainMenu();
+            if (runner->quitPosted) return true;
+            EXPECT_EQ(stuck, "") << "after a close, seed " << GetParam() << ", action " << action
+                                 << "; the last actions:\n" << player->recentActions();
+            if (!stuck.empty()) return false;
+        }
+        return true;
+    }
+    void record() {
+        if (player) {
+            closes += player->closes();
+            answers += player->answers();
+            player.reset();
+        }
+        RecordProperty("sessions", sessions);
+        RecordProperty("actions", actionsPlayed);
+        RecordProperty("closes", closes);
+        RecordProperty("answers", answers);
+        std::printf("seed %u: %u sessions, %u actions, %u closes, %u questions answered\n", GetParam(), sessions,
+                    actionsPlayed, closes, answers);
+    }
+    unsigned sessions = 0, actionsPlayed = 0, closes = 0, answers = 0;
+};
+
+TEST_P(RandomCloses, EveryCloseQuitsOrAsksAQuestionWhoseEveryAnswerLeadsOn) {
+    if (GetParam() > 3 && !std::getenv("CORVANEL_RANDOM_SEEDS")) GTEST_SKIP() << "three seeds in CI";
+    for (int played = 0; played < 5; ++played)
+        if (!playUntilQuit(140, 12)) break;
+    record();
+}
+
+TEST_P(RandomCloses, LongRunOfClosesAtRandomMoments) {
+    const char* minutes = std::getenv("CORVANEL_RANDOM_CLOSE_MINUTES");
+    if (!minutes) GTEST_SKIP() << "set CORVANEL_RANDOM_CLOSE_MINUTES for a long run";
+    if (GetParam() != seedsToPlay().front()) GTEST_SKIP() << "one run, from the first seed";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(std::atoi(minutes));
+    while (std::chrono::steady_clock::now() < end)
+        if (!playUntilQuit(400, 20)) break;
+    record();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomCloses, ::testing::ValuesIn(seedsToPlay()));
 
 // A long session, only when CORVANEL_RANDOM_PLAY_MINUTES names its length in game minutes:
 // only hostile bank files in usermaps, the focus taken away and given back all along, and the

@@ -19,6 +19,7 @@
 #include "game/widgets/edit_box_element.h"
 #include "gui/gui_element.h"
 #include "gui/input_state.h"
+#include "gui/text_element.h"
 #include "gui/window_messages.h"
 #include "model/board.h"
 #include "model/level_bank.h"
@@ -342,6 +343,111 @@ TEST_P(StrayKeys, TheBankScreenItsFileDialogsAndItsMessageBoxKeepTheirKeys) {
     ASSERT_TRUE(click(GuiName::MessageOk));  // Cancel
     ASSERT_TRUE(settle());
     EXPECT_TRUE(runner->isAttached(GuiName::BankGridHost));
+}
+
+// Behind each of the game's own questions every code is dropped: none pauses the level or
+// resumes it, none reaches a box behind the question, and the question stays in front.
+TEST_P(StrayKeys, EveryQuestionDropsEveryCodeAndStaysInFront) {
+    const auto title = [this] {
+        const auto* t = static_cast<const TextElement*>(runner->element(GuiName::MessageTitle));
+        return std::string(t && t->text ? t->text : "");
+    };
+    const auto asked = [this] {
+        return runner->isAttached(GuiName::MessageBoxPopup) && playingTransitions().empty() &&
+               runner->element(GuiName::MessageYes)->commandId > 0;
+    };
+    // Every code behind the question in front, which still asks the same afterwards; then No.
+    const auto behindTheQuestion = [&](const char* where, const std::function<std::string()>& boxText) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(runUntil(asked, 5000));
+        const std::string question = title(), typed = boxText();
+        expectEveryCodeDropped();
+        EXPECT_TRUE(asked());
+        EXPECT_EQ(title(), question);
+        EXPECT_EQ(boxText(), typed) << "a code reached the box behind the question";
+        ASSERT_TRUE(click(GuiName::MessageNo));
+        EXPECT_FALSE(runner->isAttached(GuiName::MessageBoxPopup));
+    };
+    const auto nothing = [] { return std::string(); };
+    const auto closeAsks = [this] { EXPECT_FALSE(runner->closeWindow()); };
+
+    // Reset the career, in the options.
+    ASSERT_TRUE(click(GuiName::MenuOptionsButton));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(clickLabelled("Reset the career"));
+    behindTheQuestion("reset the career", nothing);
+    ASSERT_TRUE(click(GuiName::OptionsBack));
+    ASSERT_TRUE(settle());
+
+    // The close of a level with a changed bank, planning and paused.
+    ASSERT_NE(gUserBank1, nullptr);
+    gUserBank1->modified = 1;
+    openCustomLevel();
+    closeAsks();
+    behindTheQuestion("a level", nothing);
+    queue(kSpace);
+    runner->step();
+    ASSERT_TRUE(gPaused);
+    ASSERT_TRUE(settle());
+    closeAsks();
+    behindTheQuestion("the pause menu", nothing);
+    EXPECT_TRUE(gPaused) << "the pause menu is left as it was";
+    ASSERT_TRUE(runner->isAttached(GuiName::PauseMenu));
+    queue(kSpace);
+    runner->step();
+    ASSERT_FALSE(gPaused);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::MenuButton));
+    waitForFrontEnd();
+    ASSERT_TRUE(click(GuiName::CustomBack));
+    ASSERT_TRUE(settle());
+
+    // The timed game, and its name entry with a name typed.
+    ASSERT_TRUE(click(GuiName::MenuTimedButton));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::TimedTutorialTick));
+    ASSERT_TRUE(click(GuiName::TimedStart, 0));
+    ASSERT_TRUE(runUntil([this] { return gGameState != GameState::FrontEnd && game().zoom >= 1.0f; }, 5000));
+    ASSERT_TRUE(settle());
+    closeAsks();
+    behindTheQuestion("the timed game", nothing);
+    gLevelClockMs = 0;
+    ASSERT_TRUE(runUntil([this] { return runner->element(GuiName::ResultsContinue)->hasFlags(ElementFlag::Enabled) &&
+                                         runner->element(GuiName::ResultsContinue)->parent->hasFlags(ElementFlag::Visible) &&
+                                         playingTransitions().empty(); },
+                         20000));
+    gPlaySession.totals.score = 999999;
+    ASSERT_TRUE(click(GuiName::ResultsContinue, 0));
+    ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::NameEntryOk) && playingTransitions().empty(); }, 5000));
+    EditBoxElement* name = game().frontEnd.highScoreNameBox;
+    name->setValue("Cy");
+    closeAsks();
+    behindTheQuestion("the name entry", [name] { return std::string(name->text ? name->text : ""); });
+    EXPECT_EQ(gFocusedEditBox, name);
+    for (char c : std::string("d")) queue({"", true, static_cast<unsigned char>(c)});
+    runner->runFor(200);
+    EXPECT_STREQ(name->text, "Cyd") << "the box takes its keys again";
+    ASSERT_TRUE(click(GuiName::NameEntryOk, 0));
+    waitForFrontEnd();
+
+    // The editor's level with the name box of its properties focused.
+    ASSERT_TRUE(click(GuiName::TimedBack));
+    ASSERT_TRUE(settle());
+    gUserBank1->modified = 0;
+    openBankScreen();
+    ASSERT_TRUE(click(GuiName::BankLoad));
+    ASSERT_TRUE(click(GuiName::FileRow1));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::BankEdit, 0));
+    ASSERT_TRUE(runUntil([this] { return gEditorMode && gGameState == GameState::Planning && game().zoom >= 1.0f; }, 5000));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(clickLabelled("Level"));
+    ASSERT_TRUE(settle());
+    EditBoxElement* levelName = game().levelTextBoxes[0];
+    ASSERT_EQ(gFocusedEditBox, levelName);
+    closeAsks();
+    behindTheQuestion("the editor's level properties", [levelName] { return std::string(levelName->text ? levelName->text : ""); });
 }
 
 }  // namespace

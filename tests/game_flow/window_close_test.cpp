@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "flow_fixture.h"
 #include "game/core/game_globals.h"
@@ -22,9 +23,11 @@
 #include "gui/text_element.h"
 #include "gui/transition_player.h"
 #include "model/board.h"
+#include "model/car_port.h"
 #include "model/level.h"
 #include "model/level_bank.h"
 #include "model/level_bank_storage.h"
+#include "model/spray_shop.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -343,6 +346,69 @@ TEST_P(WindowClose, InTheEditedLevelTheCloseAsksKeepDiscardOrCancel) {
     }
     EXPECT_EQ(fileBytes(), onDisk);
     EXPECT_STREQ(gUserBank1File.text(), "Maple Street");
+}
+
+// Each of the editor's five panels open at the close: the question comes in front of it,
+// Cancel leaves the panel open as it was, and once the panel is cancelled the next one is
+// tried; with every panel cancelled nothing is left to lose and the close ends the game.
+TEST_P(WindowClose, EachEditorPanelOpenAtTheCloseIsAskedOverAndCancelLeavesItOpen) {
+    // A built-in bank whose first level has a car-port, a spray-shop and a hint, listed first.
+    int chosen = -1;
+    for (int b = 1; b < gBuiltInBankCount && chosen < 0; ++b) {
+        const Level& l = *gBuiltInBanks[b]->levels[0];
+        if (l.carPortCount > 0 && l.sprayShopCount > 0 && l.hintCount > 0) chosen = b;
+    }
+    ASSERT_GE(chosen, 0);
+    writeBankFile("Alder Road", chosen);
+    openEditor();
+    ASSERT_TRUE(click(GuiName::BankLoad));
+    ASSERT_TRUE(click(GuiName::FileRow1));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(bankScreenAtRest());
+    ASSERT_STREQ(gUserBank1File.text(), "Alder Road");
+    editFirstLevel();
+    const Level& level = *gCurrentLevel;
+    const auto tileCentre = [](int column, int row) {
+        return std::pair{column * kTileUnits + kTileUnits / 2, row * kTileScreenHeight + kTileScreenHeight / 2};
+    };
+    const struct {
+        const char* name;
+        int tree;
+        std::pair<int, int> rightClick;  // or the HUD button that opens it
+        int button;
+    } panels[] = {
+        {"arrows", GuiName::ArrowPaletteDialog, {}, GuiName::EditorPaletteButton},
+        {"car-port", GuiName::CarPortDialog, tileCentre(gCarPorts[0]->tileX, gCarPorts[0]->tileY), -1},
+        {"spray-shop", GuiName::SprayShopDialog, tileCentre(gSprayShops[0]->tileX, gSprayShops[0]->tileY), -1},
+        {"hint", GuiName::HintDialog, tileCentre(level.hintX(0), level.hintY(0)), -1},
+        {"level properties", GuiName::LevelPropertiesDialog, {}, kPropertiesButton},
+    };
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.name);
+        if (panel.button >= 0) {
+            ASSERT_TRUE(click(panel.button));
+        } else {
+            for (int i = 0; i < 2 && !runner->isAttached(panel.tree); ++i) {
+                runner->rightPressAt(panel.rightClick.first, panel.rightClick.second);
+                runner->runFor(600);
+            }
+        }
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(runner->isAttached(panel.tree));
+        ASSERT_EQ(closeAsks(), kClosing);
+        EXPECT_EQ(text(GuiName::MessageLine1), "Keep the changes to this level?");
+        answer(kCancel);
+        ASSERT_TRUE(runner->isAttached(panel.tree)) << "the panel went with the question";
+        EXPECT_FALSE(runner->isAttached(GuiName::MessageBoxPopup));
+        const GuiElement* cancel = labelledButton("Cancel");
+        ASSERT_NE(cancel, nullptr);
+        ASSERT_TRUE(cancel->isWithin(runner->element(panel.tree)));
+        clickAt(cancel);
+        ASSERT_TRUE(settle());
+        ASSERT_FALSE(runner->isAttached(panel.tree));
+    }
+    EXPECT_FALSE(gUserBank1->modified);
+    EXPECT_TRUE(runner->closeWindow()) << "each panel cancelled: nothing is left to lose";
 }
 
 INSTANTIATE_TEST_SUITE_P(DriveSides, WindowClose, ::testing::Bool());

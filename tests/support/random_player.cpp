@@ -265,6 +265,51 @@ bool RandomPlayer::pressWayBack() {
     return false;
 }
 
+const GuiElement* RandomPlayer::landedAnswer() {
+    const GuiElement* box = runner_.element(GuiName::MessageBoxPopup);
+    if (!runner_.isAttached(GuiName::MessageBoxPopup) || runner_.game().transitionPlayer->moves(box)) return nullptr;
+    std::vector<const GuiElement*> answers;
+    for (int number : {GuiName::MessageYes, GuiName::MessageNo, GuiName::MessageOk})
+        if (const GuiElement* e = runner_.element(number); takenWayBack(e)) answers.push_back(e);
+    return answers.empty() ? nullptr : answers[static_cast<size_t>(pick_(static_cast<int>(answers.size())))];
+}
+
+std::string RandomPlayer::closeWindow() {
+    ++closes_;
+    note("window closed");
+    if (runner_.closeWindow()) return "";
+    // The close waits for the screen to hold still (the leave of an edited level among it)
+    // and then asks, or quits with nothing to lose.
+    constexpr int kLongestWaitMs = 14000;
+    const Game& game = runner_.game();
+    // Keep and Discard lead to the bank screen, whose prompts come after its arrival.
+    const auto closeOnItsWay = [&game] { return game.closeStep != Game::CloseStep::None || game.closeAfterLeaving; };
+    for (int asked = 0; asked < 12; ++asked) {
+        const GuiElement* answer = nullptr;
+        const int waitMs = asked == 0 || closeOnItsWay() ? kLongestWaitMs : 2000;
+        for (int t = 0; t < waitMs && !runner_.quitPosted && !(answer = landedAnswer()); t += 16) runner_.step();
+        if (runner_.quitPosted) return "";
+        if (!answer) return asked == 0 ? "the close neither quit nor asked: " + describeScreen(game) : "";
+        const GuiElement* box = runner_.element(GuiName::MessageBoxPopup);
+        if (pick_(3) == 0) {
+            note("Space behind the question");
+            runner_.typeChar(' ');
+            runner_.runFor(pick_(300));
+        }
+        if (pick_(4) == 0) leaveWindow();
+        if (frontDialog() != box) return "something came over the question: " + describeScreen(runner_.game());
+        ++answers_;
+        pressButton(answer);
+        // The answer takes the box away (or asks anew) in an update to come: until then the
+        // box still standing is not the next question.
+        for (int t = 0; t < 1000 && !runner_.quitPosted && runner_.isAttached(GuiName::MessageBoxPopup) &&
+                        !game.transitionPlayer->moves(box);
+             t += 16)
+            runner_.step();
+    }
+    return "still asking after twelve answers: " + describeScreen(runner_.game());
+}
+
 std::string RandomPlayer::returnToMainMenu() {
     note("back to the main menu");
     for (int attempt = 0; attempt < 60; ++attempt) {
