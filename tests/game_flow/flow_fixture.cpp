@@ -122,6 +122,19 @@ void FlowFixture::openCustomLevel() {
     ASSERT_TRUE(settle());
 }
 
+void FlowFixture::loadFirstBankFile() {
+    ASSERT_TRUE(click(GuiName::BankLoad));
+    ASSERT_TRUE(click(GuiName::FileRow1));
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_TRUE(settle());
+}
+
+void FlowFixture::editBankLevel(int slot) {
+    ASSERT_TRUE(click(GuiName::BankEdit, slot));
+    ASSERT_TRUE(runUntil([this] { return gEditorMode && gGameState == GameState::Planning && game().zoom >= 1.0f; }, 5000));
+    ASSERT_TRUE(settle());
+}
+
 void FlowFixture::startLevelFromPlayButton() {
     ASSERT_TRUE(runner->click(GuiName::PlayPress));
     ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning; }, 3000));

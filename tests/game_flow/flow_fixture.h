@@ -44,6 +44,10 @@ protected:
     void startLevelFromPlayButton();
     // Custom Levels from the menu, the first bank file listed, and its first level played.
     void openCustomLevel();
+    // On the editor's bank screen: the first bank file listed loaded into the tab shown.
+    void loadFirstBankFile();
+    // On the editor's bank screen: the slot's level opened in the editor, at rest.
+    void editBankLevel(int slot);
     // The tutorial bubble's own button pressed once it is shown and armed; false when it never is.
     bool pressBubbleButton(int bubble);  // Play pressed: the level is open and takes input
 

@@ -107,6 +107,20 @@ PieceMask PieceMasks::maskOf(const std::vector<Drawing>& states) {
     return mask;
 }
 
+namespace {
+// A piece's body, then what is drawn over it, with its tile's corner moved to the anchor.
+template <typename Body, typename Over>
+void drawAtAnchor(Renderer& r, int tileX, int tileY, Body body, Over over) {
+    const float dx = float(kAnchorX - tileX * kTileUnits), dy = float(kAnchorY - tileY * kTileScreenHeight);
+    r.translate(dx, dy);
+    r.setDepth(kBoardDepth);
+    body();
+    r.flushDeferredQuads();
+    over();
+    r.translate(-dx, -dy);
+}
+}  // namespace
+
 const PieceMask& PieceMasks::carPort(const CarPort& port, bool timed) {
     CarPort shown = plainColoured(port);
     if (timed) {
@@ -126,13 +140,7 @@ const PieceMask& PieceMasks::carPort(const CarPort& port, bool timed) {
     std::vector<Drawing> states;
     for (const CarPort& s : lampStates(shown))
         states.push_back([this, s](Renderer& r) {
-            const float dx = float(kAnchorX - s.tileX * kTileUnits), dy = float(kAnchorY - s.tileY * kTileScreenHeight);
-            r.translate(dx, dy);
-            r.setDepth(kBoardDepth);
-            drawCarPortAtTile(r, s, art);
-            r.flushDeferredQuads();
-            drawCarPortSignals(r, s, art);
-            r.translate(-dx, -dy);
+            drawAtAnchor(r, s.tileX, s.tileY, [&] { drawCarPortAtTile(r, s, art); }, [&] { drawCarPortSignals(r, s, art); });
         });
     return carPorts[key] = maskOf(states);
 }
@@ -153,13 +161,8 @@ const PieceMask& PieceMasks::sprayShop(const SprayShop& given) {
         s.animationTimerMs = timer;
         s.sprayTimerMs[0] = s.sprayTimerMs[1] = 0;
         states.push_back([this, s](Renderer& r) {
-            const float dx = float(kAnchorX - s.tileX * kTileUnits), dy = float(kAnchorY - s.tileY * kTileScreenHeight);
-            r.translate(dx, dy);
-            r.setDepth(kBoardDepth);
-            drawSprayShopBodyAtTile(r, s, art);
-            r.flushDeferredQuads();
-            drawSprayShopOverlayAtTile(r, s, art);
-            r.translate(-dx, -dy);
+            drawAtAnchor(r, s.tileX, s.tileY, [&] { drawSprayShopBodyAtTile(r, s, art); },
+                         [&] { drawSprayShopOverlayAtTile(r, s, art); });
         });
     }
     return sprayShops[key] = maskOf(states);

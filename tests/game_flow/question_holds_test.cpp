@@ -133,13 +133,8 @@ TEST_P(QuestionsHold, ARunStandsStillBehindTheCloseQuestionInPlayAndInTheEditor)
     // The editor: the bank's first level, a test run, and the close.
     ASSERT_TRUE(click(GuiName::MenuEditorButton));
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(click(GuiName::BankLoad));
-    ASSERT_TRUE(click(GuiName::FileRow1));
-    ASSERT_TRUE(click(GuiName::FileDialogOk));
-    ASSERT_TRUE(settle());
-    ASSERT_TRUE(click(GuiName::BankEdit, 0));
-    ASSERT_TRUE(runUntil([this] { return gEditorMode && gGameState == GameState::Planning && game().zoom >= 1.0f; }, 5000));
-    ASSERT_TRUE(settle());
+    ASSERT_NO_FATAL_FAILURE(loadFirstBankFile());
+    ASSERT_NO_FATAL_FAILURE(editBankLevel(0));
     ASSERT_TRUE(clickLabelled("Level"));
     runner->typeChar('x');  // an edit: the close asks about the level
     ASSERT_TRUE(clickLabelled("OK"));
@@ -210,14 +205,9 @@ TEST_P(QuestionsHold, ACloseOnTheNameEntryKeepsTheScoreUnderTheNameTyped) {
 TEST_P(QuestionsHold, ExitLevelInTheEditorLeavesAsDropDoes) {
     ASSERT_TRUE(click(GuiName::MenuEditorButton));
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(click(GuiName::BankLoad));
-    ASSERT_TRUE(click(GuiName::FileRow1));
-    ASSERT_TRUE(click(GuiName::FileDialogOk));
-    ASSERT_TRUE(settle());
+    ASSERT_NO_FATAL_FAILURE(loadFirstBankFile());
     const std::string name = gUserBank1->levels[0]->name.text();
-    ASSERT_TRUE(click(GuiName::BankEdit, 0));
-    ASSERT_TRUE(runUntil([this] { return gEditorMode && gGameState == GameState::Planning && game().zoom >= 1.0f; }, 5000));
-    ASSERT_TRUE(settle());
+    ASSERT_NO_FATAL_FAILURE(editBankLevel(0));
     ASSERT_TRUE(clickLabelled("Level"));
     runner->typeChar('x');
     ASSERT_TRUE(clickLabelled("OK"));

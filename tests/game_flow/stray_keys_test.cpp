@@ -256,13 +256,8 @@ TEST_P(StrayKeys, TheTimedResultsSheetDropsEveryCodeAndTheNameEntryKeepsEachChar
 
 TEST_P(StrayKeys, TheEditorTakesItsToolKeysBehindAnyCodeAndItsBoxesKeepEveryCharacter) {
     openBankScreen();
-    ASSERT_TRUE(click(GuiName::BankLoad));
-    ASSERT_TRUE(click(GuiName::FileRow1));
-    ASSERT_TRUE(click(GuiName::FileDialogOk));
-    ASSERT_TRUE(settle());
-    ASSERT_TRUE(click(GuiName::BankEdit, 0));
-    ASSERT_TRUE(runUntil([this] { return gEditorMode && gGameState == GameState::Planning && game().zoom >= 1.0f; }, 5000));
-    ASSERT_TRUE(settle());
+    ASSERT_NO_FATAL_FAILURE(loadFirstBankFile());
+    ASSERT_NO_FATAL_FAILURE(editBankLevel(0));
     expectOwnKeyThroughStrays({kUp, kDown, kLeft, kRight, kPageUp, kPageDown}, [] { return kRight; },
                               [this] { return commandsSent(35); });
 
@@ -435,13 +430,8 @@ TEST_P(StrayKeys, EveryQuestionDropsEveryCodeAndStaysInFront) {
     ASSERT_TRUE(settle());
     gUserBank1->modified = 0;
     openBankScreen();
-    ASSERT_TRUE(click(GuiName::BankLoad));
-    ASSERT_TRUE(click(GuiName::FileRow1));
-    ASSERT_TRUE(click(GuiName::FileDialogOk));
-    ASSERT_TRUE(settle());
-    ASSERT_TRUE(click(GuiName::BankEdit, 0));
-    ASSERT_TRUE(runUntil([this] { return gEditorMode && gGameState == GameState::Planning && game().zoom >= 1.0f; }, 5000));
-    ASSERT_TRUE(settle());
+    ASSERT_NO_FATAL_FAILURE(loadFirstBankFile());
+    ASSERT_NO_FATAL_FAILURE(editBankLevel(0));
     ASSERT_TRUE(clickLabelled("Level"));
     ASSERT_TRUE(settle());
     EditBoxElement* levelName = game().levelTextBoxes[0];
