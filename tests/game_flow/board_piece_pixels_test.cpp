@@ -165,19 +165,24 @@ TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsEachPieceWhole) {
 // The levels whose boards still stand two pieces on each other: car-ports in neighbouring
 // rows (the lower one's roof over the upper one's front and lamps), spray-shops beside a
 // car-port. Each is to be laid out anew; a level mended leaves the list, and no other joins it.
-const std::set<std::string> kLevelsStillCovering = {
-    "Bathing Huts", "Reindeer Yard", "Blizzard", "Roadworks", "Moving Day", "Neighbourhood Watch",
-    "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden", "Ice Cream Van", "Fireworks Night", "Tractor Lane",
-    "Grain Store", "Scarecrow Field", "Harvest Moon", "Jetty End", "Boat Yard", "Campfire Beach", "Bunting",
-    "Regatta", "Storm Warning", "Coastguard", "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance",
-    "Multi-storey", "Theatre Land", "Late Night", "Toboggan Track", "Deep Drifts", "Northern Lights", "Ice Palace",
-    "Polar Night", "Midwinter", "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel",
-    "Central Station", "Midnight Traffic", "Grandmaster", "Ambulance Run"};
+const std::set<std::string> kLevelsStillCovering = {  // by bank, one bank a line
+    "Bathing Huts",
+    "Reindeer Yard", "Blizzard",
+    "Roadworks", "Moving Day", "Neighbourhood Watch",
+    "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden", "Ice Cream Van", "Fireworks Night",
+    "Tractor Lane", "Grain Store", "Scarecrow Field", "Harvest Moon",
+    "Jetty End", "Boat Yard", "Campfire Beach", "Bunting", "Regatta", "Storm Warning", "Coastguard",
+    "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night",
+    "Toboggan Track", "Deep Drifts", "Northern Lights", "Ice Palace", "Polar Night", "Midwinter",
+    "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel", "Central Station", "Midnight Traffic", "Grandmaster",
+    "Ambulance Run",
+};
 
 TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsItsPiecesApart) {
     const std::set<std::string> covering = levelsWith(&Faults::covered, "covered by another");
     for (const std::string& name : covering)
         if (!kLevelsStillCovering.count(name)) ADD_FAILURE() << faultText[name];
+        else std::cout << "still listed: " << faultText[name] << "\n";
     for (const std::string& name : kLevelsStillCovering)
         EXPECT_TRUE(covering.count(name)) << "\"" << name << "\" shows its pieces apart now: take it off the list";
 }
