@@ -170,8 +170,6 @@ const std::set<std::string> kLevelsStillCovering = {  // by bank, one bank a lin
     "Reindeer Yard", "Blizzard",
     "Roadworks", "Moving Day", "Neighbourhood Watch",
     "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden", "Ice Cream Van", "Fireworks Night",
-    "Harvest Moon",
-    "Jetty End",
     "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night",
     "Toboggan Track", "Deep Drifts", "Northern Lights", "Ice Palace", "Polar Night", "Midwinter",
     "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel", "Central Station", "Midnight Traffic", "Grandmaster",
