@@ -166,7 +166,6 @@ TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsEachPieceWhole) {
 // rows (the lower one's roof over the upper one's front and lamps), spray-shops beside a
 // car-port. Each is to be laid out anew; a level mended leaves the list, and no other joins it.
 const std::set<std::string> kLevelsStillCovering = {  // by bank, one bank a line
-    "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden", "Ice Cream Van", "Fireworks Night",
     "Tractor Lane", "Grain Store", "Scarecrow Field", "Harvest Moon",
     "Jetty End", "Boat Yard", "Campfire Beach", "Bunting", "Regatta", "Storm Warning", "Coastguard",
     "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night",
