@@ -166,10 +166,6 @@ TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsEachPieceWhole) {
 // rows (the lower one's roof over the upper one's front and lamps), spray-shops beside a
 // car-port. Each is to be laid out anew; a level mended leaves the list, and no other joins it.
 const std::set<std::string> kLevelsStillCovering = {  // by bank, one bank a line
-    "Bathing Huts",
-    "Reindeer Yard", "Blizzard",
-    "Roadworks", "Moving Day", "Neighbourhood Watch",
-    "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden", "Ice Cream Van", "Fireworks Night",
     "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night",
     "Toboggan Track", "Deep Drifts", "Northern Lights", "Ice Palace", "Polar Night", "Midwinter",
     "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel", "Central Station", "Midnight Traffic", "Grandmaster",
