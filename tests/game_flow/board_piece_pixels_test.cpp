@@ -174,7 +174,6 @@ const std::set<std::string> kLevelsStillCovering = {  // by bank, one bank a lin
     "Jetty End", "Boat Yard", "Campfire Beach", "Bunting", "Regatta", "Storm Warning", "Coastguard",
     "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night",
     "Toboggan Track", "Deep Drifts", "Northern Lights", "Ice Palace", "Polar Night", "Midwinter",
-    "Ambulance Run",
 };
 
 TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsItsPiecesApart) {
