@@ -168,8 +168,6 @@ TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsEachPieceWhole) {
 const std::set<std::string> kLevelsStillCovering = {  // by bank, one bank a line
     "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night",
     "Toboggan Track", "Deep Drifts", "Northern Lights", "Ice Palace", "Polar Night", "Midwinter",
-    "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel", "Central Station", "Midnight Traffic", "Grandmaster",
-    "Ambulance Run",
 };
 
 TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsItsPiecesApart) {
