@@ -172,8 +172,7 @@ const std::set<std::string> kLevelsStillCovering = {  // by bank, one bank a lin
     "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden", "Ice Cream Van", "Fireworks Night",
     "Tractor Lane", "Grain Store", "Scarecrow Field", "Harvest Moon",
     "Jetty End", "Boat Yard", "Campfire Beach", "Bunting", "Regatta", "Storm Warning", "Coastguard",
-    "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night",
-    "Toboggan Track", "Deep Drifts", "Northern Lights", "Ice Palace", "Polar Night", "Midwinter",
+    "Midwinter",
     "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel", "Central Station", "Midnight Traffic", "Grandmaster",
     "Ambulance Run",
 };
