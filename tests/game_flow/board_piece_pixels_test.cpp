@@ -172,7 +172,6 @@ const std::set<std::string> kLevelsStillCovering = {  // by bank, one bank a lin
     "Boating Pond", "Conker Tree", "Rowing Club", "Maze Garden", "Ice Cream Van", "Fireworks Night",
     "Tractor Lane", "Grain Store", "Scarecrow Field", "Harvest Moon",
     "Jetty End", "Boat Yard", "Campfire Beach", "Bunting", "Regatta", "Storm Warning", "Coastguard",
-    "Midwinter",
     "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel", "Central Station", "Midnight Traffic", "Grandmaster",
     "Ambulance Run",
 };
