@@ -2,8 +2,8 @@
 // by the pixels the game draws: each car-port and spray-shop, drawn alone offscreen, is carried
 // to where the board stands while the level is played (a tutorial's board included). No pixel
 // of a piece lies off the playfield (outside the window, on the side panel or under the arrow
-// bar), no two pieces share more than the few pixels where their rims touch (but on the boards
-// listed, still to be laid out anew), and the timed banners at rest cover no car-port.
+// bar), no two pieces share more than the few pixels where their rims touch, and the timed
+// banners at rest cover no car-port.
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -162,21 +162,8 @@ TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsEachPieceWhole) {
     for (const std::string& name : levelsWith(&Faults::cut, "cut")) ADD_FAILURE() << faultText[name];
 }
 
-// The levels whose boards still stand two pieces on each other: car-ports in neighbouring
-// rows (the lower one's roof over the upper one's front and lamps), spray-shops beside a
-// car-port. Each is to be laid out anew; a level mended leaves the list, and no other joins it.
-const std::set<std::string> kLevelsStillCovering = {  // by bank, one bank a line
-    "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night",
-    "Toboggan Track", "Deep Drifts", "Northern Lights", "Ice Palace", "Polar Night", "Midwinter",
-};
-
 TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsItsPiecesApart) {
-    const std::set<std::string> covering = levelsWith(&Faults::covered, "covered by another");
-    for (const std::string& name : covering)
-        if (!kLevelsStillCovering.count(name)) ADD_FAILURE() << faultText[name];
-        else std::cout << "still listed: " << faultText[name] << "\n";
-    for (const std::string& name : kLevelsStillCovering)
-        EXPECT_TRUE(covering.count(name)) << "\"" << name << "\" shows its pieces apart now: take it off the list";
+    for (const std::string& name : levelsWith(&Faults::covered, "covered by another")) ADD_FAILURE() << faultText[name];
 }
 
 // A timed banner resting over the board (the level's "Go!", a bonus event's) covers no
