@@ -1,9 +1,10 @@
-// The pixels a car-port or a spray-shop covers, read off the OpenGL renderer: the piece is
-// drawn alone (body, then its signals or signs) in every state its lamps and signs pass
-// through, once over black and once over white, and a pixel belongs to it where it covers at
-// least a quarter of it (white and black then differ by at most three quarters). A mask holds
-// the pixels as offsets from the top-left corner of the piece's tile, in board pixels, so
-// that one drawing serves every level and tile where the same piece stands.
+// The pixels a car-port, a spray-shop or a decoration covers, read off the OpenGL renderer:
+// the piece is drawn alone (body, then its signals or signs) in every state its lamps and
+// signs pass through, once over black and once over white, and a pixel belongs to it where it
+// covers at least a quarter of it (white and black then differ by at most three quarters). A
+// mask holds the pixels as offsets from the top-left corner of the piece's tile (from a
+// decoration's point), in board pixels, so that one drawing serves every level and tile where
+// the same piece stands.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,10 @@
 
 #include "game/draw/board_art.h"
 #include "model/car_port.h"
+#include "model/scenery_group.h"
 #include "model/spray_shop.h"
+
+struct Level;
 #include "render/opengl/opengl_renderer.h"
 
 struct PixelOffset {
@@ -42,14 +46,34 @@ public:
     // rows, the emergency sign and the request indicator.
     const PieceMask& carPort(const CarPort& port, bool timed);
     const PieceMask& sprayShop(const SprayShop& given);
+    // A decoration of the type at a point with this x (its sign mirrors the sprite), with the
+    // point at offset (0, 0).
+    const PieceMask& decoration(int type, int x);
+    // Whether a pixel of the decoration at the point is one of the piece's on its tile.
+    bool meet(const PieceMask& piece, int tileX, int tileY, const PieceMask& decoration, SceneryPoint point);
+    // How many of the piece's opaque pixels the decoration at the point changes where the
+    // game's level pass draws the two together: those it is drawn over.
+    int hiddenPixels(const CarPort& port, bool timed, int type, SceneryPoint point);
+    int hiddenPixels(const SprayShop& shop, int type, SceneryPoint point);
     int drawings() const { return drawingCount; }
 
 private:
     PieceMask maskOf(const std::vector<Drawing>& states);
+    std::vector<uint32_t> drawn(const Level& level, int tileX, int tileY, ArgbColour clear);
+    int hiddenPixels(const std::string& key, int type, SceneryPoint point, Level& alone, Level& together, int tileX,
+                     int tileY);
+
+    struct Alone {
+        std::vector<uint32_t> overBlack;
+        std::vector<size_t> opaque;  // the pixels it covers whole
+    };
 
     OpenGLRenderer& gl;
     int width, height;
     const BoardArt& art;
-    std::map<std::string, PieceMask> carPorts, sprayShops;
+    std::map<std::string, PieceMask> carPorts, sprayShops, decorations;
+    std::map<std::string, Alone> alone;                    // by the piece's key
+    std::map<std::string, int> hidden;                     // by the piece's and the decoration's
+    std::map<const PieceMask*, std::vector<bool>> covers;  // a piece's pixels around its tile
     int drawingCount = 0;
 };
