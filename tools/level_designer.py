@@ -512,11 +512,12 @@ def sprite_box(kind, x, y, sizes):
 # Each piece's drawn bounds by piece and facing, the same in both drive sides: (left, top, right,
 # bottom) in board pixels from its tile's top-left corner, right and bottom exclusive. They bound
 # the pixels the game draws for the piece (a car-port with every lamp and sign it may show, a
-# spray-shop with both sides' signs), as measured by the test
+# spray-shop with both sides' signs), and of those its lamps, which the game lays beneath every
+# upper decoration; the rest of a piece is sorted with the upper decorations by its bottom edge.
+# Measured by the test
 #   BoardDecorationPixels.TheLevelDesignerKnowsEachPieceByItsDrawnBounds
 # (tests/game_flow/board_decoration_pixels_test.cpp), which fails when a row differs from what
-# the game draws. Every upper decoration is drawn over some of a piece it meets: the game sorts a
-# piece's body by its bottom edge, but lays its lamps and signs beneath every upper decoration.
+# the game draws.
 PIECE_BOUNDS = {
     ("car-port", "east"): (0, -9, 64, 49),
     ("car-port", "south"): (1, -8, 63, 49),
@@ -526,25 +527,42 @@ PIECE_BOUNDS = {
     ("spray-shop", "south"): (-16, -17, 79, 46),
     ("spray-shop", "west"): (-16, -5, 79, 52),
     ("spray-shop", "north"): (-16, -17, 79, 46),
+    ("car-port lamps", "east"): (40, 9, 63, 45),
+    ("car-port lamps", "south"): (15, 27, 60, 45),
+    ("car-port lamps", "west"): (10, 9, 33, 45),
+    ("car-port lamps", "north"): (15, -1, 60, 17),
+    ("spray-shop lamps", "east"): (-16, -5, 79, 33),
+    ("spray-shop lamps", "south"): (-16, -13, 79, 23),
+    ("spray-shop lamps", "west"): (-16, -5, 79, 33),
+    ("spray-shop lamps", "north"): (-16, -13, 79, 23),
 }
 
 
 def piece_boxes(ports, shops):
-    """The drawn box of each car-port and spray-shop in board pixels, from their tiles and
-    facings."""
+    """(drawn box, lamps' box) of each car-port and spray-shop in board pixels, from their tiles
+    and facings."""
     def box(kind, tile, facing):
         left, top, right, bottom = PIECE_BOUNDS[(kind, facing)]
         return 64 * tile[0] + left, 48 * tile[1] + top, 64 * tile[0] + right, 48 * tile[1] + bottom
-    return [box("car-port", t, f) for t, f in ports] + [box("spray-shop", t, f) for t, f in shops]
+    pieces = [("car-port", t, f) for t, f in ports] + [("spray-shop", t, f) for t, f in shops]
+    return [(box(kind, t, f), box(kind + " lamps", t, f)) for kind, t, f in pieces]
+
+
+def overlap(a, b):
+    w, h = min(a[2], b[2]) - max(a[0], b[0]), min(a[3], b[3]) - max(a[1], b[1])
+    return w * h if w > 0 and h > 0 else 0
 
 
 def hides_a_piece(kind, x, y, sizes, pieces):
+    """An overhead decoration over a piece's box, or an upper one over its lamps or over its box
+    from below its bottom edge, by more than a soft rim's pixels."""
     if kind not in UPPER_TYPES and kind not in OVERHEAD_TYPES:
         return False
-    left, top, right, bottom = sprite_box(kind, x, y, sizes)
-    for pl, pt, pr, pb in pieces:
-        w, h = min(right, pr) - max(left, pl), min(bottom, pb) - max(top, pt)
-        if w > 0 and h > 0 and w * h > SOFT_RIM:
+    sprite = sprite_box(kind, x, y, sizes)
+    for box, lamps in pieces:
+        if overlap(sprite, box) > SOFT_RIM and (kind in OVERHEAD_TYPES or sprite[3] > box[3]):
+            return True
+        if overlap(sprite, lamps) > SOFT_RIM:
             return True
     return False
 

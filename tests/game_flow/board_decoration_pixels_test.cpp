@@ -146,12 +146,13 @@ TEST_P(BoardDecorationPixels, NoDecorationOfABuiltInLevelStandsOverAPiece) {
 
 // The level designer keeps its decorations off the pieces by each piece's drawn bounds, by
 // facing (in either drive side): its table holds the bounds the game draws the pieces with (a
-// car-port with every lamp and sign it may show, a spray-shop with both sides' signs), and
-// every piece of a built-in level lies within them.
+// car-port with every lamp and sign it may show, a spray-shop with both sides' signs) and the
+// bounds of their lamps laid beneath every upper decoration; every piece of a built-in level
+// lies within them.
 TEST_P(BoardDecorationPixels, TheLevelDesignerKnowsEachPieceByItsDrawnBounds) {
     std::ifstream designer(CORVANEL_LEVEL_DESIGNER);
     ASSERT_TRUE(designer) << CORVANEL_LEVEL_DESIGNER;
-    const std::regex row(R"re(\("(car-port|spray-shop)", "(\w+)"\): \((-?\d+), (-?\d+), (-?\d+), (-?\d+)\))re");
+    const std::regex row(R"re(\("((?:car-port|spray-shop)(?: lamps)?)", "(\w+)"\): \((-?\d+), (-?\d+), (-?\d+), (-?\d+)\))re");
     std::map<std::string, Bounds> table;
     std::smatch m;
     for (std::string line; std::getline(designer, line);)
@@ -171,11 +172,13 @@ TEST_P(BoardDecorationPixels, TheLevelDesignerKnowsEachPieceByItsDrawnBounds) {
         port.direction = uint8_t(d);
         port.tileX = port.tileY = 4;
         drawn[std::string("car-port ") + facings[d]] = boundsOf(masks->carPort(port, true), 0, 0);
+        drawn[std::string("car-port lamps ") + facings[d]] = boundsOf(masks->beneathUpperDecorations(port, true), 0, 0);
         SprayShop shop;
         shop.direction = uint8_t(d);
         shop.tileX = shop.tileY = 4;
         for (SpraySide& s : shop.sides) s.fromColour = CarColour::Red, s.toColour = CarColour::Blue;
         drawn[std::string("spray-shop ") + facings[d]] = boundsOf(masks->sprayShop(shop), 0, 0);
+        drawn[std::string("spray-shop lamps ") + facings[d]] = boundsOf(masks->beneathUpperDecorations(shop), 0, 0);
     }
     for (const auto& [piece, bounds] : drawn) {
         const auto row = table.find(piece);

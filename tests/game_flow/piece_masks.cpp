@@ -9,6 +9,7 @@
 #include "model/level.h"
 #include "model/scenery_catalogue.h"
 #include "render/opengl/gl_api.h"
+#include "render/deferred_quad.h"
 #include "render/render_types.h"
 
 namespace {
@@ -271,14 +272,8 @@ std::vector<uint32_t> PieceMasks::drawn(const Level& level, int tileX, int tileY
     });
 }
 
-// The piece alone is drawn once, over black and over white (where the two agree it is opaque);
-// the two together once for each place of the decoration about the piece's tile.
-int PieceMasks::hiddenPixels(const std::string& key, int type, SceneryPoint point, Level& piece, Level& together,
-                             int tileX, int tileY) {
-    const std::string pair = key + " " + std::to_string(type) + " " + std::to_string(point.x < 0) + " " +
-                             std::to_string(std::abs(point.x) - tileX * kTileUnits) + " " +
-                             std::to_string(point.y - tileY * kTileScreenHeight);
-    if (const auto known = hidden.find(pair); known != hidden.end()) return known->second;
+// The piece alone is drawn once, over black and over white: where the two agree it is opaque.
+const PieceMasks::Alone& PieceMasks::aloneOf(const std::string& key, Level& piece, int tileX, int tileY) {
     auto found = alone.find(key);
     if (found == alone.end()) {
         Alone a{drawn(piece, tileX, tileY, 0xFF000000), {}};
@@ -287,9 +282,53 @@ int PieceMasks::hiddenPixels(const std::string& key, int type, SceneryPoint poin
             if (channelGap(a.overBlack[i], white[i]) <= kSameColour) a.opaque.push_back(i);
         found = alone.emplace(key, std::move(a)).first;
     }
+    return found->second;
+}
+
+// The piece and the decoration together are drawn once for each place of the decoration about
+// the piece's tile.
+int PieceMasks::hiddenPixels(const std::string& key, int type, SceneryPoint point, Level& piece, Level& together,
+                             int tileX, int tileY) {
+    const std::string pair = key + " " + std::to_string(type) + " " + std::to_string(point.x < 0) + " " +
+                             std::to_string(std::abs(point.x) - tileX * kTileUnits) + " " +
+                             std::to_string(point.y - tileY * kTileScreenHeight);
+    if (const auto known = hidden.find(pair); known != hidden.end()) return known->second;
+    const Alone& a = aloneOf(key, piece, tileX, tileY);
     const std::vector<uint32_t> both = drawn(together, tileX, tileY, 0xFF000000);
-    const Alone& a = found->second;
     int n = 0;
     for (const size_t i : a.opaque) n += channelGap(a.overBlack[i], both[i]) > kSameColour;
     return hidden[pair] = n;
+}
+
+PieceMask PieceMasks::beneathUpperDecorations(const CarPort& port, bool timed) {
+    const CarPort shown = lampStates(shownCarPort(port, timed)).front();
+    Level alone;
+    alone.carPorts[alone.carPortCount++] = new CarPort(shown);
+    return beneathUpperDecorations("car-port " + keyOf(shown), alone, port.tileX, port.tileY);
+}
+
+PieceMask PieceMasks::beneathUpperDecorations(const SprayShop& shop) {
+    Level alone;
+    alone.sprayShops[alone.sprayShopCount++] = new SprayShop(shop);
+    return beneathUpperDecorations("spray-shop " + keyOf(shop), alone, shop.tileX, shop.tileY);
+}
+
+// The piece's opaque pixels that a sheet laid at the farthest depth an upper decoration takes
+// (its bottom edge at the board's top) changes.
+PieceMask PieceMasks::beneathUpperDecorations(const std::string& key, Level& piece, int tileX, int tileY) {
+    const Alone& a = aloneOf(key, piece, tileX, tileY);
+    ++drawingCount;
+    const std::vector<uint32_t> sheeted = drawnOver(gl, width, height, kAround, 0xFF000000, [&](Renderer& r) {
+        const float dx = float(kAnchorX - tileX * kTileUnits), dy = float(kAnchorY - tileY * kTileScreenHeight);
+        r.translate(dx, dy);
+        drawLevelPieces(r, piece, art);
+        r.translate(-dx, -dy);
+        r.setDepth(kDeferredDepthBase);
+        r.fillRectTinted(0xFF00FF00, float(kAround.x), float(kAround.y), float(kAround.w), float(kAround.h));
+    });
+    PieceMask mask;
+    for (const size_t i : a.opaque)
+        if (channelGap(a.overBlack[i], sheeted[i]) > kSameColour)
+            mask.push_back({kAround.x + int(i % kAround.w) - kAnchorX, kAround.y + int(i / kAround.w) - kAnchorY});
+    return mask;
 }

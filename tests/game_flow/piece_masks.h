@@ -55,6 +55,10 @@ public:
     // game's level pass draws the two together: those it is drawn over.
     int hiddenPixels(const CarPort& port, bool timed, int type, SceneryPoint point);
     int hiddenPixels(const SprayShop& shop, int type, SceneryPoint point);
+    // The pixels of the piece (drawn as hiddenPixels draws it) that the game lays beneath every
+    // upper decoration: its lamps and signs on the ground.
+    PieceMask beneathUpperDecorations(const CarPort& port, bool timed);
+    PieceMask beneathUpperDecorations(const SprayShop& shop);
     int drawings() const { return drawingCount; }
 
 private:
@@ -62,11 +66,13 @@ private:
     std::vector<uint32_t> drawn(const Level& level, int tileX, int tileY, ArgbColour clear);
     int hiddenPixels(const std::string& key, int type, SceneryPoint point, Level& alone, Level& together, int tileX,
                      int tileY);
+    PieceMask beneathUpperDecorations(const std::string& key, Level& alone, int tileX, int tileY);
 
     struct Alone {
         std::vector<uint32_t> overBlack;
         std::vector<size_t> opaque;  // the pixels it covers whole
     };
+    const Alone& aloneOf(const std::string& key, Level& piece, int tileX, int tileY);
 
     OpenGLRenderer& gl;
     int width, height;
