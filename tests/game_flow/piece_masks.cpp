@@ -8,8 +8,8 @@
 #include "model/board.h"
 #include "model/level.h"
 #include "model/scenery_catalogue.h"
-#include "render/opengl/gl_api.h"
 #include "render/deferred_quad.h"
+#include "render/opengl/gl_api.h"
 #include "render/render_types.h"
 
 namespace {
@@ -220,14 +220,11 @@ const PieceMask& PieceMasks::decoration(int type, int x) {
     const std::string key = std::to_string(type) + (mirrored ? " mirrored" : "");
     const auto found = decorations.find(key);
     if (found != decorations.end()) return found->second;
-    const SceneryPoint point{int16_t(mirrored ? -256 : 256), 200};
+    const SceneryPoint point{int16_t(mirrored ? -kAnchorX : kAnchorX), int16_t(kAnchorY)};
     return decorations[key] = maskOf({[this, type, point](Renderer& r) {
                Level alone;
                addDecoration(alone, type, point);
-               const float dx = float(kAnchorX - 256), dy = float(kAnchorY - 200);
-               r.translate(dx, dy);
                drawLevelPieces(r, alone, art);
-               r.translate(-dx, -dy);
            }});
 }
 
@@ -262,13 +259,14 @@ int PieceMasks::hiddenPixels(const SprayShop& shop, int type, SceneryPoint point
     return hiddenPixels("spray-shop " + keyOf(shop), type, point, alone, together, shop.tileX, shop.tileY);
 }
 
-std::vector<uint32_t> PieceMasks::drawn(const Level& level, int tileX, int tileY, ArgbColour clear) {
+std::vector<uint32_t> PieceMasks::drawn(const Level& level, int tileX, int tileY, ArgbColour clear, const Drawing& then) {
     ++drawingCount;
     return drawnOver(gl, width, height, kAround, clear, [&](Renderer& r) {
         const float dx = float(kAnchorX - tileX * kTileUnits), dy = float(kAnchorY - tileY * kTileScreenHeight);
         r.translate(dx, dy);
         drawLevelPieces(r, level, art);
         r.translate(-dx, -dy);
+        if (then) then(r);
     });
 }
 
@@ -317,12 +315,7 @@ PieceMask PieceMasks::beneathUpperDecorations(const SprayShop& shop) {
 // (its bottom edge at the board's top) changes.
 PieceMask PieceMasks::beneathUpperDecorations(const std::string& key, Level& piece, int tileX, int tileY) {
     const Alone& a = aloneOf(key, piece, tileX, tileY);
-    ++drawingCount;
-    const std::vector<uint32_t> sheeted = drawnOver(gl, width, height, kAround, 0xFF000000, [&](Renderer& r) {
-        const float dx = float(kAnchorX - tileX * kTileUnits), dy = float(kAnchorY - tileY * kTileScreenHeight);
-        r.translate(dx, dy);
-        drawLevelPieces(r, piece, art);
-        r.translate(-dx, -dy);
+    const std::vector<uint32_t> sheeted = drawn(piece, tileX, tileY, 0xFF000000, [](Renderer& r) {
         r.setDepth(kDeferredDepthBase);
         r.fillRectTinted(0xFF00FF00, float(kAround.x), float(kAround.y), float(kAround.w), float(kAround.h));
     });

@@ -17,9 +17,9 @@
 #include "model/car_port.h"
 #include "model/scenery_group.h"
 #include "model/spray_shop.h"
+#include "render/opengl/opengl_renderer.h"
 
 struct Level;
-#include "render/opengl/opengl_renderer.h"
 
 struct PixelOffset {
     int dx, dy;
@@ -63,7 +63,9 @@ public:
 
 private:
     PieceMask maskOf(const std::vector<Drawing>& states);
-    std::vector<uint32_t> drawn(const Level& level, int tileX, int tileY, ArgbColour clear);
+    // The level's pieces with the tile's corner at the anchor, then what follows in screen pixels.
+    std::vector<uint32_t> drawn(const Level& level, int tileX, int tileY, ArgbColour clear,
+                                const Drawing& then = nullptr);
     int hiddenPixels(const std::string& key, int type, SceneryPoint point, Level& alone, Level& together, int tileX,
                      int tileY);
     PieceMask beneathUpperDecorations(const std::string& key, Level& alone, int tileX, int tileY);
