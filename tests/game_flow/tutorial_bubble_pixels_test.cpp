@@ -89,7 +89,7 @@ protected:
                 covered += x >= 0 && y >= 0 && x < kWidth && y < kHeight && drawn[size_t(y) * kWidth + x];
             }
             if (covered)
-                out += std::string("; ") + what + " at [" + std::to_string(tileX) + ", " + std::to_string(tileY) +
+                out += std::string(out.empty() ? "" : "; ") + what + " at [" + std::to_string(tileX) + ", " + std::to_string(tileY) +
                        "]: " + std::to_string(covered) + " px";
         };
         for (int i = 0; i < level.carPortCount; ++i) {
