@@ -491,7 +491,8 @@ def dress(rng, d, theme, sizes):
             kind = rng.choice(t["green"])
             x = 64 * e[0] + 16 + 32 * k + rng.randrange(-4, 5)
             put(kind, x, 48 * e[1] + 30 + 12 * k + rng.randrange(0, 5))
-    return cleared(groups, sizes, [p["tile"] for p in d.ports], [(s["tile"], s["facing"] in (N, S)) for s in d.shops])
+    return cleared(groups, sizes, [(p["tile"], SIDE_NAME[p["facing"]]) for p in d.ports],
+                   [(s["tile"], SIDE_NAME[s["facing"]]) for s in d.shops])
 
 
 # Decorations drawn among the cars (sorted with the pieces by their bottom edges), and the
@@ -499,7 +500,7 @@ def dress(rng, d, theme, sizes):
 UPPER_TYPES = set(range(0, 52)) | {100, 101} | set(range(111, 124)) | {125, 126}
 OVERHEAD_TYPES = {61, 71, 99, 124}
 BOARD_W, BOARD_H = 64 * COLS, 48 * ROWS
-SOFT_EDGE = 3  # the transparent rim of a decoration's sprite
+SOFT_RIM = 12  # pixels of a decoration's soft rim that may lie over a piece's edge
 
 
 def sprite_box(kind, x, y, sizes):
@@ -508,44 +509,80 @@ def sprite_box(kind, x, y, sizes):
     return left, y - h, left + w, y
 
 
+# Each piece's drawn bounds by piece and facing, the same in both drive sides: (left, top, right,
+# bottom) in board pixels from its tile's top-left corner, right and bottom exclusive. They bound
+# the pixels the game draws for the piece (a car-port with every lamp and sign it may show, a
+# spray-shop with both sides' signs), and of those its lamps, which the game lays beneath every
+# upper decoration; the rest of a piece is sorted with the upper decorations by its bottom edge.
+# Measured by the test
+#   BoardDecorationPixels.TheLevelDesignerKnowsEachPieceByItsDrawnBounds
+# (tests/game_flow/board_decoration_pixels_test.cpp), which fails when a row differs from what
+# the game draws.
+PIECE_BOUNDS = {
+    ("car-port", "east"): (0, -9, 64, 49),
+    ("car-port", "south"): (1, -8, 63, 49),
+    ("car-port", "west"): (5, -9, 64, 49),
+    ("car-port", "north"): (1, -6, 63, 49),
+    ("spray-shop", "east"): (-16, -5, 79, 52),
+    ("spray-shop", "south"): (-16, -17, 79, 46),
+    ("spray-shop", "west"): (-16, -5, 79, 52),
+    ("spray-shop", "north"): (-16, -17, 79, 46),
+    ("car-port lamps", "east"): (40, 9, 63, 45),
+    ("car-port lamps", "south"): (15, 27, 60, 45),
+    ("car-port lamps", "west"): (10, 9, 33, 45),
+    ("car-port lamps", "north"): (15, -1, 60, 17),
+    ("spray-shop lamps", "east"): (-16, -5, 79, 33),
+    ("spray-shop lamps", "south"): (-16, -13, 79, 23),
+    ("spray-shop lamps", "west"): (-16, -5, 79, 33),
+    ("spray-shop lamps", "north"): (-16, -13, 79, 23),
+}
+
+
 def piece_boxes(ports, shops):
-    """(tile box, sprite bottom) of each car-port and spray-shop, from their tiles (and for a
-    spray-shop whether it stands on an east-west road): the sprites start 9 pixels above their
-    tiles; a car-port is 58 tall, a spray-shop 83 wide and ending 46 or 52 below its tile's top."""
-    out = []
-    for c, r in ports:
-        out.append(((64 * c, 48 * r, 64 * c + 64, 48 * r + 48), 48 * r + 49))
-    for (c, r), east_west_road in shops:
-        out.append(((64 * c - 10, 48 * r, 64 * c + 73, 48 * r + 48), 48 * r + (46 if east_west_road else 52)))
-    return out
+    """(drawn box, lamps' box) of each car-port and spray-shop in board pixels, from their tiles
+    and facings."""
+    def box(kind, tile, facing):
+        left, top, right, bottom = PIECE_BOUNDS[(kind, facing)]
+        return 64 * tile[0] + left, 48 * tile[1] + top, 64 * tile[0] + right, 48 * tile[1] + bottom
+    pieces = [("car-port", t, f) for t, f in ports] + [("spray-shop", t, f) for t, f in shops]
+    return [(box(kind, t, f), box(kind + " lamps", t, f)) for kind, t, f in pieces]
+
+
+def overlap(a, b):
+    w, h = min(a[2], b[2]) - max(a[0], b[0]), min(a[3], b[3]) - max(a[1], b[1])
+    return w * h if w > 0 and h > 0 else 0
 
 
 def hides_a_piece(kind, x, y, sizes, pieces):
+    """An overhead decoration over a piece's box, or an upper one over its lamps or over its box
+    from below its bottom edge, by more than a soft rim's pixels."""
     if kind not in UPPER_TYPES and kind not in OVERHEAD_TYPES:
         return False
-    left, top, right, bottom = sprite_box(kind, x, y, sizes)
-    for (pl, pt, pr, pb), piece_bottom in pieces:
-        covers = min(right, pr) - max(left, pl) > SOFT_EDGE and min(bottom, pb) - max(top, pt) > SOFT_EDGE
-        if covers and (kind in OVERHEAD_TYPES or bottom > piece_bottom):
+    sprite = sprite_box(kind, x, y, sizes)
+    for box, lamps in pieces:
+        if overlap(sprite, box) > SOFT_RIM and (kind in OVERHEAD_TYPES or sprite[3] > box[3]):
+            return True
+        if overlap(sprite, lamps) > SOFT_RIM:
             return True
     return False
 
 
+MIRRORED_FACING = {"east": "west", "west": "east", "north": "north", "south": "south"}
 ROOF = 9  # a piece's sprite rises this far above its tile
 CENTRING_DROP = 5  # the game puts the board this far below the playfield's middle
 
 
 def keeps_clear(kind, x, y, sizes, ports, shops, floor=BOARD_H):
     """A decoration that stays on the board, above floor, and hides no piece in either drive side
-    (the game mirrors a level's columns, and a decoration's centre to 512 - |x|)."""
+    (the game mirrors a level's columns and east-west facings, and a decoration's centre to
+    512 - |x|). Pieces are (tile, facing name)."""
     left, top, right, bottom = sprite_box(kind, x, y, sizes)
     if left < 0 or right > BOARD_W or top < 0 or bottom > floor:
         return False
-    mirrored_ports = [(COLS - 1 - c, r) for c, r in ports]
-    mirrored_shops = [((COLS - 1 - c, r), ew) for (c, r), ew in shops]
+    mirrored = lambda pieces: [((COLS - 1 - c, r), MIRRORED_FACING[f]) for (c, r), f in pieces]
     mx = x - BOARD_W if x >= 0 else x + BOARD_W
     return not hides_a_piece(kind, x, y, sizes, piece_boxes(ports, shops)) and \
-        not hides_a_piece(kind, mx, y, sizes, piece_boxes(mirrored_ports, mirrored_shops))
+        not hides_a_piece(kind, mx, y, sizes, piece_boxes(mirrored(ports), mirrored(shops)))
 
 
 def floor_for(ports, shops, bottom_row_used):
@@ -553,7 +590,7 @@ def floor_for(ports, shops, bottom_row_used):
     5 pixels below the middle, so a piece in the top row keeps its roof on the screen only when
     they end a roof's height above the board's bottom; a board whose roads fill the last row
     leaves no such room."""
-    top_row = any(r == 0 for _, r in ports) or any(r == 0 for (_, r), _ in shops)
+    top_row = any(r == 0 for (_, r), _ in ports + shops)
     return BOARD_H - 2 * (ROOF - CENTRING_DROP) if top_row and not bottom_row_used else BOARD_H
 
 
@@ -581,20 +618,23 @@ def clear_levels(folder, sizes):
 
 def cleared_level_text(block, sizes):
     """One level's text with its scenery cleared; everything else kept as written."""
-    tiles = lambda kind: [tuple(int(v) for v in m) for m in re.findall(
-        r"(?ms)^\[\[level\.%s\]\]\ntile = \[(\d+), (\d+)\]" % kind, block)]
-    shop_facings = re.findall(r'(?ms)^\[\[level\.spray_shop\]\]\ntile = \[\d+, \d+\]\nfacing = "(\w+)"', block)
-    shops = [(t, f in ("north", "south")) for t, f in zip(tiles("spray_shop"), shop_facings)]
+    def pieces(kind):
+        out = []
+        for body in re.findall(r"(?ms)^\[\[level\.%s\]\]\n(.*?)(?=^\[\[|\Z)" % kind, block):
+            c, r = re.search(r"(?m)^tile = \[(\d+), (\d+)\]", body).groups()
+            out.append(((int(c), int(r)), re.search(r'(?m)^facing = "(\w+)"', body).group(1)))
+        return out
+    ports, shops = pieces("car_port"), pieces("spray_shop")
     groups = {}
     for kind, pts in re.findall(r"(?m)^\[\[level\.scenery\]\]\ntype = (\d+)\npoints = \[(.*)\]$", block):
         groups[int(kind)] = [[int(a), int(b)] for a, b in re.findall(r"\[(-?\d+), (-?\d+)\]", pts)]
     if not groups:
         return block
     rows = [r.replace(" ", "") for r in re.search(r'(?s)tiles = """\n(.*?)"""', block).group(1).split("\n") if r.strip()]
-    floor = floor_for(tiles("car_port"), shops, any(symbol != "." for symbol in rows[-1]))
+    floor = floor_for(ports, shops, any(symbol != "." for symbol in rows[-1]))
     tail = "\n" if block.endswith("\n\n") else ""
     kept = re.sub(r"(?ms)^\[\[level\.scenery\]\]\n.*?(?=^\[\[|\Z)", "", block).rstrip("\n")
-    return "\n".join([kept] + scenery_lines(cleared(groups, sizes, tiles("car_port"), shops, floor), True)) + "\n" + tail
+    return "\n".join([kept] + scenery_lines(cleared(groups, sizes, ports, shops, floor), True)) + "\n" + tail
 
 
 # ---- text -----------------------------------------------------------------------------------

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "game/draw/board_overlays.h"
+#include "game/draw/level_drawing.h"
 #include "game/draw/object_drawing.h"
 #include "model/board.h"
+#include "model/level.h"
+#include "model/scenery_catalogue.h"
+#include "render/deferred_quad.h"
 #include "render/opengl/gl_api.h"
 #include "render/render_types.h"
 
@@ -21,6 +26,8 @@ std::vector<uint32_t> readArea(int height, const CanvasArea& a) {
         std::copy_n(&bottomUp[size_t(a.h - 1 - y) * a.w], a.w, &rows[size_t(y) * a.w]);
     return rows;
 }
+
+constexpr int kSameColour = 8;  // of 255 a channel: a pixel the drawing left as it was
 
 std::vector<uint32_t> drawnOver(OpenGLRenderer& gl, int width, int height, const CanvasArea& area, ArgbColour clear,
                                 const Drawing& draw) {
@@ -68,6 +75,57 @@ CarPort plainColoured(const CarPort& port) {
     p.receiveIndex = 0;
     p.carsToReceive = takes ? 1 : 0;
     return p;
+}
+
+// The car-port as its mask shows it: in the timed mode, where any car-port may be asked to
+// send or take any colour, with both lamp rows, the emergency sign and the request indicator.
+CarPort shownCarPort(const CarPort& port, bool timed) {
+    CarPort shown = plainColoured(port);
+    if (timed) {
+        shown.sendColours = CarColour::Red;
+        shown.sendLength = 1;
+        shown.sendIndex = 0;
+        shown.carsLeftToSend = 1;
+        shown.receiveColours = CarColour::Emergency;
+        shown.receiveLength = 1;
+        shown.receiveIndex = 0;
+        shown.carsToReceive = 1;
+        shown.receiveRequestMs = 1;  // the indicator's lit half second
+    }
+    return shown;
+}
+
+int channelGap(uint32_t a, uint32_t b) {
+    int gap = 0;
+    for (int c = 0; c < 3; ++c) gap = std::max(gap, std::abs(int((a >> (8 * c)) & 0xFF) - int((b >> (8 * c)) & 0xFF)));
+    return gap;
+}
+
+// A level's decorations and pieces in the order of the game's level pass: the ground
+// decorations and the overhead pieces, the bodies, the upper decorations sorted with them,
+// then the signals and signs.
+void drawLevelPieces(Renderer& r, const Level& level, const BoardArt& art) {
+    SceneryFrameLists lists;
+    const bool deferred = r.deferQuads;
+    r.setDepthWrite(false);
+    r.deferQuads = true;
+    drawLevelScenery(r, level, art, lists);
+    r.setDepthWrite(true);
+    r.deferQuads = deferred;
+    drawLevelObjects(r, level, art);
+    r.deferQuads = true;
+    drawLevelUpperScenery(r, art, lists);
+    r.deferQuads = deferred;
+    r.flushDeferredQuads();
+    drawObjectOverlays(r, level, art);
+}
+
+void addDecoration(Level& level, int type, SceneryPoint point) {
+    auto* group = new SceneryGroup;
+    group->type = uint16_t(type);
+    group->grow();
+    group->points[group->count++] = point;
+    level.sceneryGroups[level.sceneryGroupCount++] = group;
 }
 
 std::string keyOf(const CarPort& p) {
@@ -122,18 +180,7 @@ void drawAtAnchor(Renderer& r, int tileX, int tileY, Body body, Over over) {
 }  // namespace
 
 const PieceMask& PieceMasks::carPort(const CarPort& port, bool timed) {
-    CarPort shown = plainColoured(port);
-    if (timed) {
-        shown.sendColours = CarColour::Red;
-        shown.sendLength = 1;
-        shown.sendIndex = 0;
-        shown.carsLeftToSend = 1;
-        shown.receiveColours = CarColour::Emergency;
-        shown.receiveLength = 1;
-        shown.receiveIndex = 0;
-        shown.carsToReceive = 1;
-        shown.receiveRequestMs = 1;  // the indicator's lit half second
-    }
+    const CarPort shown = shownCarPort(port, timed);
     const std::string key = keyOf(shown);
     const auto found = carPorts.find(key);
     if (found != carPorts.end()) return found->second;
@@ -166,4 +213,115 @@ const PieceMask& PieceMasks::sprayShop(const SprayShop& given) {
         });
     }
     return sprayShops[key] = maskOf(states);
+}
+
+const PieceMask& PieceMasks::decoration(int type, int x) {
+    const bool mirrored = x < 0 && gSceneryTypes[type].flipAllowed;
+    const std::string key = std::to_string(type) + (mirrored ? " mirrored" : "");
+    const auto found = decorations.find(key);
+    if (found != decorations.end()) return found->second;
+    const SceneryPoint point{int16_t(mirrored ? -kAnchorX : kAnchorX), int16_t(kAnchorY)};
+    return decorations[key] = maskOf({[this, type, point](Renderer& r) {
+               Level alone;
+               addDecoration(alone, type, point);
+               drawLevelPieces(r, alone, art);
+           }});
+}
+
+bool PieceMasks::meet(const PieceMask& piece, int tileX, int tileY, const PieceMask& decoration, SceneryPoint point) {
+    std::vector<bool>& on = covers[&piece];
+    if (on.empty()) {
+        on.assign(size_t(kAround.w) * kAround.h, false);
+        for (const PixelOffset& o : piece) on[size_t(o.dy + kAnchorY - kAround.y) * kAround.w + o.dx + kAnchorX - kAround.x] = true;
+    }
+    for (const PixelOffset& o : decoration) {
+        const int x = std::abs(point.x) + o.dx - tileX * kTileUnits + kAnchorX - kAround.x;
+        const int y = point.y + o.dy - tileY * kTileScreenHeight + kAnchorY - kAround.y;
+        if (x >= 0 && y >= 0 && x < kAround.w && y < kAround.h && on[size_t(y) * kAround.w + x]) return true;
+    }
+    return false;
+}
+
+int PieceMasks::hiddenPixels(const CarPort& port, bool timed, int type, SceneryPoint point) {
+    const CarPort shown = lampStates(shownCarPort(port, timed)).front();
+    Level alone, together;
+    alone.carPorts[alone.carPortCount++] = new CarPort(shown);
+    together.carPorts[together.carPortCount++] = new CarPort(shown);
+    addDecoration(together, type, point);
+    return hiddenPixels("car-port " + keyOf(shown), type, point, alone, together, port.tileX, port.tileY);
+}
+
+int PieceMasks::hiddenPixels(const SprayShop& shop, int type, SceneryPoint point) {
+    Level alone, together;
+    alone.sprayShops[alone.sprayShopCount++] = new SprayShop(shop);
+    together.sprayShops[together.sprayShopCount++] = new SprayShop(shop);
+    addDecoration(together, type, point);
+    return hiddenPixels("spray-shop " + keyOf(shop), type, point, alone, together, shop.tileX, shop.tileY);
+}
+
+std::vector<uint32_t> PieceMasks::drawn(const Level& level, int tileX, int tileY, ArgbColour clear, const Drawing& then) {
+    ++drawingCount;
+    return drawnOver(gl, width, height, kAround, clear, [&](Renderer& r) {
+        const float dx = float(kAnchorX - tileX * kTileUnits), dy = float(kAnchorY - tileY * kTileScreenHeight);
+        r.translate(dx, dy);
+        drawLevelPieces(r, level, art);
+        r.translate(-dx, -dy);
+        if (then) then(r);
+    });
+}
+
+// The piece alone is drawn once, over black and over white: where the two agree it is opaque.
+const PieceMasks::Alone& PieceMasks::aloneOf(const std::string& key, Level& piece, int tileX, int tileY) {
+    auto found = alone.find(key);
+    if (found == alone.end()) {
+        Alone a{drawn(piece, tileX, tileY, 0xFF000000), {}};
+        const std::vector<uint32_t> white = drawn(piece, tileX, tileY, 0xFFFFFFFF);
+        for (size_t i = 0; i < white.size(); ++i)
+            if (channelGap(a.overBlack[i], white[i]) <= kSameColour) a.opaque.push_back(i);
+        found = alone.emplace(key, std::move(a)).first;
+    }
+    return found->second;
+}
+
+// The piece and the decoration together are drawn once for each place of the decoration about
+// the piece's tile.
+int PieceMasks::hiddenPixels(const std::string& key, int type, SceneryPoint point, Level& piece, Level& together,
+                             int tileX, int tileY) {
+    const std::string pair = key + " " + std::to_string(type) + " " + std::to_string(point.x < 0) + " " +
+                             std::to_string(std::abs(point.x) - tileX * kTileUnits) + " " +
+                             std::to_string(point.y - tileY * kTileScreenHeight);
+    if (const auto known = hidden.find(pair); known != hidden.end()) return known->second;
+    const Alone& a = aloneOf(key, piece, tileX, tileY);
+    const std::vector<uint32_t> both = drawn(together, tileX, tileY, 0xFF000000);
+    int n = 0;
+    for (const size_t i : a.opaque) n += channelGap(a.overBlack[i], both[i]) > kSameColour;
+    return hidden[pair] = n;
+}
+
+PieceMask PieceMasks::beneathUpperDecorations(const CarPort& port, bool timed) {
+    const CarPort shown = lampStates(shownCarPort(port, timed)).front();
+    Level alone;
+    alone.carPorts[alone.carPortCount++] = new CarPort(shown);
+    return beneathUpperDecorations("car-port " + keyOf(shown), alone, port.tileX, port.tileY);
+}
+
+PieceMask PieceMasks::beneathUpperDecorations(const SprayShop& shop) {
+    Level alone;
+    alone.sprayShops[alone.sprayShopCount++] = new SprayShop(shop);
+    return beneathUpperDecorations("spray-shop " + keyOf(shop), alone, shop.tileX, shop.tileY);
+}
+
+// The piece's opaque pixels that a sheet laid at the farthest depth an upper decoration takes
+// (its bottom edge at the board's top) changes.
+PieceMask PieceMasks::beneathUpperDecorations(const std::string& key, Level& piece, int tileX, int tileY) {
+    const Alone& a = aloneOf(key, piece, tileX, tileY);
+    const std::vector<uint32_t> sheeted = drawn(piece, tileX, tileY, 0xFF000000, [](Renderer& r) {
+        r.setDepth(kDeferredDepthBase);
+        r.fillRectTinted(0xFF00FF00, float(kAround.x), float(kAround.y), float(kAround.w), float(kAround.h));
+    });
+    PieceMask mask;
+    for (const size_t i : a.opaque)
+        if (channelGap(a.overBlack[i], sheeted[i]) > kSameColour)
+            mask.push_back({kAround.x + int(i % kAround.w) - kAnchorX, kAround.y + int(i / kAround.w) - kAnchorY});
+    return mask;
 }

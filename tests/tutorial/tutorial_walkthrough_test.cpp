@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "board_piece_boxes.h"
 #include "core/crt_random.h"
 #include "game/gui_names.h"
 #include "game/timed/arrow_queue.h"
@@ -17,7 +16,6 @@
 #include "model/car_port.h"
 #include "model/level_centring.h"
 #include "model/play_session.h"
-#include "model/spray_shop.h"
 #include "render/bitmap_font.h"
 #include "timed_router.h"
 
@@ -28,6 +26,29 @@ namespace {
 struct Arrow {
     int slot, column, row;  // toolbar slot and stored tile
 };
+
+// A rectangle of screen pixels, right and bottom exclusive.
+struct Box {
+    int left, top, right, bottom;
+    bool overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    bool inside(const Box& o) const { return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom; }
+};
+Box boxOf(const GuiElement& e) {
+    return {int(e.absoluteX), int(e.absoluteY), int(e.absoluteX + e.rect.w), int(e.absoluteY + e.rect.h)};
+}
+Box tileOnScreen(int x, int y) {
+    const int left = gBoardOffsetX + x * kTileUnits, top = gBoardOffsetY + y * kTileScreenHeight;
+    return {left, top, left + kTileUnits, top + kTileScreenHeight};
+}
+// The road tile in front of the car-port, where its cars come out and go in.
+Box gateOnScreen(const CarPort& p) {
+    switch (p.direction) {
+    case Direction::East: return tileOnScreen(p.tileX + 1, p.tileY);
+    case Direction::West: return tileOnScreen(p.tileX - 1, p.tileY);
+    case Direction::South: return tileOnScreen(p.tileX, p.tileY + 1);
+    default: return tileOnScreen(p.tileX, p.tileY - 1);
+    }
+}
 
 
 // The timed tutorial's level as a player learns it: every car leaves through the crossroads at
@@ -138,40 +159,36 @@ protected:
         }
         return "";
     }
-    // The board the bubble talks of stays in sight: it covers no car-port, gate, spray-shop
-    // or junction (where arrows and hint marks go), lies on the playfield, clear of the arrow
-    // bar while that is shown, and holds its texts.
+    // The board the bubble talks of stays in sight: it covers no gate of a car-port or
+    // junction (where arrows and hint marks go), lies on the playfield, clear of the arrow bar
+    // while that is shown, and holds its texts. (That it lies over no pixel of a car-port or
+    // a spray-shop is measured on the drawn bubbles, in tutorial_bubble_pixels_test.cpp.)
     std::string piecesUnder(const GuiElement& bubble) {
-        using namespace board_boxes;
-        const Box box{int(bubble.absoluteX), int(bubble.absoluteY), int(bubble.absoluteX + bubble.rect.w),
-                      int(bubble.absoluteY + bubble.rect.h)};
+        const Box box = boxOf(bubble);
         // The timed mode's colour panel stands where the arrow bar does.
         const bool barShown = gTimedMode || game().elements.arrowToolbar->hasFlags(ElementFlag::Visible);
         const Box playfield{0, 0, kPlayfieldWidth, barShown ? kArrowBarTop : 480};
         std::string out;
         const auto fault = [&](const std::string& what) { out += (out.empty() ? "" : "; ") + what; };
         if (!box.inside(playfield)) fault("leaves the playfield");
-        const auto check = [&](const Box& piece, const std::string& what) {
-            if (box.overlaps(piece.moved(gBoardOffsetX, gBoardOffsetY))) fault("covers the " + what);
+        const auto check = [&](const Box& tile, const std::string& what) {
+            if (box.overlaps(tile)) fault("covers the " + what);
         };
         const Level& level = *gCurrentLevel;
         for (int i = 0; i < level.carPortCount; ++i) {
             const CarPort& p = *level.carPorts[i];
-            const std::string at = " at [" + std::to_string(p.tileX) + ", " + std::to_string(p.tileY) + "]";
-            check(carPortBox(p), "car-port" + at);
-            check(gateBox(p), "gate of the car-port" + at);
+            check(gateOnScreen(p), "gate of the car-port at [" + std::to_string(p.tileX) + ", " + std::to_string(p.tileY) + "]");
         }
-        for (int i = 0; i < level.sprayShopCount; ++i) check(sprayShopBox(*level.sprayShops[i]), "spray-shop");
         for (int y = 0; y < kBoardRows; ++y)
             for (int x = 0; x < kBoardColumns; ++x) {
                 const TileCode c = level.tiles[y * kBoardColumns + x];
                 if (c >= kTileFirstTJunction && c <= kTileCrossroads)
-                    check(tileBox(x, y), "junction at [" + std::to_string(x) + ", " + std::to_string(y) + "]");
+                    check(tileOnScreen(x, y), "junction at [" + std::to_string(x) + ", " + std::to_string(y) + "]");
             }
         std::function<void(const GuiElement&)> texts = [&](const GuiElement& e) {
             if (!e.hasFlags(ElementFlag::Visible)) return;
             if (const auto* t = dynamic_cast<const TextElement*>(&e)) {
-                if (!Box{int(e.absoluteX), int(e.absoluteY), int(e.absoluteX + e.rect.w), int(e.absoluteY + e.rect.h)}.inside(box))
+                if (!boxOf(e).inside(box))
                     fault("lets a text out of its box");
                 if (t->font && t->text && (t->textFlags & TextFlag::Wrap)) {
                     t->font->wrapLines(t->text, t->scale, t->rect.w);
