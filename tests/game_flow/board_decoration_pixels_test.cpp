@@ -104,20 +104,6 @@ protected:
     int measured = 0;
 };
 
-// The levels, all still to be laid out anew, whose decorations still hide a piece; a level
-// mended leaves the list, and no other joins it.
-const std::set<std::string> kLevelsStillDecoratedOverAPiece = {  // by bank, one bank a line
-    "Blizzard",
-    "Moving Day", "Neighbourhood Watch",
-    "Rowing Club", "Maze Garden", "Ice Cream Van",
-    "Tractor Lane", "Harvest Moon",
-    "Jetty End", "Bunting", "Storm Warning",
-    "Cloister Walk", "Bus Station", "Skyscrapers", "Hotel Entrance", "Multi-storey", "Theatre Land", "Late Night",
-    "Toboggan Track", "Northern Lights", "Polar Night",
-    "Spaghetti Junction", "Capital Ring", "Stock Exchange", "Grand Hotel", "Central Station", "Midnight Traffic",
-    "Grandmaster",
-};
-
 TEST_P(BoardDecorationPixels, NoDecorationOfABuiltInLevelStandsOverAPiece) {
     std::vector<std::pair<std::string, LevelBank*>> banks;
     for (int b = 0; b < gBuiltInBankCount; ++b) banks.push_back({"bank " + std::to_string(b), gBuiltInBanks[b]});
@@ -134,14 +120,11 @@ TEST_P(BoardDecorationPixels, NoDecorationOfABuiltInLevelStandsOverAPiece) {
             std::string all = bankName + " level " + std::to_string(i) + " \"" + name + "\" (" +
                               (GetParam() ? "left" : "right") + "):";
             for (const std::string& f : found) all += "\n  " + f;
-            if (kLevelsStillDecoratedOverAPiece.count(name)) std::cout << "still listed: " << all << "\n";
-            else ADD_FAILURE() << all;
+            ADD_FAILURE() << all;
         }
     std::cout << faulty.size() << " of " << levels << " levels show a decoration over a piece; " << measured
               << " decorations measured (" << masks->drawings() << " drawings)\n";
     EXPECT_EQ(levels, 148);
-    for (const std::string& name : kLevelsStillDecoratedOverAPiece)
-        if (!faulty.count(name)) std::cout << "\"" << name << "\" shows no decoration over a piece in this side\n";
 }
 
 // The level designer keeps its decorations off the pieces by each piece's drawn bounds, by
