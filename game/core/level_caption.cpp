@@ -65,6 +65,9 @@ void Game::updateLevelCaption() {
         elements.levelNumber->setText(caption, true);
     } else if (gInTimedTutorial) {
         elements.levelNumber->setText("Tutorial", false);
+        // The tutorial is no level of the rotation: nothing of a game played before it stays.
+        elements.timedLevelCaption->setText("", false);
+        elements.timedDifficultyCaption->setText("", false);
     } else {
         const char* word = difficultyWord(gPlaySession.difficulty);
         const int number = gTimedLevelCounter + 1;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "core/memory_stream.h"
 #include "game/data/game_data.h"
 #include "game/draw/colour_table.h"
+#include "game/draw/object_drawing.h"
 #include "game/draw/scenery_catalogue_fill.h"
 #include "model/board.h"
 #include "model/car_port.h"
@@ -288,6 +290,59 @@ TEST_P(CarPortPictureTest, CarPortsShowTheirOrdersAtEveryMomentOfTheLightCycle) 
     std::printf("fewest pixels showing a car-port's order: %d\n", least);
 }
 INSTANTIATE_TEST_SUITE_P(BoardPictureTest, CarPortPictureTest, ::testing::Combine(::testing::Bool(), ::testing::Range(0, 3)));
+
+// Each grey socket on a car-port's body shows a chase lamp, whole: in every facing and drive
+// side, every socket pixel of the body lies under a lamp lit over it (lit minus unlit, through
+// the lamps' phases), and none lies on the edge of the body's picture, where it would be cut.
+TEST_F(BoardPictureTest, EverySocketOfACarPortShowsItsChaseLampWhole) {
+    BoardArt art;
+    ASSERT_TRUE(loadGameArt(&art)) << CORVANEL_GAME_ARCHIVE;
+    constexpr int kBodyW = 64, kBodyH = 58, kRow = 3;
+    constexpr int kSocketGrey = 0x6E, kSocketTolerance = 4, kLitStep = 24;
+    for (bool left : {true, false}) {
+        gDriveOnLeft = left;
+        BoardScene scene;
+        for (int d = 0; d < 4; ++d) {  // sending red and taking green, so that both rows light
+            addPorts(scene.level, {PortPlace{1 + 2 * d, kRow, d, 1, true}}, true);
+            CarPort& port = *scene.level.carPorts[d];
+            port.receiveLength = 1, port.receiveColours = ColourSequence(2), port.carsToReceive = 4;
+        }
+        const auto lampsAt = [&](int phase, int period) {
+            for (int i = 0; i < scene.level.carPortCount; ++i) {
+                CarPort& port = *scene.level.carPorts[i];
+                port.lightPhase = port.indicatorPhase = uint8_t(phase);
+                port.lightTimerMs = 0;  // the following lamp of each row fully lit, the leading one dark
+                port.lightPeriodMs = period;  // 0: none lit
+            }
+            return drawScene(scene, art);
+        };
+        const Picture unlit = lampsAt(0, 0);
+        std::vector<bool> lit(unlit.size());
+        for (int phase = 0; phase < 3; ++phase) {
+            const Picture p = lampsAt(phase, 300);
+            for (size_t i = 0; i < p.size(); ++i)
+                lit[i] = lit[i] || std::abs(p[i].r - unlit[i].r) + std::abs(p[i].g - unlit[i].g) + std::abs(p[i].b - unlit[i].b) > kLitStep;
+        }
+        for (int d = 0; d < 4; ++d) {
+            const int x0 = 64 * (1 + 2 * d), y0 = 48 * kRow - kObjectRaise;
+            int sockets = 0, dark = 0, onEdge = 0;
+            for (int y = y0; y < y0 + kBodyH; ++y)
+                for (int x = x0; x < x0 + kBodyW; ++x) {
+                    const RgbaPixel c = unlit[size_t(y) * kWidth + x];
+                    if (std::abs(c.r - kSocketGrey) > kSocketTolerance || std::abs(c.g - kSocketGrey) > kSocketTolerance ||
+                        std::abs(c.b - kSocketGrey) > kSocketTolerance)
+                        continue;
+                    ++sockets;
+                    dark += !lit[size_t(y) * kWidth + x];
+                    onEdge += x == x0 || y == y0 || x == x0 + kBodyW - 1 || y == y0 + kBodyH - 1;
+                }
+            const std::string what = std::string(left ? "left" : "right") + ", facing " + std::to_string(d);
+            EXPECT_GT(sockets, 6 * 40) << what << ": the six sockets are not there";
+            EXPECT_EQ(dark, 0) << what << ": " << dark << " of the " << sockets << " socket pixels show no lamp";
+            EXPECT_EQ(onEdge, 0) << what << ": " << onEdge << " socket pixels on the body's edge";
+        }
+    }
+}
 
 TEST_F(BoardPictureTest, SampleLevelMatchesItsPictureInBothDriveSides) {
     const bool update = std::getenv("CORVANEL_UPDATE_PICTURES") != nullptr;
