@@ -7,6 +7,7 @@
 #include "game/core/game_command.h"
 #include "game/core/game_platform.h"
 #include "game/data/game_data.h"
+#include "game/front_end/front_end_flow.h"
 #include "game/game_settings.h"
 #include "model/board.h"
 #include "model/level_bank.h"
@@ -26,6 +27,12 @@ void switchDriveSide(bool left) {
     for (const LevelBank* bank : {gTimedModeBank, gUserBank1, gUserBank2, gCustomBank}) addLevels(levels, bank);
     setDriveSide(left, levels.data(), static_cast<int>(levels.size()));
 }
+
+// An option the player chooses is kept at once: nothing else may be kept before the game ends.
+bool keptOption() {
+    FrontEndFlow::keepSettings();
+    return true;
+}
 }  // namespace
 
 bool Game::handleOptionCommand(int code) {
@@ -38,13 +45,13 @@ bool Game::handleOptionCommand(int code) {
     case GameCommand::Use32BitColour:
         if (shell.bitDepth() != 32) shell.requestBitDepth(32);
         return true;
-    case GameCommand::ToggleHints: gHintsEnabled = !gHintsEnabled; return true;
+    case GameCommand::ToggleHints: gHintsEnabled = !gHintsEnabled; return keptOption();
     case GameCommand::DriveOnLeft:
         if (!gDriveOnLeft) switchDriveSide(true);
-        return true;
+        return keptOption();
     case GameCommand::DriveOnRight:
         if (gDriveOnLeft) switchDriveSide(false);
-        return true;
+        return keptOption();
     case GameCommand::ToggleMute: {
         const bool muted = !shell.isMuted();
         shell.setMuted(muted);
