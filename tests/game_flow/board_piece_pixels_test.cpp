@@ -15,12 +15,14 @@
 
 #include "flow_fixture.h"
 #include "game/core/game_globals.h"
+#include "game/core/title_banner_places.h"
 #include "game/gui_names.h"
 #include "game/play/board_placement.h"
 #include "game/timed/timed_banner_rest.h"
 #include "game/tutorial/tutorial_steps.h"
 #include "gui/gui_element.h"
 #include "gui/resource_set.h"
+#include "gui/text_element.h"
 #include "gui/transition_player.h"
 #include "game/data/game_data.h"
 #include "model/board.h"
@@ -205,6 +207,52 @@ TEST_P(BoardPiecePixels, TheTimedBannersAtRestCoverNoCarPort) {
             }
             game().transitionPlayer->stop(gGuiResources->transition(b.transition));
         }
+}
+
+// The title banner of every career level past the tutorials, its name and subtitle strips
+// drawn where they rest over the board as it is played, covers none of the level's car-ports
+// and spray-shops.
+TEST_P(BoardPiecePixels, EveryLevelsTitleBannerRestsClearOfItsPieces) {
+    GuiElement* name = game().elements.levelNameBanner;
+    GuiElement* subtitle = game().elements.subtitleBanner;
+    auto* subtitleText = static_cast<TextElement*>(subtitle->firstChild->nextSibling);
+    int checked = 0;
+    for (int b = 1; b < gBuiltInBankCount; ++b)
+        for (int i = 0; i < gBuiltInBanks[b]->levelCount; ++i, ++checked) {
+            Level& level = *gBuiltInBanks[b]->levels[i];
+            setCurrentLevel(&level, true);
+            placeBoardForPlay(gBuiltInBanks[b], false);
+            game().updateLevelCaption();
+            const BannerPlaces at = placeTitleBanner(name, subtitle, subtitleText);
+            const bool withSubtitle = level.subtitle.length() > 0;
+            name->rect.x = at.name.x;
+            name->rect.y = at.name.y;
+            subtitle->rect.x = at.subtitle.x;
+            subtitle->rect.y = at.subtitle.y;
+            name->update(0);
+            subtitle->update(0);
+            // Only the rows the strips stand on are read back.
+            const float top = std::min(at.name.y, withSubtitle ? at.subtitle.y : at.name.y);
+            const float bottom = std::max(at.name.y + name->rect.h, withSubtitle ? at.subtitle.y + subtitle->rect.h : 0.0f);
+            const int y0 = std::clamp(int(top) - 2, 0, kHeight), y1 = std::clamp(int(bottom) + 2, y0, kHeight);
+            const CanvasArea rows{0, y0, kWidth, y1 - y0};
+            const std::vector<bool> drawn = drawnPixels(gl, kWidth, kHeight, rows, {[&](Renderer& r) {
+                                                            r.setDepth(0.2f);
+                                                            name->draw(r);
+                                                            if (withSubtitle) subtitle->draw(r);
+                                                        }});
+            const std::string what = "bank " + std::to_string(b) + " level " + std::to_string(i) + " \"" +
+                                     level.name.text() + "\" (" + (GetParam() ? "left" : "right") + ")";
+            ASSERT_GT(std::count(drawn.begin(), drawn.end(), true), 1000) << what << ": no banner drawn";
+            for (const Piece& p : piecesOf(level, false)) {
+                const int covered = int(std::count_if(p.pixels.begin(), p.pixels.end(), [&](int code) {
+                    const int x = codeX(code), y = codeY(code) - y0;
+                    return x >= 0 && y >= 0 && x < kWidth && y < rows.h && drawn[size_t(y) * kWidth + x];
+                }));
+                EXPECT_EQ(covered, 0) << what << ": the title banner over the " << p.name;
+            }
+        }
+    EXPECT_EQ(checked, 130);
 }
 
 }  // namespace
