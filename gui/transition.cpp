@@ -225,7 +225,10 @@ bool Transition::movesWithin(const GuiElement* element, int elapsedMs) const {
         if (!track->element || !track->keys || !track->element->isWithin(element)) continue;
         const TransitionKey* last = track->keys;
         while (last->next) last = last->next;
-        if (elapsedMs < last->time * kTransitionFrameMs) return true;
+        // A last key that detaches goes on detaching the element until the play ends: an
+        // element brought in meanwhile by another transition would be taken away again.
+        const int until = last->flags == kKeyDetaches ? length : last->time;
+        if (elapsedMs < until * kTransitionFrameMs) return true;
     }
     return false;
 }

@@ -80,7 +80,8 @@ public:
     bool evaluate(int frame, float fraction, ActionRunner& runner);
     Transition* clone() const;  // deep copy, not paused
     // True when a track on element, or on an element inside it, has a key after elapsedMs
-    // into the play (a play not yet begun has a negative elapsed time).
+    // into the play, or ends on a detaching key and the play has not ended (a play not yet
+    // begun has a negative elapsed time).
     bool movesWithin(const GuiElement* element, int elapsedMs) const;
 
     // Called by the player when it starts a play: every track's last fired goes back.

@@ -69,6 +69,12 @@ const GuiElement* frontDialog() {
     return front;
 }
 
+bool dialogMoving(const TransitionPlayer& player) {
+    for (int number : kDialogs)
+        if (player.moves(gGuiResources->elementTrees.at(number))) return true;
+    return false;
+}
+
 bool Game::takesPressAt(int x, int y) const { return takesPressAt(x, y, frontDialog()); }
 
 bool Game::takesPressAt(int x, int y, const GuiElement* dialog) const {

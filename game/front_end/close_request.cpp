@@ -8,6 +8,7 @@
 #include "game/core/game_command.h"
 #include "game/core/game_globals.h"
 #include "game/core/game_platform.h"
+#include "game/core/press_gate.h"
 #include "game/front_end/bank_file_state.h"
 #include "game/front_end/bank_slot_grid_element.h"
 #include "game/front_end/front_end_command.h"
@@ -88,11 +89,11 @@ void Game::quitNow() {
     gGameStopped = true;
 }
 
-// A screen arriving or leaving, the message box coming or going, the editor's HUD coming in
-// or the bank screen's buttons not yet armed: what the close would ask over is about to change.
+// A screen arriving or leaving, a dialog coming or going (the message box among them), the
+// editor's HUD coming in or the bank screen's buttons not yet armed: what the close would ask
+// over is about to change, and a dialog landing after the question would hide it.
 bool Game::screenMoving() const {
-    if (letterboxMoving() || transitionPlayer->moves(gGuiResources->elementTrees.at(GuiName::MessageBoxPopup)))
-        return true;
+    if (letterboxMoving() || dialogMoving(*transitionPlayer)) return true;
     if (editingLevel()) return transitionPlayer->isPlaying(gGuiResources->transition(GuiName::EditorLevelIn));
     const BankSlotGridElement* grid = frontEnd.slotGrid;
     const bool bankScreenShown = onScreen(grid) && grid->banks[0] == gUserBank1;

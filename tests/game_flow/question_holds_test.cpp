@@ -7,6 +7,7 @@
 
 #include "flow_fixture.h"
 #include "game/core/game_globals.h"
+#include "game/core/press_gate.h"
 #include "game/gui_names.h"
 #include "game/high_score_table.h"
 #include "game/timed/bonus_event.h"
@@ -103,6 +104,31 @@ TEST_P(QuestionsHold, ATimedGameStandsStillBehindTheCloseQuestionAndGoesOnAfterN
     ASSERT_TRUE(click(kAnswerNo, 0));
     runner->runFor(1000);
     EXPECT_LT(gLevelClockMs, clock) << "the clock does not go on";
+    EXPECT_FALSE(gPaused);
+    ASSERT_EQ(closeAsks(), "Closing the game");
+    ASSERT_TRUE(click(kAnswerYes, 0));
+    EXPECT_TRUE(runner->quitPosted);
+}
+
+// Resume, and the Pause button pressed again while the menu is still leaving, then the window
+// closed at once: the question comes in front of the menu, not behind it. No leaves the game
+// paused under its menu, whose Resume goes on, and Yes to a later close ends the game.
+TEST_P(QuestionsHold, ACloseAsThePauseMenuComesBackAsksInFrontOfIt) {
+    changeABank();
+    startTimedGame();
+    ASSERT_TRUE(click(GuiName::PauseButton));
+    ASSERT_TRUE(gPaused);
+    ASSERT_TRUE(clickLabelled("Resume", 0));
+    runner->runFor(400);  // the menu is off the screen, its leaving not yet over
+    ASSERT_TRUE(runner->press(GuiName::PauseButton));
+    ASSERT_TRUE(runner->release(GuiName::PauseButton));
+    ASSERT_EQ(closeAsks(), "Closing the game");
+    runner->runFor(500);
+    EXPECT_EQ(frontDialog(), runner->element(GuiName::MessageBoxPopup)) << "the pause menu came over the question";
+    ASSERT_TRUE(click(kAnswerNo));
+    EXPECT_EQ(frontDialog(), runner->element(GuiName::PauseMenu));
+    EXPECT_TRUE(gPaused);
+    ASSERT_TRUE(clickLabelled("Resume"));
     EXPECT_FALSE(gPaused);
     ASSERT_EQ(closeAsks(), "Closing the game");
     ASSERT_TRUE(click(kAnswerYes, 0));

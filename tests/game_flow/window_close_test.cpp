@@ -12,6 +12,7 @@
 
 #include "flow_fixture.h"
 #include "game/core/game_globals.h"
+#include "game/core/press_gate.h"
 #include "game/data/game_data.h"
 #include "game/front_end/bank_file_state.h"
 #include "game/front_end/bank_slot_grid_element.h"
@@ -409,6 +410,44 @@ TEST_P(WindowClose, EachEditorPanelOpenAtTheCloseIsAskedOverAndCancelLeavesItOpe
     }
     EXPECT_FALSE(gUserBank1->modified);
     EXPECT_TRUE(runner->closeWindow()) << "each panel cancelled: nothing is left to lose";
+}
+
+// A close a moment after the answer that opens a file dialog, while the dialog comes in and
+// takes the prompt's box away: the close waits for it and asks over the dialog; No leaves the
+// dialog in front, ready, and Yes to a later close ends the game with nothing written.
+TEST_P(WindowClose, ACloseWhileAFileDialogComesInAsksOverIt) {
+    const struct {
+        const char* name;
+        int opens;   // the bank screen's button whose prompt leads to the dialog
+        int answer;  // the prompt's answer that brings the dialog in
+        BankFileState dialog;
+    } cases[] = {
+        {"the save dialog of leaving", GuiName::BankBack, kYes, BankFileState::LeavingSaveDialogBank1},
+        {"the save dialog before loading", GuiName::BankLoad, kYes, BankFileState::SaveDialogBeforeLoading},
+        {"the load dialog", GuiName::BankLoad, kNo, BankFileState::LoadDialog},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startGame();
+        openEditor();
+        loadMapleStreet();
+        ASSERT_TRUE(click(GuiName::BankCut));
+        ASSERT_TRUE(runner->click(c.opens));
+        ASSERT_EQ(question(), kSaveBank1);
+        ASSERT_TRUE(runner->press(c.answer));
+        if (!runner->release(c.answer)) runner->releaseAt(0, 0);  // the box went with the press
+        ASSERT_EQ(gBankFileState, c.dialog);
+        ASSERT_EQ(closeAsks(), kClosing) << "shown: " << describe(shownTrees());
+        answer(kNo);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(frontDialog(), runner->element(GuiName::FileDialog));
+        EXPECT_GT(runner->element(GuiName::FileDialogCancel)->commandId, 0) << "the dialog takes its answers";
+        EXPECT_EQ(gBankFileState, c.dialog);
+        ASSERT_EQ(closeAsks(), kClosing);
+        answer(kYes);
+        EXPECT_TRUE(quits());
+        EXPECT_EQ(fileBytes(), onDisk);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DriveSides, WindowClose, ::testing::Bool());

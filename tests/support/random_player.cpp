@@ -127,7 +127,8 @@ bool settled(const Game& game) {
 std::string describeScreen(const Game& game) {
     std::ostringstream out;
     out << "state " << static_cast<int>(gGameState) << ", zoom " << game.zoom << ", bank flow "
-        << static_cast<int>(gBankFileState) << ", trees:";
+        << static_cast<int>(gBankFileState) << ", question " << static_cast<int>(game.question) << ", close step "
+        << static_cast<int>(game.closeStep) << ", trees:";
     const int trees = gGuiResources->elementTrees.count();
     for (int id = 0; id < trees; ++id) {
         const GuiElement* e = gGuiResources->elementTrees.at(id);
