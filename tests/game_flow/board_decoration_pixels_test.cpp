@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "flow_fixture.h"
+#include "board_pixels_fixture.h"
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
 #include "model/board.h"
@@ -23,8 +23,6 @@
 #include "model/level_bank.h"
 #include "model/scenery_catalogue.h"
 #include "model/spray_shop.h"
-#include "offscreen_renderer.h"
-#include "piece_masks.h"
 
 namespace {
 constexpr int kSoftRimOverAPiece = 12;  // pixels a decoration's soft rim may lay over a piece's edge
@@ -45,17 +43,8 @@ Bounds boundsOf(const PieceMask& mask, int x, int y) {
     return b;
 }
 
-std::string onTile(int x, int y) { return " at [" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
-
-class BoardDecorationPixels : protected OffscreenRenderer, public FlowFixture {
+class BoardDecorationPixels : public BoardPixelsFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(deviceReady) << "no offscreen OpenGL context";
-        video = &gl;
-        startGame();
-        masks = std::make_unique<PieceMasks>(gl, kWidth, kHeight, game().boardArt);
-    }
-
     // The decorations of the level drawn over one of its pieces, by how much.
     std::vector<std::string> faults(const Level& level, bool timed) {
         std::vector<std::string> out;
@@ -78,12 +67,12 @@ protected:
                 };
                 for (int i = 0; i < level.carPortCount; ++i) {
                     const CarPort& p = *level.carPorts[i];
-                    check(masks->carPort(p, timed), p.tileX, p.tileY, "car-port" + onTile(p.tileX, p.tileY),
+                    check(masks->carPort(p, timed), p.tileX, p.tileY, named("car-port", p.tileX, p.tileY),
                           [&] { return masks->hiddenPixels(p, timed, group.type, pt); });
                 }
                 for (int i = 0; i < level.sprayShopCount; ++i) {
                     const SprayShop& s = *level.sprayShops[i];
-                    check(masks->sprayShop(s), s.tileX, s.tileY, "spray-shop" + onTile(s.tileX, s.tileY),
+                    check(masks->sprayShop(s), s.tileX, s.tileY, named("spray-shop", s.tileX, s.tileY),
                           [&] { return masks->hiddenPixels(s, group.type, pt); });
                 }
             }
@@ -99,7 +88,6 @@ protected:
         return {b.left + x, b.top + y, b.right + x, b.bottom + y};
     }
 
-    std::unique_ptr<PieceMasks> masks;
     std::map<const PieceMask*, Bounds> bounds;
     int measured = 0;
 };

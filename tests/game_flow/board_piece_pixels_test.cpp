@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "flow_fixture.h"
+#include "board_pixels_fixture.h"
 #include "game/core/game_globals.h"
 #include "game/core/title_banner_places.h"
 #include "game/gui_names.h"
@@ -31,8 +31,6 @@
 #include "model/level_centring.h"
 #include "model/level_bank.h"
 #include "model/spray_shop.h"
-#include "offscreen_renderer.h"
-#include "piece_masks.h"
 
 namespace {
 constexpr int kTouchingRim = 12;    // pixels two pieces side by side may share where their rims meet
@@ -49,8 +47,6 @@ struct Piece {
     std::string name;
     std::vector<int> pixels;  // sorted codes
 };
-
-std::string at(int x, int y) { return " at [" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
 
 Piece carried(std::string name, const PieceMask& mask, int tileX, int tileY) {
     Piece p{std::move(name), {}};
@@ -90,24 +86,17 @@ std::string cutOf(const Piece& p) {
     return out;
 }
 
-class BoardPiecePixels : protected OffscreenRenderer, public FlowFixture {
+class BoardPiecePixels : public BoardPixelsFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(deviceReady) << "no offscreen OpenGL context";
-        video = &gl;
-        startGame();
-        masks = std::make_unique<PieceMasks>(gl, kWidth, kHeight, game().boardArt);
-    }
-
     std::vector<Piece> piecesOf(const Level& level, bool timed) {
         std::vector<Piece> pieces;
         for (int i = 0; i < level.carPortCount; ++i) {
             const CarPort& p = *level.carPorts[i];
-            pieces.push_back(carried("car-port" + at(p.tileX, p.tileY), masks->carPort(p, timed), p.tileX, p.tileY));
+            pieces.push_back(carried(named("car-port", p.tileX, p.tileY), masks->carPort(p, timed), p.tileX, p.tileY));
         }
         for (int i = 0; i < level.sprayShopCount; ++i) {
             const SprayShop& s = *level.sprayShops[i];
-            pieces.push_back(carried("spray-shop" + at(s.tileX, s.tileY), masks->sprayShop(s), s.tileX, s.tileY));
+            pieces.push_back(carried(named("spray-shop", s.tileX, s.tileY), masks->sprayShop(s), s.tileX, s.tileY));
         }
         return pieces;
     }
@@ -157,7 +146,6 @@ protected:
     }
 
     std::map<std::string, std::string> faultText;
-    std::unique_ptr<PieceMasks> masks;
 };
 
 TEST_P(BoardPiecePixels, EveryBuiltInLevelShowsEachPieceWhole) {

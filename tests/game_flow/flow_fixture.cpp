@@ -135,6 +135,25 @@ void FlowFixture::editBankLevel(int slot) {
     ASSERT_TRUE(settle());
 }
 
+void FlowFixture::startTimedGame() {
+    ASSERT_TRUE(click(GuiName::MenuTimedButton));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::TimedTutorialTick));
+    ASSERT_TRUE(click(GuiName::TimedStart, 0));
+    ASSERT_TRUE(runUntil([this] { return gGameState != GameState::FrontEnd && game().zoom >= 1.0f; }, 5000));
+    ASSERT_TRUE(settle());
+}
+
+void FlowFixture::startCareerLevel(int bank, int level) {
+    gPlayContext = PlayContext::CareerLevel;
+    game().bank = gBuiltInBanks[bank];
+    game().levelIndex = level;
+    game().levelSelectBank = bank;
+    game().levelSelectLevel = level;
+    gLevelStartRequested = true;
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 6000));
+}
+
 void FlowFixture::startLevelFromPlayButton() {
     ASSERT_TRUE(runner->click(GuiName::PlayPress));
     ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning; }, 3000));

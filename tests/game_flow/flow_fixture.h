@@ -42,6 +42,10 @@ protected:
     // the tile, then Go, and the run watched to its end; the run's result.
     int playFirstArrowOnto(int storedColumn, int row);
     void startLevelFromPlayButton();
+    // From the main menu, a timed game without its tutorial, at rest on its board.
+    void startTimedGame();
+    // The built-in bank's level opened as the level select opens it, at rest on its board.
+    void startCareerLevel(int bank, int level);
     // Custom Levels from the menu, the first bank file listed, and its first level played.
     void openCustomLevel();
     // On the editor's bank screen: the first bank file listed loaded into the tab shown.

@@ -73,13 +73,8 @@ TEST_P(HudCaptions, TheTimedTutorialNamesNoLevelOfTheGameBeforeIt) {
 }
 
 TEST_P(HudCaptions, EveryBanksNameLiesWholeOnThePanelsHeader) {
-    gPlayContext = PlayContext::CareerLevel;
-    game().bank = gBuiltInBanks[1];
-    game().levelIndex = 0;
-    game().levelSelectBank = 1;
-    game().levelSelectLevel = 0;
-    gLevelStartRequested = true;
-    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 6000));
+    startCareerLevel(1, 0);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(settle());
     runner->moveTo(0, 0);
 

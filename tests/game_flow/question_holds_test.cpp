@@ -82,14 +82,6 @@ protected:
         EXPECT_TRUE(questionLanded());
         EXPECT_EQ(title(), asked);
     }
-    void startTimedGame() {
-        ASSERT_TRUE(click(GuiName::MenuTimedButton));
-        ASSERT_TRUE(settle());
-        ASSERT_TRUE(click(GuiName::TimedTutorialTick));
-        ASSERT_TRUE(click(GuiName::TimedStart, 0));
-        ASSERT_TRUE(runUntil([this] { return gGameState != GameState::FrontEnd && game().zoom >= 1.0f; }, 5000));
-        ASSERT_TRUE(settle());
-    }
 };
 
 // A timed game with a changed bank, closed once the cars run: held behind the question, not

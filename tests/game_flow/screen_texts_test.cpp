@@ -309,13 +309,8 @@ TEST_P(ScreenTexts, TheFirstLevelAndTheThirdShareOfTheTutorialBubbles) { readTut
 
 TEST_P(ScreenTexts, ACareerLevelLostAndWonWithItsPopups) {
     // The second bank's first level, which has no lessons: started as the level select does.
-    gPlayContext = PlayContext::CareerLevel;
-    game().bank = gBuiltInBanks[1];
-    game().levelIndex = 0;
-    game().levelSelectBank = 1;
-    game().levelSelectLevel = 0;
-    gLevelStartRequested = true;
-    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 6000));
+    startCareerLevel(1, 0);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(runUntil([] { return gTitleBannerTimer > 0; }, 3000));
     runner->runFor(800);  // the banner in place
     readTheScreen("career-title", true);

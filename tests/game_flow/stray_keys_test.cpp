@@ -398,12 +398,8 @@ TEST_P(StrayKeys, EveryQuestionDropsEveryCodeAndStaysInFront) {
     ASSERT_TRUE(settle());
 
     // The timed game, and its name entry with a name typed.
-    ASSERT_TRUE(click(GuiName::MenuTimedButton));
-    ASSERT_TRUE(settle());
-    ASSERT_TRUE(click(GuiName::TimedTutorialTick));
-    ASSERT_TRUE(click(GuiName::TimedStart, 0));
-    ASSERT_TRUE(runUntil([this] { return gGameState != GameState::FrontEnd && game().zoom >= 1.0f; }, 5000));
-    ASSERT_TRUE(settle());
+    startTimedGame();
+    ASSERT_FALSE(HasFatalFailure());
     closeAsks();
     behindTheQuestion("the timed game", nothing);
     gLevelClockMs = 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "flow_fixture.h"
+#include "board_pixels_fixture.h"
 #include "game/core/game_globals.h"
 #include "game/data/game_data.h"
 #include "game/play/board_placement.h"
@@ -22,8 +22,6 @@
 #include "model/level.h"
 #include "model/level_bank.h"
 #include "model/spray_shop.h"
-#include "offscreen_renderer.h"
-#include "piece_masks.h"
 
 namespace {
 struct TutorialLevel {
@@ -54,22 +52,14 @@ std::vector<int> transitionsOf(const GuiElement* bubble) {
     return out;
 }
 
-class TutorialBubblePixels : protected OffscreenRenderer, public FlowFixture {
+class TutorialBubblePixels : public BoardPixelsFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(deviceReady) << "no offscreen OpenGL context";
-        video = &gl;
-        startGame();
-        masks = std::make_unique<PieceMasks>(gl, kWidth, kHeight, game().boardArt);
+        BoardPixelsFixture::SetUp();
+        if (HasFatalFailure()) return;
         // The first bank's first level, opened as the level select opens it: the bubbles are
         // placed by the play screen's update.
-        gPlayContext = PlayContext::CareerLevel;
-        game().bank = gBuiltInBanks[0];
-        game().levelIndex = 0;
-        game().levelSelectBank = 0;
-        game().levelSelectLevel = 0;
-        gLevelStartRequested = true;
-        ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 6000));
+        startCareerLevel(0, 0);
     }
 
     // The pixels of the level's pieces the bubble, drawn as it is now, lies over.
@@ -103,7 +93,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<PieceMasks> masks;
 };
 
 TEST_P(TutorialBubblePixels, NoTutorialBubbleLiesOverAPiece) {
