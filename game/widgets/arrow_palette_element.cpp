@@ -21,7 +21,7 @@ constexpr int kSwatchImage = 33;
 constexpr int kFirstSwatchRect = 300;
 constexpr int kArrowRowHeight = 32;  // rows of the arrow sheet, one per colour set
 constexpr int kWhiteArrowRow = 6;
-constexpr ArgbColour kUncolouredTab = 0xFF808080;  // grey, the colour of no swatch
+constexpr ArgbColour kUncolouredTab = 0xFF808080;  // white arrows greyed: the colour of no swatch
 namespace GC = GameConstant;
 }  // namespace
 
@@ -81,7 +81,7 @@ void ArrowPaletteElement::loadFromLevel(const Level& level) {
     }
     selection = gameConstant(GC::NoDirection);
     colourRow = kNoColour;
-    showTabsUncoloured();
+    setTabRows(kWhiteArrowRow * kArrowRowHeight, kUncolouredTab);  // until a colour is chosen
 }
 
 // ---- update
@@ -139,17 +139,11 @@ void ArrowPaletteElement::takeSelectionFrom(int slot, int tabRowStep) {
     setTabRows(tabRowStep * colourRow);
 }
 
-void ArrowPaletteElement::setTabRows(int sourceY) {
+void ArrowPaletteElement::setTabRows(int sourceY, ArgbColour tint) {
     for (ImageElement* tab : directionTabs) {
         tab->sourceRect.y = float(sourceY);
-        tab->colour = 0xFFFFFFFF;
+        tab->colour = tint;
     }
-}
-
-// Until a colour is chosen the tabs show their arrows in no car's colour.
-void ArrowPaletteElement::showTabsUncoloured() {
-    setTabRows(kWhiteArrowRow * kArrowRowHeight);
-    for (ImageElement* tab : directionTabs) tab->colour = kUncolouredTab;
 }
 
 int ArrowPaletteElement::slotOfImage(const GuiElement* e) const {

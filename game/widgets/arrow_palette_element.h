@@ -44,8 +44,7 @@ public:
 private:
     void clickSlot(int slot);
     void takeSelectionFrom(int slot, int tabRowStep);
-    void setTabRows(int sourceY);
-    void showTabsUncoloured();
+    void setTabRows(int sourceY, ArgbColour tint = 0xFFFFFFFF);
     void drawSlotArrows(Renderer& r);
     void drawCursorArrow(Renderer& r);
     void drawHover(Renderer& r);
