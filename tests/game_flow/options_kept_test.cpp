@@ -9,7 +9,8 @@ namespace {
 
 class OptionsKept : public FlowFixture {
 public:
-    // Each from the main menu by mouse; what the player chose.
+    // Each from the main menu by mouse; what the player chose. A bank's level is chosen in a
+    // bank file loaded, for a start forgets the level of a bank that has none.
     int chooseNoTimedTutorial() {
         openTimedMenu();
         EXPECT_TRUE(click(GuiName::TimedTutorialTick));
@@ -47,8 +48,10 @@ public:
         return clickSlot(3);
     }
     int chooseBank2Level() {
+        writeBankFile("Maple Street", 1);
         openEditorScreen();
         EXPECT_TRUE(click(GuiName::BankTab2Area, 300));
+        loadFirstBankFile();
         return clickSlot(2);
     }
 
