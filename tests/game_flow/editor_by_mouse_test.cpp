@@ -36,7 +36,6 @@
 
 namespace {
 constexpr int kRed = 1, kGreen = 2, kWhite = 7;
-constexpr int kToolbarSlotX = 16, kToolbarSlotY = 460;
 constexpr int kSpraySteps = 8;         // a spray-shop button steps through no colour and the seven
 constexpr int kWonSlotRect = 230;
 constexpr const char* kLevelName = "Paint Shop Hill";

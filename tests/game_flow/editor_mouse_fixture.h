@@ -22,6 +22,7 @@ class EditorMouseFixture : public FlowFixture {
 protected:
     static constexpr int kFirstSwatchRect = 300;  // swatch_1, the red one; the others follow by colour
     static constexpr int kLitLook = 9;            // the atlas's gold look, also the chosen bank tab's
+    static constexpr int kToolbarSlotX = 16, kToolbarSlotY = 460;  // the arrow toolbar's first slot
 
     static int tileX(int column) { return column * kTileUnits + kTileUnits / 2; }
     static int tileY(int row) { return row * kTileScreenHeight + kTileScreenHeight / 2; }
@@ -30,12 +31,10 @@ protected:
         runner->releaseAt(tileX(column), tileY(row));
         runner->runFor(100);
     }
-    // A right click opens the panel of what stands there; the first puts down a tool in hand.
+    // One right click opens the panel of what stands there, whatever tool is in the hand.
     void rightClickTile(int column, int row, int panel) {
-        for (int i = 0; i < 2 && !runner->isAttached(panel); ++i) {
-            runner->rightPressAt(tileX(column), tileY(row));
-            runner->runFor(600);
-        }
+        runner->rightPressAt(tileX(column), tileY(row));
+        runner->runFor(600);
         ASSERT_TRUE(runner->isAttached(panel)) << panel;
     }
     void clickElement(const GuiElement* e, int settleMs = 300) { clickAt(e, settleMs); }
