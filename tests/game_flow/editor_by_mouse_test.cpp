@@ -95,7 +95,7 @@ protected:
         clickTile(column(4), 4);
         ASSERT_EQ(level.sprayShopCount, 1);
 
-        // The panels open on a right click while the scenery tool is not in hand. The top
+        // The panels open on one right click, the spray-shop tool still in hand. The top
         // car-port sends red and green, the one past the spray-shop expects white and
         // the bottom one green, four cars each way.
         ASSERT_NO_FATAL_FAILURE(rightClickTile(road, 0, GuiName::CarPortDialog));
