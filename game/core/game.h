@@ -93,6 +93,7 @@ public:
     void onBoardPress();
     void onBoardRightPress();
     void openItemPanel();
+    void rightPressInEditor();  // puts down the tool in the hand and opens a panel
     void onBoardRelease();
     // The option codes, acted on in every state; false for any other code.
     bool handleOptionCommand(int code);

@@ -9,6 +9,7 @@
 #include "game/core/game_globals.h"
 #include "game/core/press_gate.h"
 #include "game/front_end/results_panel_element.h"
+#include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "game/high_score_table.h"
 #include "game/timed/bonus_event.h"
@@ -21,6 +22,7 @@
 #include "gui/window_messages.h"
 #include "model/board.h"
 #include "model/car.h"
+#include "model/level.h"
 #include "model/level_bank.h"
 #include "model/play_session.h"
 
