@@ -94,6 +94,7 @@ public:
     void onBoardRightPress();
     void openItemPanel();
     void rightPressInEditor();  // puts down the tool in the hand and opens a panel
+    bool takeToolbarArrowIntoTheHand();
     void onBoardRelease();
     // The option codes, acted on in every state; false for any other code.
     bool handleOptionCommand(int code);

@@ -71,7 +71,7 @@ void Game::updatePlanning(int ms) {
         // with a tool in the hand as with none: only a plain press stamps the tool's item.
         if (pendingPress(MouseButton::Left)) {
             if (gEditorMode && (gInput->heldKeys & (HeldKey::Shift | HeldKey::Ctrl))) onBoardPress();
-            else onBoardRelease();
+            else if (!takeToolbarArrowIntoTheHand()) onBoardRelease();
         }
     } else {
         if (pendingPress(MouseButton::Left)) onBoardPress();
@@ -95,6 +95,14 @@ void Game::rightPressInEditor() {
     if (!pendingPress(MouseButton::Right)) return;
     consume(MouseButton::Right);
     if (!toolInHand && currentEditorTool() == &gSceneryTool) playBoardSound(PlaySound::WrongDelivery);
+}
+
+// An arrow waiting in the toolbar is taken up whatever tool is in the hand, which it replaces
+// (the tool stays the chosen one), so that a test run's arrows are one press away.
+bool Game::takeToolbarArrowIntoTheHand() {
+    if (!elements.boardPanel->hasFlags(ElementFlag::Enabled) || !elements.arrowToolbar->hasFlags(ElementFlag::Visible))
+        return false;
+    return gInput->mouseY >= kToolbarTop && pickUpArrowAt(gInput->mouseX, gInput->mouseY);
 }
 
 // Over a car-port the tooltip shows its orders (none while something is carried); over other

@@ -1,6 +1,7 @@
 // The editor's panels reached as a new player reaches them: one right click on a car-port, a
 // spray-shop or an arrow opens its panel whatever tool is in the hand, and the tool is put
 // down with its settings kept; on a tile with nothing to set up the click only puts it down.
+// The toolbar's arrow is taken up by one press whatever tool is in the hand.
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/widgets/arrow_palette_element.h"
 #include "game/widgets/car_port_panel_element.h"
 #include "game/widgets/spray_shop_panel_element.h"
+#include "model/arrow_piece.h"
 #include "model/car_port.h"
 #include "model/level.h"
 #include "model/level_bank_storage.h"
@@ -106,7 +108,6 @@ protected:
         clickElement(palette.colourSwatches[kRed - 1]);
         clickElement(palette.slotButtons[0]);
         clickIn(GuiName::ArrowPaletteDialog, "OK");
-        putDownOnEmptyTile();  // a press with a tool in the hand would stamp it, not take the arrow
         runner->pressAt(kToolbarSlotX, kToolbarSlotY);
         runner->moveTo(tileX(arrowColumn()), tileY(2));
         runner->releaseAt(tileX(arrowColumn()), tileY(2));
@@ -230,6 +231,38 @@ TEST_P(EditorItemPanelsByHold, ARightClickOnATileWithNothingToSetUpOnlyPutsDownT
             EXPECT_TRUE(toolState() == before);
             EXPECT_TRUE(boardBytes(*gCurrentLevel) == board) << "the board changed";
         }
+}
+
+// The arrow waiting in the toolbar is one press away whatever tool is in the hand: the press
+// takes it (the tool stays the chosen one, and stamps nothing) and a release places it.
+TEST_P(EditorItemPanelsByHold, APressOnTheToolbarsArrowTakesItWhateverToolIsInTheHand) {
+    ASSERT_NO_FATAL_FAILURE(buildBoard());
+    const Level& level = *gCurrentLevel;
+    const ArrowPiece& arrow = *level.arrows[0];
+    const std::vector<char> board = boardBytes(level);
+    for (const Hold& hold : holds()) {
+        SCOPED_TRACE(hold.what);
+        // Back to the toolbar: taken off its crossroads with nothing in the hand, let go off the board.
+        putDownOnEmptyTile();
+        runner->pressAt(tileX(arrowColumn()), tileY(2));
+        runner->moveTo(kToolbarSlotX, kToolbarSlotY);
+        runner->releaseAt(kToolbarSlotX, kToolbarSlotY);
+        runner->runFor(100);
+        ASSERT_FALSE(arrow.isPlaced());
+
+        ASSERT_NO_FATAL_FAILURE(hold.take(*this));
+        ASSERT_NE(game().dragTool, nullptr);
+        const ToolState before = toolState();
+        runner->pressAt(kToolbarSlotX, kToolbarSlotY);
+        runner->runFor(100);
+        EXPECT_EQ(game().dragTool, &gArrowDragTool) << "the toolbar's arrow was not taken";
+        EXPECT_TRUE(toolState() == before) << "the tool put down lost its settings";
+        runner->moveTo(tileX(arrowColumn()), tileY(2));
+        runner->releaseAt(tileX(arrowColumn()), tileY(2));
+        runner->runFor(100);
+        EXPECT_TRUE(arrow.isPlaced());
+        EXPECT_TRUE(boardBytes(level) == board) << "the press stamped the tool's item";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DriveSides, EditorItemPanels, ::testing::Bool(),
