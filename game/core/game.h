@@ -219,7 +219,7 @@ public:
     // The game's own questions in the message box, over whatever screen is shown; one asked
     // over a message of the bank workflow puts that message back when it is turned down
     // (game/core/game_questions.cpp).
-    enum class Question { None, KeepLevelEdits, QuitUnsaved, ResetCareer };
+    enum class Question { None, KeepLevelEdits, UnsavedBanksInEditor, QuitUnsaved, ResetCareer };
     Question question = Question::None;
     struct CoveredMessage {
         bool shown = false;
