@@ -63,6 +63,7 @@ public:
 
     // Small shared operations of the game screen.
     void updateLevelCaption();
+    void showRatingPips();  // the level's rating beside its name, outside the timed mode
     void showToolPanel();
     void hideToolPanel();
 
