@@ -156,7 +156,7 @@ void FlowFixture::editALevel(const std::function<bool(const Level&)>& fits) {
 void FlowFixture::startTimedGame() {
     ASSERT_TRUE(click(GuiName::MenuTimedButton));
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(click(GuiName::TimedTutorialTick));
+    if (gTimedTutorialEnabled) ASSERT_TRUE(click(GuiName::TimedTutorialTick));  // as a start after one may keep it off
     ASSERT_TRUE(click(GuiName::TimedStart, 0));
     ASSERT_TRUE(runUntil([this] { return gGameState != GameState::FrontEnd && game().zoom >= 1.0f; }, 5000));
     ASSERT_TRUE(settle());
