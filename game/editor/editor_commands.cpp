@@ -50,7 +50,11 @@ bool Game::handleEditorCommand(int code) {
     }
     case GameCommand::RotateToolBack:
     case GameCommand::RotateToolForward: {
-        const bool back = (command == GameCommand::RotateToolBack) == (gDriveOnLeft != 0);
+        // Left turns the tool's item anticlockwise on the screen and Right clockwise, in both
+        // sides. Road tiles are drawn mirrored in right-hand traffic, so there their turns are
+        // exchanged; a car-port's direction is the screen's own in both.
+        const bool mirroredTurns = !gDriveOnLeft && currentEditorTool() == &gRoadTileTool;
+        const bool back = (command == GameCommand::RotateToolBack) != mirroredTurns;
         if (back) currentEditorTool()->rotateBack();
         else currentEditorTool()->rotateForward();
         dragTool = currentEditorTool();
