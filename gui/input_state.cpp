@@ -1,6 +1,8 @@
 // Input state: window messages in, polled button edges, held keys and the key queue out.
 #include "gui/input_state.h"
 
+#include <iterator>
+
 #include "core/frame_clock.h"
 #include "gui/cursor_source.h"
 #include "gui/window_messages.h"
@@ -9,6 +11,13 @@ InputState* gInput = nullptr;
 
 namespace {
 constexpr int kWheelBits = MouseButton::WheelUp | MouseButton::WheelDown;
+constexpr int kEdgeButtons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
+// Up to two whole clicks wait for the polls; a longer backlog (a frame of seconds) keeps
+// the oldest.
+constexpr int kMaxUnshownEdges = 4;
+
+int edgeSlot(int button) { return button == MouseButton::Left ? 0 : button == MouseButton::Middle ? 1 : 2; }
+
 constexpr unsigned kCtrlCharFirst = 1;   // Ctrl+A arrives as character 1 ...
 constexpr unsigned kCtrlCharLast = 26;   // ... and Ctrl+Z as 26
 constexpr unsigned kCtrlCharToLetter = 96;
@@ -45,17 +54,28 @@ bool isQueuedAsTyped(unsigned c) {
 }  // namespace
 
 void InputState::onMouseMessage(unsigned message, uintptr_t wParam, intptr_t) {
-    if (message == kWmLButtonDown) currentButtons |= MouseButton::Left;
-    else if (message == kWmLButtonUp) currentButtons &= ~MouseButton::Left;
-    else if (message == kWmRButtonDown) currentButtons |= MouseButton::Right;
-    else if (message == kWmRButtonUp) currentButtons &= ~MouseButton::Right;
-    else if (message == kWmMButtonDown) currentButtons |= MouseButton::Middle;
-    else if (message == kWmMButtonUp) currentButtons &= ~MouseButton::Middle;
+    if (message == kWmLButtonDown) onButtonMessage(MouseButton::Left, true);
+    else if (message == kWmLButtonUp) onButtonMessage(MouseButton::Left, false);
+    else if (message == kWmRButtonDown) onButtonMessage(MouseButton::Right, true);
+    else if (message == kWmRButtonUp) onButtonMessage(MouseButton::Right, false);
+    else if (message == kWmMButtonDown) onButtonMessage(MouseButton::Middle, true);
+    else if (message == kWmMButtonUp) onButtonMessage(MouseButton::Middle, false);
     else if (message == kWmMouseWheel) {
         const int16_t delta = static_cast<int16_t>((wParam >> 16) & 0xFFFF);
         if (delta < 0) currentButtons |= MouseButton::WheelDown;
         else if (delta > 0) currentButtons |= MouseButton::WheelUp;
     }
+}
+
+void InputState::onButtonMessage(int button, bool down) {
+    // A down for a held button, or an up for one already up (its down went to another
+    // window), changes nothing.
+    if (((currentButtons & button) != 0) == down) return;
+    currentButtons ^= button;
+    // Past the limit this edge and the one before it are dropped together: what is still
+    // to be shown keeps alternating down and up.
+    uint8_t& edges = unshownEdges[edgeSlot(button)];
+    edges = static_cast<uint8_t>(edges < kMaxUnshownEdges ? edges + 1 : edges - 1);
 }
 
 void InputState::onKeyMessage(unsigned message, uintptr_t wParam, intptr_t) {
@@ -92,6 +112,7 @@ void InputState::clearKeys() { keyCount = 0; }
 
 void InputState::forgetHeld() {
     pressedButtons = releasedButtons = previousButtons = currentButtons = 0;
+    for (uint8_t& edges : unshownEdges) edges = 0;
     heldKeys = 0;
 }
 
@@ -101,8 +122,17 @@ void InputState::poll() {
         mouseX = x;
         mouseY = y;
     }
-    pressedButtons = currentButtons & ~previousButtons;
-    releasedButtons = previousButtons & ~currentButtons;
-    previousButtons = currentButtons;
+    // One edge of each button a poll: a press is shown held, and its release waits for the
+    // next poll, however soon it came.
+    int shown = previousButtons & ~kWheelBits;
+    for (size_t i = 0; i < std::size(kEdgeButtons); ++i) {
+        if (!unshownEdges[i]) continue;
+        shown ^= kEdgeButtons[i];
+        --unshownEdges[i];
+    }
+    shown |= currentButtons & kWheelBits;
+    pressedButtons = shown & ~previousButtons;
+    releasedButtons = previousButtons & ~shown;
+    previousButtons = shown;
     currentButtons &= ~kWheelBits;
 }

@@ -1,5 +1,7 @@
 // Mouse and keyboard input as the window messages leave it, polled once per frame into
-// pressed and released button bits, the pointer position, held keys and a key queue.
+// pressed and released button bits, the pointer position, held keys and a key queue. Each
+// press and release of a button is shown by a poll of its own, so a click that went down and
+// up between two polls is still seen: pressed (and held) at one poll, released at the next.
 #pragma once
 
 #include <cstdint>
@@ -42,15 +44,18 @@ constexpr bool isArrow(uint8_t code) { return code >= Up && code <= Right; }
 struct InputState {
     static constexpr int kKeyQueueSize = 32;
 
-    int pressedButtons = 0;   // MouseButton bits that went down since the previous poll
-    int releasedButtons = 0;  // MouseButton bits that went up since the previous poll
+    int pressedButtons = 0;   // MouseButton bits the last poll showed going down
+    int releasedButtons = 0;  // MouseButton bits the last poll showed going up
     int mouseX = 0;           // pointer at the last poll, in client pixels of the main window
     int mouseY = 0;
     uint8_t keyQueue[kKeyQueueSize] = {};  // KeyCode values, oldest first
     uint8_t keyCount = 0;
-    int previousButtons = 0;  // button state at the last poll; never hidden from any element
+    int previousButtons = 0;  // button state the last poll showed; never hidden from any element
     int currentButtons = 0;   // button state as the messages leave it
     int heldKeys = 0;         // HeldKey bits
+    // How many downs and ups of Left, Middle and Right no poll has shown yet: they alternate,
+    // so the next to show is the opposite of what previousButtons holds.
+    uint8_t unshownEdges[3] = {};
 
     void onMouseMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
     void onKeyMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
@@ -62,6 +67,9 @@ struct InputState {
     // and no release is reported for what was.
     void forgetHeld();
     void poll();
+
+private:
+    void onButtonMessage(int button, bool down);
 };
 
 extern InputState* gInput;

@@ -130,6 +130,20 @@ void HeadlessGame::rightPressAt(int x, int y) {
     step();
 }
 
+bool HeadlessGame::quickClick(int number) {
+    if (!pointAt(number)) return false;
+    quickClickAt(mouseX_, mouseY_);
+    return true;
+}
+
+void HeadlessGame::quickClickAt(int x, int y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    gInput->onMouseMessage(kWmLButtonDown, 0, 0);
+    gInput->onMouseMessage(kWmLButtonUp, 0, 0);
+    step();
+}
+
 void HeadlessGame::typeKey(unsigned virtualKey) {
     gInput->onKeyMessage(kWmKeyDown, virtualKey, 0);
     gInput->onKeyMessage(kWmKeyUp, virtualKey, 0);

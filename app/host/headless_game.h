@@ -48,6 +48,10 @@ public:
     void pressAt(int x, int y);
     void releaseAt(int x, int y);
     void rightPressAt(int x, int y);  // down in one frame, up in the next
+    // A quick click: the left button's down and up both arrive before one frame, as a
+    // touchpad tap or a click during a slow frame does.
+    bool quickClick(int number);
+    void quickClickAt(int x, int y);
     void typeKey(unsigned virtualKey);  // a key going down and up, as its messages arrive
     void typeChar(char c);
     // A close of the window, taken as the window procedure takes it: true when the game let it

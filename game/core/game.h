@@ -63,6 +63,7 @@ public:
 
     // Small shared operations of the game screen.
     void updateLevelCaption();
+    void showRatingPips();  // the level's rating beside its name, outside the timed mode
     void showToolPanel();
     void hideToolPanel();
 
@@ -92,6 +93,8 @@ public:
     void onBoardPress();
     void onBoardRightPress();
     void openItemPanel();
+    void rightPressInEditor();  // puts down the tool in the hand and opens a panel
+    bool takeToolbarArrowIntoTheHand();
     void onBoardRelease();
     // The option codes, acted on in every state; false for any other code.
     bool handleOptionCommand(int code);
@@ -219,7 +222,7 @@ public:
     // The game's own questions in the message box, over whatever screen is shown; one asked
     // over a message of the bank workflow puts that message back when it is turned down
     // (game/core/game_questions.cpp).
-    enum class Question { None, KeepLevelEdits, QuitUnsaved, ResetCareer };
+    enum class Question { None, KeepLevelEdits, UnsavedBanksInEditor, QuitUnsaved, ResetCareer };
     Question question = Question::None;
     struct CoveredMessage {
         bool shown = false;
@@ -236,9 +239,12 @@ public:
     // the level behind it is held, and no pause menu opens over it.
     bool messageBoxUp() const;
     void forgetQuestionGone();  // a question whose box has left the screen, however it went, is over
-    // A score ranking in its table waits in the name entry: a close stores it before the game ends.
-    bool highScorePending = false;
-    void keepPendingHighScore();
+    // A timed game's end on its way to the high-score table: the name entry arriving (its
+    // score waits under the default name) and open (under the name typed).
+    enum class NameEntry { None, Arriving, Open };
+    NameEntry nameEntry = NameEntry::None;
+    bool timedGameOver() const;  // ended, its score not yet stored nor found short of the table
+    void keepPendingHighScore();  // a close stores that score before the game ends
 
 private:
     bool lookUpElements();

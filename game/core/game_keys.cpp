@@ -16,7 +16,8 @@ namespace {
 // every character typed waits for it. Not behind the message box, which has no box of its own.
 bool boxTakesKeys() {
     const GuiElement* messageBox = gGuiResources->elementTrees.at(GuiName::MessageBoxPopup);
-    return gFocusedEditBox && gFocusedEditBox->hasFlags(ElementFlag::Enabled) && messageBox->parent != gGuiRoot;
+    const bool messageBoxShown = messageBox && messageBox->parent == gGuiRoot;
+    return gFocusedEditBox && gFocusedEditBox->hasFlags(ElementFlag::Enabled) && !messageBoxShown;
 }
 
 bool levelTakesKeys() { return !gEditorMode && gGameState != GameState::FrontEnd; }

@@ -27,6 +27,9 @@ void Game::askQuestion(Question asked) {
     int texts = 0, buttons = 0;
     switch (asked) {
     case Question::KeepLevelEdits: texts = GuiName::KeepLevelEditsQuestion, buttons = kQuestionYesNoCancel; break;
+    case Question::UnsavedBanksInEditor:
+        texts = GuiName::UnsavedBanksInEditorQuestion, buttons = kQuestionYesNoCancel;
+        break;
     case Question::QuitUnsaved: texts = GuiName::QuitUnsavedQuestion, buttons = kQuestionYesNo; break;
     case Question::ResetCareer: texts = GuiName::ResetCareerQuestion, buttons = kQuestionYesNo; break;
     case Question::None: return;
@@ -92,7 +95,9 @@ bool Game::handleQuestionCommand(int code) {
         closeQuestion();
         if (code == static_cast<int>(GameCommand::QuestionYes)) handleFrontEndCommand(FrontEndCommand::ResetProgress);
         break;
-    case Question::KeepLevelEdits: case Question::QuitUnsaved: answerCloseQuestion(code); break;
+    case Question::KeepLevelEdits: case Question::UnsavedBanksInEditor: case Question::QuitUnsaved:
+        answerCloseQuestion(code);
+        break;
     }
     return true;
 }

@@ -131,8 +131,10 @@ void Game::updateScreen(int ms, bool firstStepOfFrame) {
 
     if (gTimedMode) {
         if (GuiElement* parent = elements.arrowToolbar->parent) parent->removeChild(elements.arrowToolbar);
+        // The level's Time is held with its countdown, behind a question too, which leaves
+        // the board panel as it was.
         if (runResult == 0) {
-            if (enabled(elements.boardPanel)) gPlaySession.endPause(gFrameTime);
+            if (enabled(elements.boardPanel) && question == Question::None) gPlaySession.endPause(gFrameTime);
             else if (!gPlaySession.isPaused()) gPlaySession.beginPause(gFrameTime);
         }
     }

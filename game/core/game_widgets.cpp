@@ -7,6 +7,7 @@
 #include "game/draw/colour_table.h"
 #include "game/draw/level_drawing.h"
 #include "game/draw/object_drawing.h"
+#include "game/front_end/front_end_flow.h"
 #include "game/gui_names.h"
 #include "game/widgets/arrow_palette_element.h"
 #include "game/widgets/car_port_panel_element.h"
@@ -73,6 +74,7 @@ void Game::installWidgetHooks() {
     gWidgetHooks.drawLevelThumbnail = drawThumbnail;
     gWidgetHooks.pulse = &gPulse;
     gWidgetHooks.emergencyColour = &gColourTable[kEmergencyColour];
+    gWidgetHooks.keepSettings = FrontEndFlow::keepSettings;
 }
 
 void Game::createWidgets() {

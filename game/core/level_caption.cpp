@@ -1,4 +1,5 @@
-// The game screen's captions when a level is set up, and the editor's tool panel.
+// The game screen's captions when a level is set up, its stars whenever the rating changes,
+// and the editor's tool panel.
 #include <cstdio>
 
 #include "game/core/game.h"
@@ -57,10 +58,7 @@ void Game::updateLevelCaption() {
 
     char caption[64];
     if (!gTimedMode) {
-        const int rating = level ? level->rating : 0;
-        for (int i = 0; i < kHudRatingPips; ++i)
-            if (auto* pip = dynamic_cast<ImageElement*>(elements.ratingPips[i]))
-                pip->texture = gGuiResources->image(i + 1 <= rating ? kLitPipImage : kUnlitPipImage);
+        showRatingPips();
         std::snprintf(caption, sizeof caption, "No. %d", levelIndex + 1);
         elements.levelNumber->setText(caption, true);
     } else if (gInTimedTutorial) {
@@ -80,6 +78,13 @@ void Game::updateLevelCaption() {
     runResult = 0;
     gHintsRevealed = false;
     gHintDisplayTimer = 0;
+}
+
+void Game::showRatingPips() {
+    const int rating = gCurrentLevel ? gCurrentLevel->rating : 0;
+    for (int i = 0; i < kHudRatingPips; ++i)
+        if (auto* pip = dynamic_cast<ImageElement*>(elements.ratingPips[i]))
+            pip->texture = gGuiResources->image(i + 1 <= rating ? kLitPipImage : kUnlitPipImage);
 }
 
 void Game::showToolPanel() {

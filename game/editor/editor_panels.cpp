@@ -126,6 +126,7 @@ bool Game::handlePanelCommand(int code) {
         gCurrentLevel->setSubtitle(levelTextBoxes[1]->text ? levelTextBoxes[1]->text : "");
         gCurrentLevel->setNote(levelTextBoxes[2]->text ? levelTextBoxes[2]->text : "");
         gCurrentLevel->rating = static_cast<uint8_t>(ratingSelector->rating);
+        showRatingPips();
         return true;
     case GameCommand::ApplyHintPanel: applyHintPanel(); return true;
     case GameCommand::ApplySprayShopPanel:

@@ -136,6 +136,7 @@ void BankSlotGridElement::rememberSelection() {
     if (banks[mode] && banks[mode] == gCustomBank) gCustomLevelIndex = slot;
     else if (mode == 0) gUserBank1Level = slot;
     else gUserBank2Level = slot;
+    keepChosenSetting();
 }
 
 void BankSlotGridElement::moveSelection(uint8_t key) {

@@ -1,9 +1,10 @@
 // Closing the window. With nothing unsaved the game quits at once. Otherwise the close waits
 // until the screen holds still and then asks where the player is: in the edited level, Keep,
 // Discard or Cancel, as the editor's own buttons leave it, after which the bank screen asks
-// about each modified bank and the game quits; on the bank screen, those questions at once;
-// anywhere else, whether to quit and lose the banks' changes. Cancel and No leave everything
-// as it was.
+// about each modified bank and the game quits; in a level of the editor as it came, whether to
+// save the banks (Yes: the level is left for those questions, No: the game quits); on the bank
+// screen, those questions at once; anywhere else, whether to quit and lose the banks' changes.
+// Cancel and No to quitting leave everything as it was, a test run going on.
 #include "game/core/game.h"
 #include "game/core/game_command.h"
 #include "game/core/game_globals.h"
@@ -71,7 +72,9 @@ bool Game::bankScreenAtRest() const {
 bool Game::canClose() {
     if (gGameStopped || gQuitPending) return true;  // already on its way out, as the player chose
     forgetQuestionGone();
-    if (question == Question::KeepLevelEdits || question == Question::QuitUnsaved) return false;  // still asking
+    if (question == Question::KeepLevelEdits || question == Question::UnsavedBanksInEditor ||
+        question == Question::QuitUnsaved)
+        return false;  // still asking
     if (!userBanksModified() && !levelEditsUnsaved()) {
         keepPendingHighScore();
         return true;
@@ -121,9 +124,9 @@ void Game::followCloseRequest(int ms) {
             askQuestion(Question::KeepLevelEdits);
             return;
         }
-        // The level is as it came: leaving it loses nothing, and the bank screen asks about the banks.
-        actionRunner->runAction(GuiName::EditorDiscardForClose);
-        closeStep = CloseStep::AwaitBankScreen;
+        // The level is as it came: leaving it loses nothing, but asked over it the player can
+        // still go back into a test run.
+        askQuestion(Question::UnsavedBanksInEditor);
         return;
     }
     if (bankScreenAtRest()) {
@@ -137,19 +140,20 @@ void Game::followCloseRequest(int ms) {
 void Game::answerCloseQuestion(int code) {
     const bool yes = code == static_cast<int>(GameCommand::QuestionYes);
     const bool no = code == static_cast<int>(GameCommand::QuestionNo);
-    if (question == Question::QuitUnsaved) {
-        if (yes) quitNow();
-        else closeQuestion();
+    const bool banksLost = question == Question::QuitUnsaved ? yes : question == Question::UnsavedBanksInEditor && no;
+    if (banksLost) {
+        quitNow();
         return;
     }
-    if (!yes && !no) {  // Cancel: back to the editor as it was
+    if (question == Question::QuitUnsaved || (!yes && !no)) {  // No to quitting, or Cancel: back as it was
         closeQuestion();
         return;
     }
+    const bool keep = question == Question::KeepLevelEdits && yes;
     coveredMessage.shown = false;  // a message over the level goes with it
     closeQuestion();
     if (gGameState == GameState::Running) handleCommand(static_cast<int>(GameCommand::StopRun));  // as Stop does
-    if (yes) {
+    if (keep) {
         for (const auto& panel : kEditorPanels)
             if (treeOnScreen(panel.tree)) handleCommand(static_cast<int>(panel.apply));
         actionRunner->runAction(GuiName::EditorKeepPressed);

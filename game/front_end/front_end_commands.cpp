@@ -157,6 +157,7 @@ void Game::handleFrontEndCommand(int code) {
     case ToggleTimedTutorial:
         gTimedTutorialEnabled = !gTimedTutorialEnabled;
         setVisible(kTimedTutorialTick, gTimedTutorialEnabled != 0);
+        FrontEndFlow::keepSettings();
         break;
     case GoBack:
         if (attached(kGoBackBoth[0]) && attached(kGoBackBoth[1])) {

@@ -87,6 +87,7 @@ void HighScorePanelElement::step(int change, bool enterFromLeft) {
     if (difficulty > kTimedDifficulties) difficulty = 1;
     slideTo(enterFromLeft);
     gTimedDifficulty = difficulty;
+    keepChosenSetting();
 }
 
 void HighScorePanelElement::update(int ms) {

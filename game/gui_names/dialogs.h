@@ -16,4 +16,5 @@
     X(ActionList, MessageBoxRearmed, 259) /* its buttons answer the bank workflow again */ \
     X(String, KeepLevelEditsQuestion, 0) /* a close in the edited level: its title, then two lines */ \
     X(String, QuitUnsavedQuestion, 3) /* a close elsewhere with unsaved banks: title and two lines */ \
-    X(String, ResetCareerQuestion, 6) /* the options' reset of the career: title and two lines */
+    X(String, ResetCareerQuestion, 6) /* the options' reset of the career: title and two lines */ \
+    X(String, UnsavedBanksInEditorQuestion, 9) /* a close in an unedited level of the editor with unsaved banks */

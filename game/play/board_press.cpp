@@ -200,7 +200,8 @@ void Game::onBoardRightPress() {
 }
 
 void Game::openItemPanel() {
-    if (!enabled(elements.boardPanel) || currentEditorTool() == &gSceneryTool || !gCurrentLevel) return;
+    // Whatever tool is chosen, scenery too: a player must reach a car-port's colours with it.
+    if (!enabled(elements.boardPanel) || !gCurrentLevel) return;
     int column, row;
     if (!boardTileAt(gInput->mouseX - gBoardOffsetX, gInput->mouseY - gBoardOffsetY, &column, &row)) return;
     Level& level = *gCurrentLevel;
@@ -227,6 +228,7 @@ void Game::openItemPanel() {
         hint = level.hintOfArrow(arrow);
         if (hint < 0) {
             if (level.hintCount >= kMaxHints) {
+                gInput->pressedButtons &= ~MouseButton::Right;
                 showMessageBox(elements, MessageButton::Ok, "", "You can't place anymore hints!", "");
                 transitionPlayer->startNow(gGuiResources->transition(gGameConstants[GameConstant::MessageTransition]));
                 return;

@@ -71,21 +71,38 @@ void Game::updatePlanning(int ms) {
         // with a tool in the hand as with none: only a plain press stamps the tool's item.
         if (pendingPress(MouseButton::Left)) {
             if (gEditorMode && (gInput->heldKeys & (HeldKey::Shift | HeldKey::Ctrl))) onBoardPress();
-            else onBoardRelease();
+            else if (!takeToolbarArrowIntoTheHand()) onBoardRelease();
         }
     } else {
         if (pendingPress(MouseButton::Left)) onBoardPress();
-        if (pendingPress(MouseButton::Right)) {
-            if (gEditorMode) openItemPanel();
-            else onBoardRightPress();
-        }
+        if (pendingPress(MouseButton::Right) && !gEditorMode) onBoardRightPress();
     }
+    if (gEditorMode) rightPressInEditor();
+}
 
-    if (gEditorMode && elements.boardPanel->hasFlags(ElementFlag::Enabled) && pendingPress(MouseButton::Right)) {
+// A right press opens the panel of what stands under the pointer whatever tool is in the hand,
+// so that a car-port just placed takes its colours from one click; the tool is put down, and
+// stays the chosen one with its settings.
+void Game::rightPressInEditor() {
+    if (!elements.boardPanel->hasFlags(ElementFlag::Enabled) || !pendingPress(MouseButton::Right)) return;
+    if (carryingArrow()) {
         consume(MouseButton::Right);
-        if (dragTool && dragTool != &gArrowDragTool) dragTool = nullptr;
-        else if (!dragTool && currentEditorTool() == &gSceneryTool) playBoardSound(PlaySound::WrongDelivery);
+        return;
     }
+    const bool toolInHand = dragTool != nullptr;
+    dragTool = nullptr;
+    openItemPanel();  // takes the press when something answers it
+    if (!pendingPress(MouseButton::Right)) return;
+    consume(MouseButton::Right);
+    if (!toolInHand && currentEditorTool() == &gSceneryTool) playBoardSound(PlaySound::WrongDelivery);
+}
+
+// An arrow waiting in the toolbar is taken up whatever tool is in the hand, which it replaces
+// (the tool stays the chosen one), so that a test run's arrows are one press away.
+bool Game::takeToolbarArrowIntoTheHand() {
+    if (!elements.boardPanel->hasFlags(ElementFlag::Enabled) || !elements.arrowToolbar->hasFlags(ElementFlag::Visible))
+        return false;
+    return gInput->mouseY >= kToolbarTop && pickUpArrowAt(gInput->mouseX, gInput->mouseY);
 }
 
 // Over a car-port the tooltip shows its orders (none while something is carried); over other

@@ -83,7 +83,7 @@ void Game::handlePlayCommand(int code) {
             actionRunner->runAction(GuiName::EditorDiscardForClose);
             break;
         }
-        highScorePending = false;  // stored, or never ranked
+        nameEntry = NameEntry::None;  // stored, or never ranked
         // A timed game left from its results sheet leaves the sheet's bonus unpaid.
         if (gTimedMode && frontEnd.resultsPanel) frontEnd.resultsPanel->dropBonus();
         clearSpotlight();

@@ -20,6 +20,8 @@ constexpr int kArrowImage = 11;
 constexpr int kSwatchImage = 33;
 constexpr int kFirstSwatchRect = 300;
 constexpr int kArrowRowHeight = 32;  // rows of the arrow sheet, one per colour set
+constexpr int kWhiteArrowRow = 6;
+constexpr ArgbColour kUncolouredTab = 0xFF808080;  // white arrows greyed: the colour of no swatch
 namespace GC = GameConstant;
 }  // namespace
 
@@ -78,6 +80,8 @@ void ArrowPaletteElement::loadFromLevel(const Level& level) {
         }
     }
     selection = gameConstant(GC::NoDirection);
+    colourRow = kNoColour;
+    setTabRows(kWhiteArrowRow * kArrowRowHeight, kUncolouredTab);  // until a colour is chosen
 }
 
 // ---- update
@@ -99,8 +103,7 @@ void ArrowPaletteElement::update(int ms) {
         clickSlot(slot);
     } else if (const int swatch = indexIn(colourSwatches, kPaletteSwatches, hit); swatch >= 0) {
         playClickSound();
-        selection &= gameConstant(GC::DirectionMask);  // the direction stays
-        colourRow = swatch;
+        colourRow = swatch;  // the direction, chosen or not, stays as it is
         setTabRows(cell * swatch);
         takeLeftPress();
     } else if (const int tab = indexIn(directionTabs, kPaletteTabs, hit); tab >= 0) {
@@ -120,7 +123,7 @@ void ArrowPaletteElement::clickSlot(int slot) {
         }
     } else if (gInput->heldKeys & HeldKey::Shift) {
         piece.spriteElement = nullptr;
-    } else if (selection & gameConstant(GC::NoDirection)) {
+    } else if (!arrowChosen()) {
         if (slotHoldsArrow(slot)) takeSelectionFrom(slot, kArrowRowHeight);
     } else {
         piece.kind = ObjectKind::Arrow;
@@ -136,8 +139,11 @@ void ArrowPaletteElement::takeSelectionFrom(int slot, int tabRowStep) {
     setTabRows(tabRowStep * colourRow);
 }
 
-void ArrowPaletteElement::setTabRows(int sourceY) {
-    for (ImageElement* tab : directionTabs) tab->sourceRect.y = float(sourceY);
+void ArrowPaletteElement::setTabRows(int sourceY, ArgbColour tint) {
+    for (ImageElement* tab : directionTabs) {
+        tab->sourceRect.y = float(sourceY);
+        tab->colour = tint;
+    }
 }
 
 int ArrowPaletteElement::slotOfImage(const GuiElement* e) const {
@@ -158,7 +164,10 @@ void ArrowPaletteElement::draw(Renderer& r) {
     GuiElement::draw(r);
     if (!(flags & ElementFlag::Visible)) return;
     drawSlotArrows(r);
-    drawSelectionFrame(r, directionTabs[selection & gameConstant(GC::DirectionMask)], float(gameConstant(GC::Zero)));
+    // Only what is chosen is marked: a click acts on nothing else.
+    const float still = float(gameConstant(GC::Zero));
+    if (directionChosen()) drawSelectionFrame(r, directionTabs[selection & gameConstant(GC::DirectionMask)], still);
+    if (colourChosen()) drawSelectionFrame(r, colourSwatches[colourRow], still);
     drawCursorArrow(r);
     drawHover(r);
 }
@@ -176,7 +185,7 @@ void ArrowPaletteElement::drawSlotArrows(Renderer& r) {
 }
 
 void ArrowPaletteElement::drawCursorArrow(Renderer& r) {
-    if (selection < 0 || !mouseInside(this)) return;
+    if (!arrowChosen() || !mouseInside(this)) return;
     const float mx = float(gInput->mouseX), my = float(gInput->mouseY);
     const float u = float(selection * kArrowRowHeight), v = float(colourRow * kArrowRowHeight);
     r.setGhostMode(true);
@@ -196,6 +205,6 @@ void ArrowPaletteElement::drawHover(Renderer& r) {
         drawSelectionFrame(r, colourSwatches[swatch], pulse);
     } else if (const int tab = indexIn(directionTabs, kPaletteTabs, hit); tab >= 0) {
         gPointerOverClickable = 1;
-        if (tab != (selection & 0x7FFFFFFF)) drawSelectionFrame(r, directionTabs[tab], pulse);
+        if (!directionChosen() || tab != selection) drawSelectionFrame(r, directionTabs[tab], pulse);
     }
 }

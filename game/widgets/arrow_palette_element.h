@@ -24,9 +24,13 @@ public:
     void update(int ms) override;
     void draw(Renderer& r) override;
 
-    // Fills the slots from the level's arrows, in order; no direction is chosen.
+    // Fills the slots from the level's arrows, in order; neither a direction nor a colour is chosen.
     void loadFromLevel(const Level& level);
     bool slotHoldsArrow(int slot) const { return pieces[slot].spriteElement != nullptr; }
+    bool directionChosen() const { return selection >= 0; }
+    bool colourChosen() const { return colourRow >= 0; }
+    // A plain click on a slot places the chosen arrow only with both halves chosen.
+    bool arrowChosen() const { return directionChosen() && colourChosen(); }
 
     // The toolbar being edited; a slot holds an arrow while its sprite field is its button.
     ArrowPiece pieces[kPaletteSlots];
@@ -34,12 +38,13 @@ public:
     ImageElement* directionTabs[kPaletteTabs] = {};
     ImageElement* colourSwatches[kPaletteSwatches] = {};
     int32_t selection = 0;  // the chosen direction, or negative with the no-direction flag
-    int colourRow = 0;      // the chosen colour set - 1
+    static constexpr int kNoColour = -1;
+    int colourRow = kNoColour;  // the chosen colour set - 1, or kNoColour
 
 private:
     void clickSlot(int slot);
     void takeSelectionFrom(int slot, int tabRowStep);
-    void setTabRows(int sourceY);
+    void setTabRows(int sourceY, ArgbColour tint = 0xFFFFFFFF);
     void drawSlotArrows(Renderer& r);
     void drawCursorArrow(Renderer& r);
     void drawHover(Renderer& r);

@@ -13,4 +13,8 @@ void playClickSound() { playWidgetSound(kClickSound); }
 
 void playTypingSound() { playWidgetSound(crtRand() % 2 == 0 ? kTypingSoundA : kTypingSoundB); }
 
+void keepChosenSetting() {
+    if (gWidgetHooks.keepSettings) gWidgetHooks.keepSettings();
+}
+
 float widgetPulse() { return gWidgetHooks.pulse ? *gWidgetHooks.pulse : 0.0f; }

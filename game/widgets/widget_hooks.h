@@ -1,5 +1,6 @@
 // What the game's widgets take from the rest of the game: sounds, the drawing of board
-// objects and level thumbnails, the game-wide pulse and the emergency colour. The game
+// objects and level thumbnails, the game-wide pulse, the emergency colour and the keeping of
+// the settings. The game
 // installs them at init; a hook left null does nothing, so widgets run alone in tests.
 #pragma once
 
@@ -18,6 +19,7 @@ struct WidgetHooks {
     void (*drawLevelThumbnail)(Renderer& r, const Level& level, int x, int y, int cellW, int cellH) = nullptr;
     const float* pulse = nullptr;           // 0 to 1 and back over a second
     ArgbColour* emergencyColour = nullptr;  // the colour table's emergency entry
+    void (*keepSettings)() = nullptr;       // the game settings written to the registry
 };
 
 extern WidgetHooks gWidgetHooks;
@@ -31,3 +33,5 @@ void playWidgetSound(int archiveEntry);
 void playClickSound();
 void playTypingSound();  // one of the two typing sounds, chosen at random
 float widgetPulse();
+// A setting the player chose in a widget, kept at once: the game may end with nothing else kept.
+void keepChosenSetting();

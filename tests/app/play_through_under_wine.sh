@@ -62,8 +62,7 @@ move_to() { # step
   xdotool mousemove "$((CLIENT_X + x))" "$((CLIENT_Y + y))"
 }
 
-# The game reads the buttons once a frame: a press is held for longer than a busy machine's
-# frame, or the game sees the button neither go down nor come up.
+# A click as a hand makes it: the pointer rests on the point, the button is held a moment.
 click_step() { # step
   echo "$(date +%T.%N | cut -c1-12) click $1"
   move_to "$1"; sleep 0.3

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "flow_fixture.h"
+#include "editor_mouse_fixture.h"
 #include "game/core/game_globals.h"
 #include "game/editor/editor_tool.h"
 #include "game/front_end/bank_file_state.h"
@@ -36,11 +36,8 @@
 
 namespace {
 constexpr int kRed = 1, kGreen = 2, kWhite = 7;
-constexpr int kFirstSwatchRect = 300;  // swatch_1, the red one; the others follow by colour
-constexpr int kToolbarSlotX = 16, kToolbarSlotY = 460;
 constexpr int kSpraySteps = 8;         // a spray-shop button steps through no colour and the seven
 constexpr int kWonSlotRect = 230;
-constexpr int kLitLook = 9;  // the atlas's gold look, also the chosen bank tab's
 constexpr const char* kLevelName = "Paint Shop Hill";
 
 using Stored = std::vector<std::vector<char>>;  // each level as a file holds it
@@ -55,98 +52,13 @@ Stored storedForm(const LevelBank& bank, bool inGame) {
     return levels;
 }
 
-class EditorByMouse : public FlowFixture {
+class EditorByMouse : public EditorMouseFixture {
 protected:
-    static int tileX(int column) { return column * kTileUnits + kTileUnits / 2; }
-    static int tileY(int row) { return row * kTileScreenHeight + kTileScreenHeight / 2; }
-    void clickTile(int column, int row) {
-        runner->pressAt(tileX(column), tileY(row));
-        runner->releaseAt(tileX(column), tileY(row));
-        runner->runFor(100);
-    }
-    // A right click opens the panel of what stands there; the first puts down a tool in hand.
-    void rightClickTile(int column, int row, int panel) {
-        for (int i = 0; i < 2 && !runner->isAttached(panel); ++i) {
-            runner->rightPressAt(tileX(column), tileY(row));
-            runner->runFor(600);
-        }
-        ASSERT_TRUE(runner->isAttached(panel)) << panel;
-    }
-    void clickElement(const GuiElement* e, int settleMs = 300) { clickAt(e, settleMs); }
-    // The button labelled label inside dialog.
-    void clickIn(int dialog, const char* label, int settleMs = 800) {
-        GuiElement* found = nullptr;
-        std::vector<GuiElement*> open{runner->element(dialog)};
-        while (!open.empty() && !found) {
-            GuiElement* e = open.back();
-            open.pop_back();
-            for (GuiElement* c = e ? e->firstChild : nullptr; c; c = c->nextSibling) {
-                if (dynamic_cast<ButtonElement*>(c))
-                    for (GuiElement* t = c->firstChild; t; t = t->nextSibling)
-                        if (auto* text = dynamic_cast<TextElement*>(t); text && text->text && std::strcmp(text->text, label) == 0)
-                            found = c;
-                open.push_back(c);
-            }
-        }
-        ASSERT_NE(found, nullptr) << label << " in " << dialog;
-        clickAt(found, settleMs);
-    }
-    // The swatch of a car-port palette that shows colour, clicked.
-    void clickSwatch(int palette, int colour) {
-        const Rect shown = *gGuiResources->rects.at(kFirstSwatchRect + colour - 1);
-        for (GuiElement* c = runner->element(palette)->firstChild; c; c = c->nextSibling)
-            if (auto* swatch = dynamic_cast<ImageElement*>(c); swatch && swatch->sourceRect.x == shown.x && swatch->sourceRect.y == shown.y) {
-                clickElement(swatch);
-                return;
-            }
-        FAIL() << "no swatch shows colour " << colour;
-    }
-    void clickTimes(int number, int times) {
-        for (int i = 0; i < times; ++i) ASSERT_TRUE(click(number, 100)) << number;
-    }
-    // Clicks a tool-panel button until the tool shows what is wanted; false when it never does.
-    bool clickUntil(int button, const std::function<bool()>& shown) {
-        for (int i = 0; i < 24 && !shown(); ++i)
-            if (!click(button, 100)) return false;
-        return shown();
-    }
-    // The tool chooser's lit button: 0 roads, 1 car-ports, 2 spray-shops, 3 scenery; -1 none or more.
-    int litChoice() {
-        int lit = -1;
-        for (int i = 0; i < 4; ++i)
-            if (game().elements.toolChoices[i]->normal.replacement == gGuiResources->images.at(kLitLook)) lit = lit < 0 ? i : -2;
-        return lit < 0 ? -1 : lit;
-    }
-    void typeInto(EditBoxElement* box, const char* text) {
-        for (size_t n = std::strlen(box->text); n > 0; --n) runner->typeKey(kVkBack);
-        for (const char* c = text; *c; ++c) runner->typeChar(*c);
-        runner->runFor(100);
-    }
-
-    void openEditorScreen() {
-        ASSERT_TRUE(click(GuiName::MenuEditorButton));
-        ASSERT_TRUE(settle());
-        ASSERT_TRUE(runner->isAttached(GuiName::BankGridHost));
-    }
-    void clickSlot(int i) { clickElement(game().frontEnd.slotGrid->slots[i]); }
-    void editSelectedLevel() {
-        ASSERT_TRUE(click(GuiName::BankEdit, 0));
-        ASSERT_TRUE(runUntil([this] {
-            return gEditorMode && gGameState == GameState::Planning && game().zoom >= 1.0f &&
-                   game().elements.boardPanel->hasFlags(ElementFlag::Enabled);
-        }, 6000));
-    }
     void leaveEditor(int button) {
         ASSERT_TRUE(click(button, 0));
         ASSERT_NO_FATAL_FAILURE(waitForFrontEnd());
         ASSERT_TRUE(runner->isAttached(GuiName::BankSave));
     }
-
-    // The board's column c as the player keeping left sees it: driving on the right shows the
-    // whole level mirrored, tiles drawn flipped, so the same build lies mirrored on the screen.
-    static int column(int c) { return gDriveOnLeft ? c : kBoardColumns - 1 - c; }
-    static int east() { return gDriveOnLeft ? Direction::East : Direction::West; }
-    static int west() { return gDriveOnLeft ? Direction::West : Direction::East; }
 
     // The level, built in the slot being edited: a sending car-port at the top, a T-junction
     // whose branch runs east through a spray-shop to a second car-port, a third car-port at the
@@ -183,7 +95,7 @@ protected:
         clickTile(column(4), 4);
         ASSERT_EQ(level.sprayShopCount, 1);
 
-        // The panels open on a right click while the scenery tool is not in hand. The top
+        // The panels open on one right click, the spray-shop tool still in hand. The top
         // car-port sends red and green, the one past the spray-shop expects white and
         // the bottom one green, four cars each way.
         ASSERT_NO_FATAL_FAILURE(rightClickTile(road, 0, GuiName::CarPortDialog));

@@ -2,8 +2,9 @@
 // the OpenGL renderer on an offscreen Mesa context: under each column of the car-port
 // panel's palettes lies the colour that a click there adds, and the queue draws it back;
 // each swatch of the arrow toolbar makes an arrow of the colour it shows, in the dialog's
-// slot, in the toolbar, and as the hint dialog's icon; each colour the spray-shop panel's
-// buttons step shows on a sign under its button and on the lamp level with it beside it.
+// slot, in the toolbar, and as the hint dialog's icon, and the toolbar marks only what is
+// chosen; each colour the spray-shop panel's buttons step shows on a sign under its button
+// and on the lamp level with it beside it; the edit screen's stars show the rating given.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -89,24 +90,6 @@ protected:
     void editALevelWithACarPort() {
         editALevel([](const Level& l) { return l.carPortCount > 0 && l.arrowCount <= kPaletteSlots - kPaletteSwatches; });
     }
-    // The first built-in level that fits, in the first user bank's first slot, open in the editor.
-    void editALevel(const std::function<bool(const Level&)>& fits) {
-        const Level* model = nullptr;
-        for (int b = 0; b < gBuiltInBankCount && !model; ++b)
-            for (const Level* l : gBuiltInBanks[b]->levels)
-                if (l && fits(*l)) {
-                    model = l;
-                    break;
-                }
-        ASSERT_NE(model, nullptr);
-        delete gUserBank1->levels[0];
-        gUserBank1->levels[0] = model->clone();
-        ASSERT_TRUE(click(GuiName::MenuEditorButton));
-        ASSERT_TRUE(settle());
-        ASSERT_TRUE(click(GuiName::BankEdit));
-        ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f && settle(0); }, 6000));
-    }
-
     // Each column of the palette: the colour drawn under it, the one its click adds to the
     // queue, and the one the queue then draws for that car, all the same.
     void clickEveryColumn(int palette, bool receive, const char* page) {
@@ -196,6 +179,118 @@ TEST_P(EditorPalettePixels, EachArrowSwatchMakesAnArrowOfTheColourItShowsWhereve
     ASSERT_TRUE(runner->isAttached(GuiName::HintDialog));
     ASSERT_TRUE(settle());
     EXPECT_EQ(paintOf(frame("palette-hint"), *runner->element(GuiName::HintArrowIcon), 4), made.back());
+}
+
+// Whether the frame draws the still selection frame around e: white just outside its edges,
+// black outside that, along most of its border.
+bool framed(const FramePixels& f, const GuiElement& e) {
+    const int x = int(e.absoluteX), y = int(e.absoluteY), w = int(e.rect.w), h = int(e.rect.h);
+    const auto is = [&](int px, int py, bool white) {
+        if (!f.inside(px, py)) return false;
+        for (int i = 0; i < 3; ++i)
+            if (white ? channel(f.at(px, py), i) < 230 : channel(f.at(px, py), i) > 30) return false;
+        return true;
+    };
+    int ringed = 0;
+    for (int px = x; px < x + w - 1; ++px) ringed += (is(px, y - 1, true) && is(px, y - 2, false)) + (is(px, y + h, true) && is(px, y + h + 1, false));
+    for (int py = y; py < y + h - 1; ++py) ringed += (is(x - 1, py, true) && is(x - 2, py, false)) + (is(x + w, py, true) && is(x + w + 1, py, false));
+    return ringed * 10 > 8 * 2 * (w + h - 2);
+}
+
+// The Arrow Toolbar marks what is chosen and nothing else: the direction's tab framed, the
+// colour's swatch framed, the tabs' arrows in that colour, and the arrow carried at the
+// pointer only while both are chosen, which is when a click on a slot draws it there.
+TEST_P(EditorPalettePixels, TheArrowToolbarShowsChosenOnlyWhatASlotClickWillPlace) {
+    constexpr int kNone = -1;
+    struct Step {
+        const char* what;
+        bool rightClick;
+        int tab, swatch;  // clicked, or kNone
+        int framedTab, markedSwatch;
+        bool places;
+    } steps[] = {
+        {"at opening", false, kNone, kNone, kNone, kNone, false},
+        {"a colour", false, kNone, 3, kNone, 3, false},
+        {"a direction", false, 2, kNone, 2, 3, true},
+        {"a right click", true, kNone, kNone, kNone, 3, false},
+        {"another colour", false, kNone, 5, kNone, 5, false},
+        {"a direction again", false, 0, kNone, 0, 5, true},
+    };
+    editALevel([](const Level& l) { return l.arrowCount + 6 <= kPaletteSlots; });
+    ASSERT_TRUE(clickLabelled("Arrows"));
+    ASSERT_TRUE(settle());
+    ArrowPaletteElement& palette = *game().arrowPalette;
+    // Left of the slots, clear of every part: where the carried arrow is looked for.
+    const int bareX = int(palette.absoluteX) + 24, bareY = int(palette.absoluteY) + 44;
+    const auto rest = [&] {
+        runner->moveTo(bareX, bareY);
+        runner->runFor(50);
+    };
+    rest();
+    const FramePixels nothingCarried = frame();
+    int slot = gCurrentLevel->arrowCount;
+    for (const Step& s : steps) {
+        if (s.rightClick) runner->rightPressAt(bareX, bareY);
+        if (s.tab >= 0) clickAt(palette.directionTabs[s.tab], 100);
+        if (s.swatch >= 0) clickAt(palette.colourSwatches[s.swatch], 100);
+        rest();
+        const FramePixels f = frame(std::string("arrow-toolbar-") + (isDriveOnLeft() ? "left-" : "right-") + std::to_string(&s - steps));
+        for (int k = 0; k < kPaletteTabs; ++k) {
+            EXPECT_EQ(framed(f, *palette.directionTabs[k]), k == s.framedTab) << s.what << ": tab " << k;
+            const int paint = paintOf(f, *palette.directionTabs[k], 4);
+            EXPECT_EQ(paint, s.markedSwatch < 0 ? 0 : paintOf(f, *palette.colourSwatches[s.markedSwatch], 6))
+                << s.what << ": the arrow on tab " << k;
+        }
+        for (int j = 0; j < kPaletteSwatches; ++j)
+            EXPECT_EQ(framed(f, *palette.colourSwatches[j]), j == s.markedSwatch) << s.what << ": swatch " << j;
+        int carried = 0;  // about the pointer, but for the cursor drawn below and right of it
+        for (int py = bareY - 12; py < bareY + 12; ++py)
+            for (int px = bareX - 12; px < bareX + 12; ++px)
+                if (px < bareX - 1 || py < bareY - 1) carried += (f.at(px, py) & 0xFFFFFF) != (nothingCarried.at(px, py) & 0xFFFFFF);
+        EXPECT_EQ(carried > 40, s.places) << s.what << ": " << carried << " pixels carried at the pointer";
+
+        // A click on an empty slot draws an arrow there only when one was carried.
+        const GuiElement& button = *palette.slotButtons[slot];
+        moveOnto(button);
+        const FramePixels before = frame();
+        clickAt(&button, 100);
+        const int drawn = paintOf(frame(), button, 4, &before);
+        EXPECT_EQ(drawn, s.places ? paintOf(f, *palette.colourSwatches[s.markedSwatch], 6) : 0) << s.what << ": the slot clicked";
+        if (palette.slotHoldsArrow(slot)) ++slot;
+    }
+}
+
+// The stars beside the level's name light as many as the rating Level Properties' OK gives,
+// at once: a lit star is drawn in gold, an unlit one in grey.
+TEST_P(EditorPalettePixels, TheEditScreensStarsLightTheNewRatingAsSoonAsLevelPropertiesTakesIt) {
+    editALevel([](const Level& l) { return l.rating >= 3 && l.rating <= 7; });
+    const auto litStars = [&](const std::string& name) {
+        const FramePixels f = frame(name);
+        int lit = 0;
+        for (const GuiElement* star : game().elements.ratingPips) {
+            int gold = 0;
+            for (int py = int(star->absoluteY); py < int(star->absoluteY + star->rect.h); ++py)
+                for (int px = int(star->absoluteX); px < int(star->absoluteX + star->rect.w); ++px) {
+                    const uint32_t c = f.at(px, py);
+                    gold += channel(c, 0) - channel(c, 2) > 60;
+                }
+            lit += gold >= 4;
+        }
+        return lit;
+    };
+    const int rating = gCurrentLevel->rating;
+    EXPECT_EQ(litStars(""), rating) << "at opening";
+    struct Step {
+        int button, clicks, rating;
+    } steps[] = {{GuiName::RatingPlusButton, 3, rating + 3}, {GuiName::RatingMinusButton, 2, rating + 1}};
+    for (const Step& s : steps) {
+        ASSERT_TRUE(click(GuiName::EditorPropertiesButton));
+        for (int i = 0; i < s.clicks; ++i) ASSERT_TRUE(click(s.button, 100));
+        ASSERT_TRUE(clickLabelled("OK"));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(gCurrentLevel->rating, s.rating);
+        EXPECT_EQ(litStars("stars-" + std::to_string(s.rating) + (isDriveOnLeft() ? "-left" : "-right")), s.rating) << "after OK";
+    }
 }
 
 // Clicked from no colour, each button steps its colour to one of its own; the panel then shows

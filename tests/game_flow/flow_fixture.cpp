@@ -15,6 +15,7 @@
 #include "gui/text_element.h"
 #include "gui/transition_player.h"
 #include "model/board.h"
+#include "model/level.h"
 #include "model/level_bank.h"
 #include "model/level_bank_storage.h"
 
@@ -135,10 +136,27 @@ void FlowFixture::editBankLevel(int slot) {
     ASSERT_TRUE(settle());
 }
 
+void FlowFixture::editALevel(const std::function<bool(const Level&)>& fits) {
+    const Level* model = nullptr;
+    for (int b = 0; b < gBuiltInBankCount && !model; ++b)
+        for (const Level* l : gBuiltInBanks[b]->levels)
+            if (l && fits(*l)) {
+                model = l;
+                break;
+            }
+    ASSERT_NE(model, nullptr);
+    delete gUserBank1->levels[0];
+    gUserBank1->levels[0] = model->clone();
+    ASSERT_TRUE(click(GuiName::MenuEditorButton));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::BankEdit));
+    ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f && settle(0); }, 6000));
+}
+
 void FlowFixture::startTimedGame() {
     ASSERT_TRUE(click(GuiName::MenuTimedButton));
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(click(GuiName::TimedTutorialTick));
+    if (gTimedTutorialEnabled) ASSERT_TRUE(click(GuiName::TimedTutorialTick));  // as a start after one may keep it off
     ASSERT_TRUE(click(GuiName::TimedStart, 0));
     ASSERT_TRUE(runUntil([this] { return gGameState != GameState::FrontEnd && game().zoom >= 1.0f; }, 5000));
     ASSERT_TRUE(settle());

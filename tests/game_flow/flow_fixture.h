@@ -15,6 +15,8 @@
 #include "app/memory_registry_store.h"
 #include "game/core/game.h"
 
+struct Level;
+
 class FlowFixture : public ::testing::TestWithParam<bool> {
 protected:
     FlowFixture();
@@ -52,6 +54,9 @@ protected:
     void loadFirstBankFile();
     // On the editor's bank screen: the slot's level opened in the editor, at rest.
     void editBankLevel(int slot);
+    // From the main menu: the first built-in level that fits, in the first user bank's first
+    // slot, open in the editor and at rest.
+    void editALevel(const std::function<bool(const Level&)>& fits);
     // The tutorial bubble's own button pressed once it is shown and armed; false when it never is.
     bool pressBubbleButton(int bubble);  // Play pressed: the level is open and takes input
 

@@ -8,6 +8,8 @@
 #include "flow_fixture.h"
 #include "game/core/game_globals.h"
 #include "game/core/press_gate.h"
+#include "game/front_end/results_panel_element.h"
+#include "game/game_settings.h"
 #include "game/gui_names.h"
 #include "game/high_score_table.h"
 #include "game/timed/bonus_event.h"
@@ -20,6 +22,7 @@
 #include "gui/window_messages.h"
 #include "model/board.h"
 #include "model/car.h"
+#include "model/level.h"
 #include "model/level_bank.h"
 #include "model/play_session.h"
 
@@ -46,6 +49,12 @@ protected:
         const GuiElement* box = runner->element(GuiName::MessageBoxPopup);
         return runner->isAttached(GuiName::MessageBoxPopup) && !game().transitionPlayer->moves(box) &&
                runner->element(kAnswerYes)->commandId > 0;
+    }
+    // The results sheet has counted up and takes Continue.
+    bool resultsSettled() {
+        const GuiElement* next = runner->element(GuiName::ResultsContinue);
+        return next->hasFlags(ElementFlag::Enabled) && next->parent->hasFlags(ElementFlag::Visible) &&
+               playingTransitions().empty();
     }
     // A close that asks: the question's title once it has landed.
     std::string closeAsks() {
@@ -100,6 +109,22 @@ TEST_P(QuestionsHold, ATimedGameStandsStillBehindTheCloseQuestionAndGoesOnAfterN
     ASSERT_EQ(closeAsks(), "Closing the game");
     ASSERT_TRUE(click(kAnswerYes, 0));
     EXPECT_TRUE(runner->quitPosted);
+}
+
+// The level's Time on the results sheet is the time played: some seconds behind the close
+// question, then No, and the sheet shows what the countdown used, the question's time left out.
+TEST_P(QuestionsHold, ATimedLevelsTimeLeavesOutTheTimeBehindTheCloseQuestion) {
+    changeABank();
+    startTimedGame();
+    runner->runFor(3000);
+    ASSERT_EQ(closeAsks(), "Closing the game");
+    runner->runFor(20000);
+    ASSERT_TRUE(click(kAnswerNo, 2000));
+    const int played = gPlaySession.timeBudgetMs - gLevelClockMs;
+    gLevelClockMs = 0;  // the clock runs out: the sheet
+    const ResultsPanelElement* sheet = game().frontEnd.resultsPanel;
+    ASSERT_TRUE(runUntil([this] { return resultsSettled(); }, 20000));
+    EXPECT_NEAR(sheet->shown.timeMs, played, 1000) << "the countdown used " << played << " ms";
 }
 
 // Resume, and the Pause button pressed again while the menu is still leaving, then the window
@@ -193,10 +218,7 @@ TEST_P(QuestionsHold, AQuestionTakenOffWithItsScreenLeavesNoCloseDead) {
 TEST_P(QuestionsHold, ACloseOnTheNameEntryKeepsTheScoreUnderTheNameTyped) {
     startTimedGame();
     gLevelClockMs = 0;  // the clock runs out: the final sheet
-    ASSERT_TRUE(runUntil([this] { return runner->element(GuiName::ResultsContinue)->hasFlags(ElementFlag::Enabled) &&
-                                         runner->element(GuiName::ResultsContinue)->parent->hasFlags(ElementFlag::Visible) &&
-                                         playingTransitions().empty(); },
-                         20000));
+    ASSERT_TRUE(runUntil([this] { return resultsSettled(); }, 20000));
     gPlaySession.totals.score = 999999;
     ASSERT_TRUE(click(GuiName::ResultsContinue, 0));
     ASSERT_TRUE(runUntil([this] { return runner->isAttached(GuiName::NameEntryOk) && playingTransitions().empty(); }, 5000))

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flow_fixture.h"
@@ -19,6 +20,7 @@
 #include "game/widgets/edit_box_element.h"
 #include "gui/gui_element.h"
 #include "gui/input_state.h"
+#include "gui/resource_set.h"
 #include "gui/text_element.h"
 #include "gui/window_messages.h"
 #include "model/board.h"
@@ -338,6 +340,23 @@ TEST_P(StrayKeys, TheBankScreenItsFileDialogsAndItsMessageBoxKeepTheirKeys) {
     ASSERT_TRUE(click(GuiName::MessageOk));  // Cancel
     ASSERT_TRUE(settle());
     EXPECT_TRUE(runner->isAttached(GuiName::BankGridHost));
+}
+
+// An interface without a message box: the save dialog's name box still takes what is typed.
+TEST_P(StrayKeys, AFocusedBoxTakesItsKeysInAnInterfaceWithoutAMessageBox) {
+    openBankScreen();
+    ASSERT_TRUE(click(GuiName::BankSave));
+    ASSERT_TRUE(settle());
+    EditBoxElement* box = game().frontEnd.fileNameBox;
+    ASSERT_EQ(gFocusedEditBox, box);
+    box->setValue("");
+    GuiElement*& messageBox = gGuiResources->elementTrees.items.at(GuiName::MessageBoxPopup);
+    GuiElement* const kept = std::exchange(messageBox, nullptr);
+    for (char c : std::string("Oak 3")) queue({"", true, static_cast<unsigned char>(c)});
+    runner->runFor(200);
+    messageBox = kept;
+    EXPECT_STREQ(box->text, "Oak 3");
+    EXPECT_EQ(gInput->keyCount, 0);
 }
 
 // Behind each of the game's own questions every code is dropped: none pauses the level or

@@ -1,7 +1,9 @@
 // The timed menu as a player meets it: the first press on either difficulty button, on a menu
-// just opened, steps the high-score table and the difficulty the game will be played at.
+// just opened in a first run, steps the high-score table and the difficulty the game will be
+// played at.
 #include <string>
 
+#include "app/registry_key.h"
 #include "flow_fixture.h"
 #include "game/game_settings.h"
 #include "game/gui_names.h"
@@ -31,6 +33,7 @@ protected:
 TEST_P(TimedMenu, TheFirstPressOnADifficultyButtonStepsTheTable) {
     for (const FirstStep& step : kFirstSteps) {
         SCOPED_TRACE(step.title);
+        registry.deleteKey(RegistryRoot::LocalMachine, kSettingsKeyPath);  // the step before chose one
         startGame();
         ASSERT_TRUE(click(GuiName::MenuTimedButton, 0));
         ASSERT_TRUE(settle());  // a press on a screen still sliding in is dropped

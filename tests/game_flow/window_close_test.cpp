@@ -349,6 +349,60 @@ TEST_P(WindowClose, InTheEditedLevelTheCloseAsksKeepDiscardOrCancel) {
     EXPECT_STREQ(gUserBank1File.text(), "Maple Street");
 }
 
+// A bank changed by Copy and Paste, one of its levels test-run without an edit, and the close
+// while the cars run: asked over the run, which stands still behind the question; Cancel goes
+// back into the run as it was, No ends the game with nothing written, and Yes leaves the level
+// for the bank screen, which asks about the bank.
+TEST_P(WindowClose, InAnUneditedLevelsTestRunTheCloseAsksOverTheRunAndCancelGoesBackIntoIt) {
+    for (int last : {kNo, kYes}) {
+        SCOPED_TRACE(last == kNo ? "then No" : "then Yes");
+        if (last == kYes) startGame();
+        openEditor();
+        loadMapleStreet();
+        BankSlotGridElement& grid = *game().frontEnd.slotGrid;
+        ASSERT_TRUE(click(GuiName::BankCopy));
+        clickAt(grid.slots[1]);
+        ASSERT_TRUE(click(GuiName::PasteButton));
+        ASSERT_TRUE(gUserBank1->modified);
+        clickAt(grid.slots[2]);
+        const std::string name = gUserBank1->levels[2]->name.text();
+        editFirstLevel();
+        ASSERT_EQ(gCurrentLevel->name.text(), name);
+        ASSERT_TRUE(runner->click(GuiName::RunButton));
+        runner->runFor(1500);
+        ASSERT_EQ(gGameState, GameState::Running);
+
+        ASSERT_EQ(closeAsks(), kClosing) << "shown: " << describe(shownTrees());
+        EXPECT_EQ(text(GuiName::MessageLine1), "Save the changes to the level banks?");
+        EXPECT_TRUE(gEditorMode && gGameState == GameState::Running) << "the run went with the close";
+        const int clock = gLevelClockMs;
+        runner->runFor(1000);
+        EXPECT_EQ(gLevelClockMs, clock) << "the run went on behind the question";
+        answer(kCancel);
+        EXPECT_FALSE(runner->isAttached(GuiName::MessageBoxPopup));
+        ASSERT_TRUE(gEditorMode && gGameState == GameState::Running) << "not back in the run";
+        EXPECT_EQ(gCurrentLevel->name.text(), name);
+        EXPECT_GT(gLevelClockMs, clock) << "the run does not go on";
+        EXPECT_TRUE(gUserBank1->modified);
+        EXPECT_FALSE(runner->quitPosted);
+
+        ASSERT_EQ(closeAsks(), kClosing);
+        answer(last);
+        if (last == kNo) {
+            ASSERT_TRUE(quits());
+            continue;
+        }
+        ASSERT_EQ(question(), kSaveBank1) << "shown: " << describe(shownTrees());
+        EXPECT_EQ(text(GuiName::MessageLine2), "before exiting?");
+        answer(kCancel);
+        ASSERT_TRUE(bankScreenAtRest());
+        EXPECT_TRUE(gUserBank1->modified);
+        EXPECT_EQ(gUserBank1->levels[2]->name.text(), name);
+        EXPECT_FALSE(runner->quitPosted);
+    }
+    EXPECT_EQ(fileBytes(), onDisk);
+}
+
 // Each of the editor's five panels open at the close: the question comes in front of it,
 // Cancel leaves the panel open as it was, and once the panel is cancelled the next one is
 // tried; with every panel cancelled nothing is left to lose and the close ends the game.

@@ -20,12 +20,54 @@ protected:
 };
 }  // namespace
 
-TEST_F(Input, APressAndReleaseBetweenTwoPollsIsSeenAsNothing) {
+// Every down and up, however soon after the last, is shown by a poll of its own and in order:
+// a quick click is pressed (and held) at one poll and released at the next.
+TEST_F(Input, EveryPressAndReleaseBetweenTwoPollsIsShownByAPollOfItsOwn) {
+    constexpr unsigned kPoll = 0;  // a poll before the ones checked
+    constexpr int L = MouseButton::Left, R = MouseButton::Right;
+    struct Seen {
+        int pressed, released, previous;
+    };
+    struct Case {
+        const char* name;
+        std::vector<unsigned> messages;  // before the polls checked
+        std::vector<Seen> polls;
+    };
+    const unsigned down = kWmLButtonDown, up = kWmLButtonUp;
+    const Case cases[] = {
+        {"a quick click", {down, up}, {{L, 0, L}, {0, L, 0}, {0, 0, 0}}},
+        {"a double click", {down, up, down, up}, {{L, 0, L}, {0, L, 0}, {L, 0, L}, {0, L, 0}, {0, 0, 0}}},
+        {"clicked again before its release was shown", {down, up, kPoll, down, up}, {{0, L, 0}, {L, 0, L}, {0, L, 0}}},
+        {"let go and pressed again while held", {down, kPoll, up, down}, {{0, L, 0}, {L, 0, L}, {0, 0, L}}},
+        {"left and right together", {down, kWmRButtonDown, up, kWmRButtonUp}, {{L | R, 0, L | R}, {0, L | R, 0}}},
+        {"a down while held, an up while up", {down, down, up, up}, {{L, 0, L}, {0, L, 0}, {0, 0, 0}}},
+        {"three clicks in one frame: two are kept", {down, up, down, up, down, up},
+         {{L, 0, L}, {0, L, 0}, {L, 0, L}, {0, L, 0}, {0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gInput->forgetHeld();
+        for (unsigned m : c.messages) {
+            if (m == kPoll) pollAt(0, 0);
+            else gInput->onMouseMessage(m, 0, 0);
+        }
+        for (size_t i = 0; i < c.polls.size(); ++i) {
+            pollAt(0, 0);
+            EXPECT_EQ(gInput->pressedButtons, c.polls[i].pressed) << "poll " << i;
+            EXPECT_EQ(gInput->releasedButtons, c.polls[i].released) << "poll " << i;
+            EXPECT_EQ(gInput->previousButtons, c.polls[i].previous) << "poll " << i;
+        }
+    }
+}
+
+// The window that had the presses is gone: what it had not shown yet goes with it.
+TEST_F(Input, ForgettingTheHeldButtonsDropsTheClicksNotYetShown) {
     pressLeft();
     releaseLeft();
+    gInput->forgetHeld();
     pollAt(0, 0);
     EXPECT_EQ(gInput->pressedButtons, 0);
-    EXPECT_EQ(gInput->releasedButtons, 0);
+    EXPECT_EQ(gInput->previousButtons, 0);
 }
 
 TEST_F(Input, AHeldButtonIsPressedAtTheFirstPollAndReleasedAtThePollAfterItWentUp) {

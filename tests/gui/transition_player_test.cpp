@@ -191,3 +191,29 @@ TEST_F(Player, ATransitionStartedAfterAClearInTheSameKeyActionPlays) {
     player.advance(100);
     EXPECT_FLOAT_EQ(movers[1]->rect.x, 10.0f);
 }
+
+// A track that ends on a detaching key goes on detaching its element until the whole play
+// ends: it counts as moving the element that long, and one brought in meanwhile is taken
+// away again; a track ending on a kept key moves its element only until that key.
+TEST_F(Player, ATrackEndingOnADetachingKeyMovesItsElementUntilThePlayEnds) {
+    for (const int lastFlags : {0, kKeep}) {
+        SCOPED_TRACE(lastFlags == 0 ? "detaching" : "kept");
+        RecordBytes r;
+        r.i16(2);
+        r.i16(50).u8(0).i16(2).key(0, -1, 0, 0, 1, kKeep).key(3, -1, 30, 0, 1, lastFlags);
+        r.i16(51).u8(0).i16(2).key(0, -1, 0, 0, 1, kKeep).key(10, -1, 100, 0, 1, kKeep);
+        first = addTransition(r);
+        player.startNow(first);
+        player.advance(500);  // past the first track's last key, the second track still running
+        EXPECT_EQ(player.moves(movers[0]), lastFlags == 0);
+        gGuiRoot->appendChild(movers[0]);  // as another transition brings it in
+        player.advance(100);
+        EXPECT_EQ(movers[0]->parent == gGuiRoot, lastFlags != 0);
+        player.advance(600);  // the play has ended
+        EXPECT_FALSE(player.isPlaying(first));
+        EXPECT_FALSE(player.moves(movers[0]));
+        if (!movers[0]->parent) gGuiRoot->appendChild(movers[0]);
+        player.advance(100);
+        EXPECT_EQ(movers[0]->parent, gGuiRoot) << "left alone once the play is over";
+    }
+}

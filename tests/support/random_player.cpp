@@ -161,6 +161,10 @@ void RandomPlayer::pressButton(const GuiElement* e) {
     int x, y;
     centreOf(e, &x, &y);
     note("button " + std::to_string(e->lookupId) + " at " + std::to_string(x) + "," + std::to_string(y));
+    if (pick_(6) == 0) {  // down and up within one frame, a touchpad's tap
+        runner_.quickClickAt(x, y);
+        return;
+    }
     runner_.pressAt(x, y);
     if (pick_(4) == 0) runner_.runFor(pick_(400));
     if (pick_(40) == 0) leaveWindow();  // held through it
@@ -180,8 +184,12 @@ void RandomPlayer::act() {
         const int x = pick_(board ? kBoardW : kScreenW), y = pick_(board ? kBoardH : kScreenH);
         if (onQuitButton(x, y)) return;
         note("press at " + std::to_string(x) + "," + std::to_string(y));
-        runner_.pressAt(x, y);
-        runner_.releaseAt(x, y);
+        if (pick_(6) == 0) {
+            runner_.quickClickAt(x, y);
+        } else {
+            runner_.pressAt(x, y);
+            runner_.releaseAt(x, y);
+        }
     } else if (kind < 76) {
         // From the toolbar row or anywhere, to a board point.
         const int x0 = pick_(kBoardW), y0 = pick_(2) ? kBoardH + 10 + pick_(38) : pick_(kScreenH);

@@ -2,6 +2,8 @@
 // on the slots, the right click, and the cursor arrow drawn while a direction is chosen.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/widgets/arrow_palette_element.h"
 #include "game/widgets/widget_helpers.h"
 #include "gui/image_element.h"
@@ -76,12 +78,18 @@ TEST_F(ArrowPalette, PlainClicksPlaceTheChosenArrowOnlyOnceADirectionIsChosen) {
     EXPECT_TRUE(holds(0, 0, 5));
 }
 
+// A plain click that cannot place, for want of a direction or a colour, picks the arrow up.
 TEST_F(ArrowPalette, ClickingAnArrowWithNoDirectionPicksItsDirectionAndColour) {
-    clickSlot(1);
-    EXPECT_EQ(palette->selection, 3);
-    EXPECT_EQ(palette->colourRow, 6);
-    EXPECT_EQ(tabRow(), 6 * 32);
-    EXPECT_TRUE(holds(1, 3, 7));  // the slot keeps it
+    const std::function<void()> halfChosen[] = {[] {}, [&] { clickTab(0); }, [&] { clickSwatch(4); }};
+    for (const auto& choose : halfChosen) {
+        palette->loadFromLevel(level);
+        choose();
+        clickSlot(1);
+        EXPECT_EQ(palette->selection, 3);
+        EXPECT_EQ(palette->colourRow, 6);
+        EXPECT_EQ(tabRow(), 6 * 32);
+        EXPECT_TRUE(holds(1, 3, 7));  // the slot keeps it
+    }
 }
 
 TEST_F(ArrowPalette, CtrlTakesAnArrowUpAndShiftEmptiesASlot) {
@@ -102,6 +110,7 @@ TEST_F(ArrowPalette, CtrlTakesAnArrowUpAndShiftEmptiesASlot) {
 
 TEST_F(ArrowPalette, RightClickDropsTheDirectionAndItsCursorArrow) {
     clickTab(1);
+    clickSwatch(2);
     pollAt(300, 200);
     renderer.clearCalls();
     gGuiRoot->draw(renderer);
@@ -115,7 +124,7 @@ TEST_F(ArrowPalette, RightClickDropsTheDirectionAndItsCursorArrow) {
 
     click(300, 200, true);
     EXPECT_LT(palette->selection, 0);
-    EXPECT_EQ(palette->selection & 3, 1);  // the tab frame still marks the last direction
+    EXPECT_EQ(palette->colourRow, 2);  // the colour stays chosen
     renderer.clearCalls();
     gGuiRoot->draw(renderer);
     EXPECT_EQ(cursorArrows(), 0);

@@ -168,6 +168,19 @@ TEST_F(Slider, ASliderWithNoSpanJumpsBetweenItsEnds) {
     EXPECT_EQ(s->value, 0);
 }
 
+// Down and up before one frame: the slider takes the value under the pointer, then lets go.
+TEST_F(Slider, AQuickClickOnTheTrackSetsTheValueThereAndLetsGo) {
+    SliderElement* s = slider(190);
+    pressLeft();
+    releaseLeft();
+    hover(100 + 10 + 79, 110);  // the middle of the track's 158-pixel span
+    EXPECT_EQ(s->value, 127);
+    hover(100 + 10 + 79, 110);
+    EXPECT_EQ(gMouseCaptureElement, nullptr);
+    hover(100, 110);
+    EXPECT_EQ(s->value, 127);
+}
+
 TEST_F(WidgetFixture, PreviewFillsItsRectangleAndPipsShowTheRating) {
     static int cell[2];
     gWidgetHooks.drawLevelThumbnail = [](Renderer&, const Level&, int, int, int w, int h) { cell[0] = w, cell[1] = h; };

@@ -1,0 +1,84 @@
+// Quick clicks: the left button's down and up both arrive between two frames (a touchpad tap,
+// a click during a slow frame). Each is taken as a click on every screen: a menu button, the
+// board in play, a dialog's rows and buttons.
+#include "flow_fixture.h"
+#include "game/core/game_globals.h"
+#include "game/gui_names.h"
+#include "game/play/board_arrows.h"
+#include "gui/gui_element.h"
+#include "model/board.h"
+#include "model/level.h"
+
+namespace {
+
+class QuickClick : public FlowFixture {
+protected:
+    void SetUp() override { startGame(); }
+
+    // The click, then the frames that show its release and what it opened.
+    void quickClick(int number) {
+        ASSERT_TRUE(runner->quickClick(number)) << number << " is not on the screen";
+        runner->runFor(100);
+        ASSERT_TRUE(settle());
+    }
+    // A junction of the live board with nothing on it: it takes a carried arrow.
+    static bool findFreeJunction(int* column, int* row) {
+        for (int r = 0; r < kBoardRows; ++r)
+            for (int c = 0; c < kBoardColumns; ++c)
+                if (isJunctionTile(gCurrentLevel->tiles[r * kBoardColumns + c]) && !gObjectGrid[r * kBoardColumns + c]) {
+                    *column = c;
+                    *row = r;
+                    return true;
+                }
+        return false;
+    }
+    void quickClickOnTile(int column, int row) {
+        runner->quickClickAt(gBoardOffsetX + column * kTileUnits + kTileUnits / 2,
+                             gBoardOffsetY + row * kTileScreenHeight + kTileScreenHeight / 2);
+        runner->runFor(100);
+    }
+};
+
+TEST_P(QuickClick, OnMenuButtonsOpensTheirScreens) {
+    quickClick(GuiName::MenuCareerButton);
+    EXPECT_TRUE(runner->isAttached(GuiName::LevelSelectScreen)) << "shown: " << describe(shownTrees());
+    quickClick(GuiName::LevelSelectBack);
+    EXPECT_TRUE(runner->isAttached(GuiName::MenuCareerButton)) << "shown: " << describe(shownTrees());
+}
+
+// The toolbar's arrow is carried after a quick click, dropped on a junction by the next one,
+// and picked up from the board by a third: a click carries, whatever its length.
+TEST_P(QuickClick, OnTheBoardCarriesDropsAndPicksUpAnArrow) {
+    startCareerLevel(1, 0);
+    ASSERT_TRUE(settle());
+    int column, row;
+    ASSERT_TRUE(findFreeJunction(&column, &row));
+
+    constexpr int kFirstSlotX = 16, kFirstSlotY = 460;
+    runner->quickClickAt(kFirstSlotX, kFirstSlotY);
+    runner->runFor(100);
+    ASSERT_TRUE(game().carryingArrow()) << "the toolbar's arrow was not picked up";
+    quickClickOnTile(column, row);
+    EXPECT_FALSE(game().carryingArrow());
+    EXPECT_NE(arrowOnTile(column, row), nullptr) << "not dropped on " << column << "," << row;
+    quickClickOnTile(column, row);
+    EXPECT_TRUE(game().carryingArrow()) << "the placed arrow was not picked up";
+    EXPECT_EQ(arrowOnTile(column, row), nullptr);
+}
+
+// The file browser takes a row only while the button is held at the poll of its press.
+TEST_P(QuickClick, OnTheFileDialogsRowAndOkOpensTheBank) {
+    writeBankFile("Maple Street", 0);
+    quickClick(GuiName::MenuCustomButton);
+    ASSERT_TRUE(runner->isAttached(GuiName::FileDialog)) << "shown: " << describe(shownTrees());
+    quickClick(GuiName::FileRow1);
+    EXPECT_TRUE(runner->element(GuiName::FileDialogOk)->hasFlags(ElementFlag::Enabled)) << "no file chosen";
+    quickClick(GuiName::FileDialogOk);
+    EXPECT_FALSE(runner->isAttached(GuiName::FileDialog)) << "shown: " << describe(shownTrees());
+    EXPECT_TRUE(runner->isAttached(GuiName::PlayPress)) << "shown: " << describe(shownTrees());
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(DriveSides, QuickClick, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Left" : "Right"; });
