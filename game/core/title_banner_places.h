@@ -1,6 +1,6 @@
 // Where the title banner's two strips come to rest: on the board, clear of its car-ports and
-// spray-shops and of each other, the name as near the top as it can be, the subtitle as near
-// the bottom, each centred when it can be, else at a side.
+// spray-shops, of its junctions (their whole tiles where there is room), and of each other, the name as near the
+// top as it can be, the subtitle as near the bottom, each centred when it can be, else at a side.
 #pragma once
 
 class GuiElement;
@@ -14,11 +14,15 @@ struct BannerPlaces {
     BannerPlace name, subtitle;
 };
 
-// For strips of the given sizes over the objects of gObjectGrid.
-BannerPlaces titleBannerPlaces(float nameW, float nameH, float subtitleW, float subtitleH);
+// How much of each junction of gTileCodes a strip keeps off.
+enum class JunctionClearance { WholeTiles, Arrows, None };
 
-// A strip and its text sized to the text on one line, or on two lines of about half the width.
+// For strips of the given sizes over the objects of gObjectGrid and the junctions.
+BannerPlaces titleBannerPlaces(float nameW, float nameH, float subtitleW, float subtitleH, JunctionClearance junctions);
+
+// A strip and its text sized to the text on one line, or on lines of about an equal share of it.
 void fitBanner(GuiElement* host, TextElement* caption, int lines);
 
-// The places of the two strips, the subtitle turned to two lines when one finds no clear place.
+// The places of the two strips, the subtitle turned to more lines when one finds no clear place,
+// over the junctions' tiles (but not their arrows) only when two lines find none either.
 BannerPlaces placeTitleBanner(GuiElement* name, GuiElement* subtitle, TextElement* subtitleText);

@@ -17,6 +17,7 @@
 #include "game/core/game_globals.h"
 #include "game/core/title_banner_places.h"
 #include "game/gui_names.h"
+#include "game/play/board_arrows.h"
 #include "game/play/board_placement.h"
 #include "game/timed/timed_banner_rest.h"
 #include "game/tutorial/tutorial_steps.h"
@@ -197,10 +198,39 @@ TEST_P(BoardPiecePixels, TheTimedBannersAtRestCoverNoCarPort) {
         }
 }
 
+// Which pixels of a band of screen rows are drawn, with their sums over the rectangles from the
+// band's top-left corner, so that whether a rectangle holds one is read in four steps.
+class DrawnBand {
+public:
+    DrawnBand(const std::vector<bool>& drawn, int top, int width, int rows) : top(top), width(width), rows(rows) {
+        sums.assign(size_t(width + 1) * (rows + 1), 0);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0, line = 0; x < width; ++x) {
+                line += drawn[size_t(y) * width + x];
+                at(x + 1, y + 1) = at(x + 1, y) + line;
+            }
+    }
+    // Whether a drawn pixel lies in the screen rectangle [x0, x1) x [y0, y1).
+    bool anyIn(int x0, int y0, int x1, int y1) const {
+        x0 = std::clamp(x0, 0, width), x1 = std::clamp(x1, x0, width);
+        y0 = std::clamp(y0 - top, 0, rows), y1 = std::clamp(y1 - top, y0, rows);
+        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
+    }
+
+private:
+    int& at(int x, int y) { return sums[size_t(y) * (width + 1) + x]; }
+    int at(int x, int y) const { return sums[size_t(y) * (width + 1) + x]; }
+    int top, width, rows;
+    std::vector<int> sums;
+};
+
 // The title banner of every career level past the tutorials, its name and subtitle strips
-// drawn where they rest over the board as it is played, covers none of the level's car-ports
-// and spray-shops.
+// drawn where they rest over the board as it is played, stays more than kClearance pixels clear
+// of the level's car-ports (lamp boxes and all) and spray-shops, and off the square in the
+// middle of each junction where the player looks for its arrow.
 TEST_P(BoardPiecePixels, EveryLevelsTitleBannerRestsClearOfItsPieces) {
+    constexpr int kClearance = 2;
+    constexpr int kArrowInsetX = 16, kArrowInsetY = 8, kArrowSize = 32;  // where a junction's arrow is drawn
     GuiElement* name = game().elements.levelNameBanner;
     GuiElement* subtitle = game().elements.subtitleBanner;
     auto* subtitleText = static_cast<TextElement*>(subtitle->firstChild->nextSibling);
@@ -232,12 +262,21 @@ TEST_P(BoardPiecePixels, EveryLevelsTitleBannerRestsClearOfItsPieces) {
             const std::string what = "bank " + std::to_string(b) + " level " + std::to_string(i) + " \"" +
                                      level.name.text() + "\" (" + (GetParam() ? "left" : "right") + ")";
             ASSERT_GT(std::count(drawn.begin(), drawn.end(), true), 1000) << what << ": no banner drawn";
+            const DrawnBand band(drawn, y0, kWidth, rows.h);
             for (const Piece& p : piecesOf(level, false)) {
-                const int covered = int(std::count_if(p.pixels.begin(), p.pixels.end(), [&](int code) {
-                    const int x = codeX(code), y = codeY(code) - y0;
-                    return x >= 0 && y >= 0 && x < kWidth && y < rows.h && drawn[size_t(y) * kWidth + x];
+                const int near = int(std::count_if(p.pixels.begin(), p.pixels.end(), [&](int code) {
+                    const int x = codeX(code), y = codeY(code);
+                    return band.anyIn(x - kClearance, y - kClearance, x + kClearance + 1, y + kClearance + 1);
                 }));
-                EXPECT_EQ(covered, 0) << what << ": the title banner over the " << p.name;
+                EXPECT_EQ(near, 0) << what << ": the title banner over or against the " << p.name;
+            }
+            for (int t = 0; t < kTileCount; ++t) {
+                if (!isJunctionTile(level.tiles[t])) continue;
+                const int x = gBoardOffsetX + t % kBoardColumns * kTileUnits + kArrowInsetX;
+                const int y = gBoardOffsetY + t / kBoardColumns * kTileScreenHeight + kArrowInsetY;
+                EXPECT_FALSE(band.anyIn(x, y, x + kArrowSize, y + kArrowSize))
+                    << what << ": the title banner over the arrow's place of the "
+                    << named("junction", t % kBoardColumns, t / kBoardColumns);
             }
         }
     EXPECT_EQ(checked, 130);

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "flow_fixture.h"
 #include "model/arrow_piece.h"
 #include "frame_pixels.h"
 #include "offscreen_renderer.h"
+#include "piece_masks.h"
 #include "game/core/game_globals.h"
 #include "game/play/board_arrows.h"
 #include "gui/gui_element.h"
@@ -33,6 +35,11 @@ protected:
         EXPECT_TRUE(gl.endFrame());
         if (!name.empty()) writeRgbaPng(std::string(CORVANEL_ART_DIR) + "/" + name + ".png", kWidth, kHeight, f.rgba);
         return f;
+    }
+
+    // Whether each pixel of the area is covered by what the drawing alone draws, row by row.
+    std::vector<bool> coveredBy(const CanvasArea& area, const Drawing& draw) {
+        return drawnPixels(gl, kWidth, kHeight, area, {draw});
     }
 
     void rightPressTile(int column, int row) {

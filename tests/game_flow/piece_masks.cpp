@@ -141,14 +141,21 @@ std::string keyOf(const SprayShop& s) {
 
 std::vector<bool> drawnPixels(OpenGLRenderer& gl, int width, int height, const CanvasArea& area,
                               const std::vector<Drawing>& drawings) {
-    std::vector<bool> on(size_t(area.w) * area.h, false);
+    const size_t n = size_t(area.w) * area.h;
+    std::vector<bool> on(n, false);
     for (const Drawing& draw : drawings) {
         const std::vector<uint32_t> black = drawnOver(gl, width, height, area, 0xFF000000, draw);
         const std::vector<uint32_t> white = drawnOver(gl, width, height, area, 0xFFFFFFFF, draw);
-        for (size_t i = 0; i < on.size(); ++i) {
+        // Plain loops over the words: the test builds unoptimised, and a frame is 300,000 pixels.
+        const uint32_t *overBlack = black.data(), *overWhite = white.data();
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t b = overBlack[i], w = overWhite[i];
+            if (b == 0xFF000000 && w == 0xFFFFFFFF) continue;  // untouched
             int seeThrough = 255;
-            for (int c = 0; c < 3; ++c)
-                seeThrough = std::min(seeThrough, int((white[i] >> (8 * c)) & 0xFF) - int((black[i] >> (8 * c)) & 0xFF));
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int gap = int(w >> shift & 0xFF) - int(b >> shift & 0xFF);
+                if (gap < seeThrough) seeThrough = gap;
+            }
             if (seeThrough <= kMostSeeThrough) on[i] = true;
         }
     }

@@ -4,6 +4,7 @@
 // pixels under them by at least WCAG's 4.5:1 and lie inside the text's box. Every tree of the
 // interface that holds a text must have been read on some screen.
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -279,6 +280,124 @@ TEST_P(ScreenTexts, TheFrontEndScreensAndTheBankPrompts) {
     ASSERT_TRUE(click(GuiName::FileDialogOk));
     readTheScreen("overwrite");
     expectRead(kFrontEndTrees);
+}
+
+// Every lock notice the level select can show on the way through the career (after every set
+// of a bank's levels, and of the banks, that a player can complete), drawn where it stands: its
+// ink lies on the panel's face at least kFaceMargin pixels from the face's edges, and within
+// its own box, so clear of the pips above and of the Play button below.
+TEST_P(ScreenTexts, EveryLockNoticeLiesInsideThePanel) {
+    constexpr int kFaceMargin = 12;
+    constexpr int kReach = 8;  // how far out of its box a notice's ink is looked for
+    ASSERT_TRUE(click(GuiName::MenuCareerButton));
+    ASSERT_TRUE(settle());
+    LevelSelectElement& select = *game().frontEnd.levelSelect;
+    auto* notice = dynamic_cast<TextElement*>(gGuiResources->findElement(GuiName::LevelSelectLockedNotice));
+    ASSERT_NE(notice, nullptr);
+
+    // The face on each row of the notice's box, read out from its centre with the notice hidden.
+    const Box box = boxOf(*notice, 0);
+    notice->flags &= ~ElementFlag::Visible;
+    const FramePixels ground = frame();
+    notice->flags |= ElementFlag::Visible;
+    const int centreX = (box.x0 + box.x1) / 2;
+    const uint32_t face = ground.at(centreX, (box.y0 + box.y1) / 2);
+    const auto onFace = [&](int x, int y) { return ground.inside(x, y) && inkStep(ground.at(x, y), face) <= kInkStep; };
+    std::vector<int> faceX0, faceX1;  // by row of the box; x1 past the end
+    for (int y = box.y0; y < box.y1; ++y) {
+        int x0 = centreX, x1 = centreX;
+        while (onFace(x0 - 1, y)) --x0;
+        while (onFace(x1, y)) ++x1;
+        faceX0.push_back(x0);
+        faceX1.push_back(x1);
+    }
+
+    // The notices, each once, as the level select shows them.
+    std::vector<std::string> notices;
+    std::set<std::string> seen;
+    const auto readNotice = [&](int bank, int level) {
+        select.select(bank, level);
+        if (notice->hasFlags(ElementFlag::Visible) && seen.insert(notice->text).second) notices.push_back(notice->text);
+    };
+    // The locked levels after every set of a bank's levels a player can complete, playing open
+    // levels one by one, with the banks before it completed.
+    const auto full = [](const LevelBank& bank) { return (1u << bank.levelCount) - 1; };
+    for (int b = 0; b < gBuiltInBankCount; ++b) {
+        LevelBank& bank = *gBuiltInBanks[b];
+        std::set<uint32_t> reached{0};
+        for (std::vector<uint32_t> next{0}; !next.empty();) {
+            const uint32_t completed = next.back();
+            next.pop_back();
+            bank.completedMask = completed;
+            select.select(b, 0);  // the locks as they stand
+            const uint32_t unlocked = bank.unlockedMask;
+            for (int i = 0; i < bank.levelCount; ++i)
+                if (!(unlocked >> i & 1u)) readNotice(b, i);
+                else if (!(completed >> i & 1u) && reached.insert(completed | 1u << i).second) next.push_back(completed | 1u << i);
+        }
+        bank.completedMask = full(bank);  // opens the next bank
+    }
+    // The locked banks after every set of banks a player can complete.
+    std::set<uint32_t> reached{0};
+    for (std::vector<uint32_t> next{0}; !next.empty();) {
+        const uint32_t completed = next.back();
+        next.pop_back();
+        for (int b = 0; b < gBuiltInBankCount; ++b)
+            gBuiltInBanks[b]->completedMask = completed >> b & 1u ? full(*gBuiltInBanks[b]) : 0;
+        for (int b = 0; b < gBuiltInBankCount; ++b) {
+            readNotice(b, 0);
+            if (gBuiltInBanks[b]->unlockedMask && !(completed >> b & 1u) && reached.insert(completed | 1u << b).second)
+                next.push_back(completed | 1u << b);
+        }
+    }
+
+    // Drawn as shown, a screenful at a time, each moved from its place into a cell of its own.
+    notice->flags |= ElementFlag::Visible | ElementFlag::Enabled;
+    const int cellW = box.x1 - box.x0 + 2 * kReach, cellH = box.y1 - box.y0 + 2 * kReach;
+    const int columns = ::OffscreenRenderer::kWidth / cellW, rows = ::OffscreenRenderer::kHeight / cellH;
+    const int perFrame = columns * rows;
+    const CanvasArea cells{0, 0, columns * cellW, rows * cellH};
+    std::vector<std::string> faults;
+    for (size_t first = 0; first < notices.size(); first += size_t(perFrame)) {
+        const int count = int(std::min(notices.size() - first, size_t(perFrame)));
+        const auto shift = [&](int k) {  // from the notice's place to its cell
+            return std::pair{k % columns * cellW - (box.x0 - kReach), k / columns * cellH - (box.y0 - kReach)};
+        };
+        const std::vector<bool> ink = coveredBy(cells, [&](Renderer& r) {
+            for (int k = 0; k < count; ++k) {
+                notice->setText(notices[first + size_t(k)].c_str(), true);
+                const auto [dx, dy] = shift(k);
+                r.translate(float(dx), float(dy));
+                notice->draw(r);
+                r.translate(float(-dx), float(-dy));
+            }
+        });
+        for (int k = 0; k < count; ++k) {
+            const auto [dx, dy] = shift(k);
+            Reading r;
+            bool outside = false;
+            for (int y = box.y0 - kReach; y < box.y1 + kReach; ++y) {
+                const int row = y - box.y0;
+                const bool onRow = row >= 0 && row < int(faceX0.size());
+                for (int x = box.x0 - kReach; x < box.x1 + kReach; ++x) {
+                    if (!ink[size_t(y + dy) * size_t(cells.w) + size_t(x + dx)]) continue;
+                    r.x0 = std::min(r.x0, x), r.y0 = std::min(r.y0, y), r.x1 = std::max(r.x1, x), r.y1 = std::max(r.y1, y);
+                    outside = outside || !onRow || x < faceX0[size_t(row)] + kFaceMargin ||
+                              x >= faceX1[size_t(row)] - kFaceMargin;
+                }
+            }
+            const std::string what = "\"" + notices[first + size_t(k)] + "\"";
+            if (r.x1 < 0) faults.push_back(what + " draws nothing");
+            else if (outside)
+                faults.push_back(what + " is drawn from " + std::to_string(r.x0) + ", " + std::to_string(r.y0) + " to " +
+                                 std::to_string(r.x1) + ", " + std::to_string(r.y1));
+        }
+    }
+    std::cout << notices.size() << " lock notices read; the face from " << faceX0[faceX0.size() / 2] << " to "
+              << faceX1[faceX1.size() / 2] << "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " notices lie out of the panel's face (by " << kFaceMargin
+                                << " px) or out of their box " << box.x0 << ", " << box.y0 << " to " << box.x1 << ", "
+                                << box.y1 << ", e.g.:\n  " << faults[0] << (faults.size() > 1 ? "\n  " + faults.back() : "");
 }
 
 // The first level, which teaches itself, with one share of the tutorial's bubbles shown

@@ -146,19 +146,39 @@ TEST_F(BuiltInLevels, DifficultyRisesWithinEachBankAndFromBankToBank) {
     EXPECT_GE(strict, kCareerLevelsPerBank) << "the last banks are played by the strict rule";
 }
 
+std::vector<std::string> everyLevelSource() {
+    std::vector<std::string> files = levelSources(true);
+    files.push_back(std::string(CORVANEL_LEVEL_SOURCES) + "/timed.toml");
+    return files;
+}
+
 // The game mirrors a level east-west for cars that keep right but not its texts, so a text may
 // name north and south but no side that the mirror swaps.
 TEST_F(BuiltInLevels, LevelTextsNameNoSideThatTheDriveSideSwaps) {
-    std::vector<std::string> files = levelSources(true);
-    files.push_back(std::string(CORVANEL_LEVEL_SOURCES) + "/timed.toml");
     const std::regex side("\\b(east|west|left|right)", std::regex::icase);
-    for (const std::string& file : files) {
+    for (const std::string& file : everyLevelSource()) {
         LoadedBank loaded = load(file);
         const LevelBank& bank = *loaded.source.bank;
         for (int i = 0; i < bank.levelCount; ++i) {
             const Level& level = *bank.levels[i];
             for (const char* text : {level.name.text(), level.subtitle.text(), level.note.text()})
                 EXPECT_FALSE(std::regex_search(text, side)) << file << " level " << i << ": \"" << text << "\"";
+        }
+    }
+}
+
+// On a board with two spray-shops or more, a text says which one it means.
+TEST_F(BuiltInLevels, LevelTextsSayWhichPaintShopOfSeveral) {
+    const std::regex alone("\\bthe (paint |spray-)?shop\\b", std::regex::icase);
+    for (const std::string& file : everyLevelSource()) {
+        LoadedBank loaded = load(file);
+        const LevelBank& bank = *loaded.source.bank;
+        for (int i = 0; i < bank.levelCount; ++i) {
+            const Level& level = *bank.levels[i];
+            if (level.sprayShopCount < 2) continue;
+            for (const char* text : {level.name.text(), level.subtitle.text(), level.note.text()})
+                EXPECT_FALSE(std::regex_search(text, alone)) << file << " level " << i << " (" << level.sprayShopCount
+                                                             << " paint shops): \"" << text << "\"";
         }
     }
 }
