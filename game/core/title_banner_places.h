@@ -1,6 +1,7 @@
 // Where the title banner's two strips come to rest: on the board, clear of its car-ports and
-// spray-shops, of its junctions (their whole tiles where there is room), and of each other, the name as near the
-// top as it can be, the subtitle as near the bottom, each centred when it can be, else at a side.
+// spray-shops, of its junctions (their whole tiles where there is room) and of each other; the
+// name as near the top as it can be, the subtitle as near the bottom, each centred when it can
+// be, else at a side or between.
 #pragma once
 
 class GuiElement;
@@ -23,6 +24,7 @@ BannerPlaces titleBannerPlaces(float nameW, float nameH, float subtitleW, float 
 // A strip and its text sized to the text on one line, or on lines of about an equal share of it.
 void fitBanner(GuiElement* host, TextElement* caption, int lines);
 
-// The places of the two strips, the subtitle turned to more lines when one finds no clear place,
-// over the junctions' tiles (but not their arrows) only when two lines find none either.
+// The places of the two strips, the subtitle turned to more lines when one finds no clear place:
+// off the junctions' tiles on one line or two, else off their arrows on up to three, else clear
+// of the pieces alone.
 BannerPlaces placeTitleBanner(GuiElement* name, GuiElement* subtitle, TextElement* subtitleText);

@@ -1,7 +1,7 @@
 // What the game's widgets take from the rest of the game: sounds, the drawing of board
 // objects and level thumbnails, the game-wide pulse, the emergency colour and the keeping of
-// the settings. The game
-// installs them at init; a hook left null does nothing, so widgets run alone in tests.
+// the settings. The game installs them at init; a hook left null does nothing, so widgets run
+// alone in tests.
 #pragma once
 
 #include "render/render_types.h"

@@ -156,7 +156,9 @@ void FlowFixture::editALevel(const std::function<bool(const Level&)>& fits) {
 void FlowFixture::startTimedGame() {
     ASSERT_TRUE(click(GuiName::MenuTimedButton));
     ASSERT_TRUE(settle());
-    if (gTimedTutorialEnabled) ASSERT_TRUE(click(GuiName::TimedTutorialTick));  // as a start after one may keep it off
+    if (gTimedTutorialEnabled) {  // the tick off: a start after an earlier one may have it off already
+        ASSERT_TRUE(click(GuiName::TimedTutorialTick));
+    }
     ASSERT_TRUE(click(GuiName::TimedStart, 0));
     ASSERT_TRUE(runUntil([this] { return gGameState != GameState::FrontEnd && game().zoom >= 1.0f; }, 5000));
     ASSERT_TRUE(settle());

@@ -3,6 +3,7 @@
 // banks rise in difficulty by what a player sees of a level.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -152,35 +153,36 @@ std::vector<std::string> everyLevelSource() {
     return files;
 }
 
-// The game mirrors a level east-west for cars that keep right but not its texts, so a text may
-// name north and south but no side that the mirror swaps.
-TEST_F(BuiltInLevels, LevelTextsNameNoSideThatTheDriveSideSwaps) {
-    const std::regex side("\\b(east|west|left|right)", std::regex::icase);
+// The name, subtitle and note of every built-in level, each with the level and where it is.
+void forEachLevelText(const std::function<void(const Level&, const std::string& where, const char* text)>& check) {
     for (const std::string& file : everyLevelSource()) {
         LoadedBank loaded = load(file);
         const LevelBank& bank = *loaded.source.bank;
         for (int i = 0; i < bank.levelCount; ++i) {
             const Level& level = *bank.levels[i];
             for (const char* text : {level.name.text(), level.subtitle.text(), level.note.text()})
-                EXPECT_FALSE(std::regex_search(text, side)) << file << " level " << i << ": \"" << text << "\"";
+                check(level, file + " level " + std::to_string(i), text);
         }
     }
+}
+
+// The game mirrors a level east-west for cars that keep right but not its texts, so a text may
+// name north and south but no side that the mirror swaps.
+TEST_F(BuiltInLevels, LevelTextsNameNoSideThatTheDriveSideSwaps) {
+    const std::regex side("\\b(east|west|left|right)", std::regex::icase);
+    forEachLevelText([&](const Level&, const std::string& where, const char* text) {
+        EXPECT_FALSE(std::regex_search(text, side)) << where << ": \"" << text << "\"";
+    });
 }
 
 // On a board with two spray-shops or more, a text says which one it means.
 TEST_F(BuiltInLevels, LevelTextsSayWhichPaintShopOfSeveral) {
     const std::regex alone("\\bthe (paint |spray-)?shop\\b", std::regex::icase);
-    for (const std::string& file : everyLevelSource()) {
-        LoadedBank loaded = load(file);
-        const LevelBank& bank = *loaded.source.bank;
-        for (int i = 0; i < bank.levelCount; ++i) {
-            const Level& level = *bank.levels[i];
-            if (level.sprayShopCount < 2) continue;
-            for (const char* text : {level.name.text(), level.subtitle.text(), level.note.text()})
-                EXPECT_FALSE(std::regex_search(text, alone)) << file << " level " << i << " (" << level.sprayShopCount
-                                                             << " paint shops): \"" << text << "\"";
-        }
-    }
+    forEachLevelText([&](const Level& level, const std::string& where, const char* text) {
+        if (level.sprayShopCount < 2) return;
+        EXPECT_FALSE(std::regex_search(text, alone)) << where << " (" << level.sprayShopCount << " paint shops): \""
+                                                     << text << "\"";
+    });
 }
 
 TEST_F(BuiltInLevels, TimedBankIsValidAndWonByItsSolutions) {
