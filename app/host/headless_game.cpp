@@ -142,11 +142,11 @@ bool HeadlessGame::quickClick(int number) {
 
 void HeadlessGame::quickClickAt(int x, int y) { quickClickAtThenMoveTo(x, y, x, y); }
 
-bool HeadlessGame::quickClickThenMoveTo(int number, int toNumber) {
+bool HeadlessGame::quickClickThenMoveTo(int number, int toNumber, int clicks) {
     if (!isAttached(toNumber) || !pointAt(number)) return false;
     const GuiElement* to = element(toNumber);
     quickClickAtThenMoveTo(mouseX_, mouseY_, static_cast<int>(to->absoluteX + to->rect.w / 2),
-                           static_cast<int>(to->absoluteY + to->rect.h / 2));
+                           static_cast<int>(to->absoluteY + to->rect.h / 2), clicks);
     return true;
 }
 
@@ -159,11 +159,13 @@ void HeadlessGame::pressAtThenMoveTo(int x, int y, int toX, int toY) {
     step();
 }
 
-void HeadlessGame::quickClickAtThenMoveTo(int x, int y, int toX, int toY) {
+void HeadlessGame::quickClickAtThenMoveTo(int x, int y, int toX, int toY, int clicks) {
     mouseX_ = x;
     mouseY_ = y;
-    sendButton(kWmLButtonDown);
-    sendButton(kWmLButtonUp);
+    for (int i = 0; i < clicks; ++i) {
+        sendButton(kWmLButtonDown);
+        sendButton(kWmLButtonUp);
+    }
     mouseX_ = toX;
     mouseY_ = toY;
     step();

@@ -55,9 +55,9 @@ public:
     bool quickClick(int number);
     void quickClickAt(int x, int y);
     // The same, with the pointer gone on to another element or point before the frame that
-    // shows the click.
-    bool quickClickThenMoveTo(int number, int toNumber);
-    void quickClickAtThenMoveTo(int x, int y, int toX, int toY);
+    // shows the click; clicks 2 is a double click.
+    bool quickClickThenMoveTo(int number, int toNumber, int clicks = 1);
+    void quickClickAtThenMoveTo(int x, int y, int toX, int toY, int clicks = 1);
     void typeKey(unsigned virtualKey);  // a key going down and up, as its messages arrive
     void typeChar(char c);
     // A close of the window, taken as the window procedure takes it: true when the game let it

@@ -111,7 +111,7 @@ TEST_P(QuickClick, OnAMenuButtonActsThereThoughThePointerIsOnTheNextOneByTheFram
     }
 }
 
-TEST_P(QuickClick, OnAFileRowTakesThatRowThoughThePointerIsOnTheNextByTheFrame) {
+TEST_P(QuickClick, OnAFileRowTakesThatRowThoughThePointerIsOnAnotherByTheFrame) {
     writeBankFile("Aaa", 0);
     writeBankFile("Bbb", 1);
     quickClick(GuiName::MenuCustomButton);
@@ -119,6 +119,10 @@ TEST_P(QuickClick, OnAFileRowTakesThatRowThoughThePointerIsOnTheNextByTheFrame) 
     ASSERT_TRUE(runner->quickClickThenMoveTo(GuiName::FileRow1, GuiName::FileRow2));
     runner->runFor(100);
     EXPECT_STREQ(game().frontEnd.fileBrowser->nameBox->text, "Aaa");
+    ASSERT_TRUE(runner->quickClickThenMoveTo(GuiName::FileRow2, GuiName::FileRow1, 2));  // a double click
+    runner->runFor(100);
+    EXPECT_STREQ(game().frontEnd.fileBrowser->nameBox->text, "Bbb");
+    EXPECT_TRUE(runner->isAttached(GuiName::FileDialog));
 }
 
 // The toolbar's arrow: taken up by a click on it, dropped on the junction clicked, and carried
