@@ -5,7 +5,8 @@
 // loop clears it before each run of updates.
 extern int gPointerOverClickable;
 // Set by the game while it would take no press where the pointer is (a dialog in front of
-// it, a screen on its way): nothing there then shows a hover it would not answer.
+// it, a screen on its way, a press it refused still held): nothing there then shows a hover
+// it would not answer.
 extern bool gPointerTakesNoPress;
 class GuiElement;
 // The dialog in front, set by the game while one takes every press: a button outside it

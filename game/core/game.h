@@ -264,6 +264,7 @@ private:
     void dispatchClick(bool frontEnd);
     void gatePresses(const GuiElement* dialog);  // drops the presses the interface must not take now
     bool takesPressAt(int x, int y, const GuiElement* dialog) const;
+    bool refusedPressHeld = false;  // a left press the gate dropped is still held down
     bool letterboxMoving() const;  // a screen is arriving or leaving
     bool frontEndLetterboxMoving() const;
     void updateZoom(int ms);

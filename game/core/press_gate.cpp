@@ -3,7 +3,8 @@
 // while a screen or a dialog is arriving or leaving (the letterbox opening or closing, a
 // transition moving it) no press is taken at all: what it would land on is about to change,
 // and a button armed for the screen before would act on the screen after. A refused press is
-// dropped, as on a screen that is not there yet, never kept for later.
+// dropped, as on a screen that is not there yet, never kept for later; and while it is held
+// no press is taken either, so that no button lights for its release, which clicks nothing.
 #include "game/core/press_gate.h"
 
 #include "game/core/game.h"
@@ -87,7 +88,11 @@ bool Game::takesPressAt(int x, int y, const GuiElement* dialog) const {
 }
 
 void Game::gatePresses(const GuiElement* dialog) {
-    gPointerTakesNoPress = !takesPressAt(gInput->mouseX, gInput->mouseY, dialog);
+    // A screen may land under a dropped press still held: its button must not light then.
+    if (!(gInput->previousButtons & MouseButton::Left)) refusedPressHeld = false;
+    gPointerTakesNoPress = refusedPressHeld || !takesPressAt(gInput->mouseX, gInput->mouseY, dialog);
     gPressesOnlyInside = dialog;
-    if (gPointerTakesNoPress) gInput->pressedButtons = 0;
+    if (!gPointerTakesNoPress) return;
+    if (gInput->pressedButtons & MouseButton::Left) refusedPressHeld = true;
+    gInput->pressedButtons = 0;
 }
