@@ -244,7 +244,7 @@ TEST_F(EditorPlay, ALimitMessageBoxTakesThePressesThatMissItsButton) {
     startLevel(PlayContext::BankLevel, gUserBank1, 3, true);
     Level& level = *gCurrentLevel;
     const GuiElement* box = runner.element(GuiName::MessageBoxPopup);
-    const int insideX = 96 + 20, insideY = 150 + 100;  // the message box's corner, as the data places it
+    const int insideX = 76 + 20, insideY = 150 + 100;  // the message box's corner, as the data places it
     const int column = insideX / kTileUnits, row = insideY / kTileScreenHeight;
     const int behindTile = row * kBoardColumns + column, emptyTile = 3 * kBoardColumns + 5;
     constexpr int16_t kBehindMark = 1234;

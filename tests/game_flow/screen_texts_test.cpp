@@ -1,9 +1,11 @@
 // Every text of the interface read as the player reads it, in both drive sides: the game is
 // played to each screen and dialog and draws it through the OpenGL renderer offscreen, once as
 // shown and once with its texts hidden; the pixels each text changes must contrast with the
-// pixels under them by at least WCAG's 4.5:1 and lie inside the text's box. Every tree of the
-// interface that holds a text must have been read on some screen.
+// pixels under them by at least WCAG's 4.5:1 and lie inside the text's box, and a text set in
+// a framed panel keeps clear of the frame. Every tree of the interface that holds a text must
+// have been read on some screen.
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <set>
@@ -11,18 +13,23 @@
 #include <vector>
 
 #include "drawn_flow_fixture.h"
+#include "game/bank_file_name.h"
 #include "game/core/game_globals.h"
 #include "game/core/press_gate.h"
+#include "game/front_end/bank_file_state.h"
+#include "game/front_end/bank_slot_grid_element.h"
 #include "game/front_end/level_select_element.h"
 #include "game/gui_names.h"
 #include "game/play/board_arrows.h"
 #include "game/timed/bonus_event.h"
+#include "game/widgets/edit_box_element.h"
 #include "gui/button_element.h"
 #include "gui/gui_globals.h"
 #include "gui/pointer_state.h"
 #include "gui/resource_set.h"
 #include "gui/transition_player.h"
 #include "gui/text_element.h"
+#include "gui/window_messages.h"
 #include "model/board.h"
 #include "model/level.h"
 #include "model/level_bank.h"
@@ -34,6 +41,11 @@ constexpr int kInkStep = 24;  // a channel changed by more than this is ink
 constexpr int kBoxSlack = 1;  // a glyph's soft edge
 constexpr int kFirstFileRow = 841;  // the file dialog's first row
 constexpr int kGridlockIn = 122;    // the gridlock popup's transition
+// The texts the game fills into a framed panel's face, names and questions of any length: the
+// nearest pixel of anything but that face (its frame, the screen beyond) lies at least
+// kFrameClearance pixels from their ink, as far as the bank screen's slots keep from theirs.
+constexpr int kFramedTexts[] = {GuiName::BankTitle, GuiName::MessageLine1, GuiName::MessageLine2};
+constexpr int kFrameClearance = 8;
 
 // The trees each case reads a text of, by their numbers in the interface (those without a
 // name of their own numbered in the order of the data: the HUD's captions and two buttons).
@@ -94,6 +106,7 @@ struct Reading {
     int inkPixels = 0;
     double contrast = 0;  // of the most covered pixels: the text's own colour on its ground
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // the ink's bounds
+    std::vector<std::pair<int, int>> pixels;            // where the ink lies
 };
 
 // The ink of the text in box: what the frame with the texts has and the ground without them
@@ -109,6 +122,7 @@ Reading read(const FramePixels& with, const FramePixels& ground, const Box& box,
             if (!box.holds(x, y) && std::any_of(others.begin(), others.end(), [&](const Box& o) { return o.holds(x, y); }))
                 continue;
             ink.emplace_back(step, contrastRatio(with.at(x, y), ground.at(x, y)));
+            r.pixels.emplace_back(x, y);
             r.x0 = std::min(r.x0, x), r.y0 = std::min(r.y0, y), r.x1 = std::max(r.x1, x), r.y1 = std::max(r.y1, y);
         }
     r.inkPixels = int(ink.size());
@@ -119,6 +133,17 @@ Reading read(const FramePixels& with, const FramePixels& ground, const Box& box,
     std::sort(ink.begin(), ink.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     r.contrast = ink[ink.size() / 2].second;
     return r;
+}
+
+// How far the ink's nearest pixel of the ground that is not face lies from it, up to reach.
+int faceClearance(const FramePixels& ground, const Reading& r, uint32_t face, int reach) {
+    const auto offFace = [&](int x, int y) { return !ground.inside(x, y) || inkStep(ground.at(x, y), face) > kInkStep; };
+    int clearance = reach;
+    for (const auto& [x, y] : r.pixels)
+        for (int dy = 1 - clearance; dy < clearance; ++dy)
+            for (int dx = 1 - clearance; dx < clearance; ++dx)
+                if (offFace(x + dx, y + dy)) clearance = std::max(std::abs(dx), std::abs(dy));
+    return clearance;
 }
 
 // The trees of the interface that hold a text of their own.
@@ -184,6 +209,12 @@ protected:
             EXPECT_TRUE(inside.holds(r.x0, r.y0) && inside.holds(r.x1, r.y1))
                 << what << " is drawn from " << r.x0 << ", " << r.y0 << " to " << r.x1 << ", " << r.y1
                 << ", out of its box " << inside.x0 << ", " << inside.y0 << " to " << inside.x1 << ", " << inside.y1;
+            if (std::ranges::find(kFramedTexts, t->lookupId) != std::end(kFramedTexts) && !coveredByADialog(*t)) {
+                // The face is what lies under the middle of the text's box.
+                const uint32_t face = ground.at(int(t->absoluteX + t->rect.w / 2), int(t->absoluteY + t->rect.h / 2));
+                const int clearance = faceClearance(ground, r, face, kFrameClearance);
+                EXPECT_GE(clearance, kFrameClearance) << what << " comes within " << clearance << " px of its panel's frame";
+            }
         }
     }
 
@@ -280,6 +311,51 @@ TEST_P(ScreenTexts, TheFrontEndScreensAndTheBankPrompts) {
     ASSERT_TRUE(click(GuiName::FileDialogOk));
     readTheScreen("overwrite");
     expectRead(kFrontEndTrees);
+}
+
+// The bank screen under file names that reach below the line, the last as long as a name may be
+// and made of such letters, each saved under the Save dialog as a player types it; then the
+// questions of a close with the bank changed, there and in the options, and the career's reset.
+TEST_P(ScreenTexts, TheLongestBankNamesAndTheQuestions) {
+    std::string longest;
+    while (longest.size() < size_t(kBankFileNameMaxLength)) longest += "gjpqy_()[]{};,";
+    longest.resize(size_t(kBankFileNameMaxLength));
+    ASSERT_TRUE(click(GuiName::MenuEditorButton));
+    ASSERT_TRUE(settle());
+    for (const std::string& name : {std::string("mybank"), std::string("My Bank 2_x.y"), longest}) {
+        ASSERT_TRUE(click(GuiName::BankSave));
+        ASSERT_TRUE(settle());
+        for (size_t n = std::strlen(game().frontEnd.fileNameBox->text); n > 0; --n) runner->typeKey(kVkBack);
+        for (char c : name) runner->typeChar(c);
+        ASSERT_TRUE(click(GuiName::FileDialogOk));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(gUserBank1->name.text(), name);
+        readTheScreen("bank-named-" + std::to_string(name.size()));
+    }
+
+    // A level copied into the next slot changes the bank; a close there asks to save it, by name.
+    ASSERT_TRUE(click(GuiName::BankCopy));
+    clickAt(game().frontEnd.slotGrid->slots[1]);
+    ASSERT_TRUE(click(GuiName::PasteButton));
+    ASSERT_TRUE(gUserBank1->modified);
+    EXPECT_FALSE(runner->closeWindow());
+    runner->runFor(1500);
+    ASSERT_EQ(gBankFileState, BankFileState::LeavingAskBank1);
+    readTheScreen("close-on-the-bank-screen");
+    ASSERT_TRUE(click(GuiName::MessageOk));  // Cancel
+    ASSERT_TRUE(click(GuiName::BankBack));
+    ASSERT_TRUE(click(GuiName::MessageNo));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(click(GuiName::MenuOptionsButton));
+    EXPECT_FALSE(runner->closeWindow());
+    runner->runFor(1500);
+    ASSERT_EQ(game().question, Game::Question::QuitUnsaved);
+    readTheScreen("close-in-the-options");
+    ASSERT_TRUE(click(GuiName::MessageNo));
+    ASSERT_TRUE(clickLabelled("Reset the career"));
+    ASSERT_EQ(game().question, Game::Question::ResetCareer);
+    readTheScreen("reset-the-career");
+    ASSERT_TRUE(click(GuiName::MessageNo));
 }
 
 // Every lock notice the level select can show on the way through the career (after every set
