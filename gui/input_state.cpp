@@ -1,6 +1,7 @@
 // Input state: window messages in, polled button edges, held keys and the key queue out.
 #include "gui/input_state.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "core/frame_clock.h"
@@ -12,11 +13,13 @@ InputState* gInput = nullptr;
 namespace {
 constexpr int kWheelBits = MouseButton::WheelUp | MouseButton::WheelDown;
 constexpr int kEdgeButtons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
-// Up to two whole clicks wait for the polls; a longer backlog (a frame of seconds) keeps
-// the oldest.
-constexpr int kMaxUnshownEdges = 4;
 
 int edgeSlot(int button) { return button == MouseButton::Left ? 0 : button == MouseButton::Middle ? 1 : 2; }
+
+// A button message's client point: x in the low word, y in the high, each signed (a point left
+// of or above the window, while it holds the mouse, is negative).
+int messageX(intptr_t lParam) { return static_cast<int16_t>(static_cast<uintptr_t>(lParam) & 0xFFFF); }
+int messageY(intptr_t lParam) { return static_cast<int16_t>((static_cast<uintptr_t>(lParam) >> 16) & 0xFFFF); }
 
 constexpr unsigned kCtrlCharFirst = 1;   // Ctrl+A arrives as character 1 ...
 constexpr unsigned kCtrlCharLast = 26;   // ... and Ctrl+Z as 26
@@ -53,29 +56,35 @@ bool isQueuedAsTyped(unsigned c) {
 }
 }  // namespace
 
-void InputState::onMouseMessage(unsigned message, uintptr_t wParam, intptr_t) {
-    if (message == kWmLButtonDown) onButtonMessage(MouseButton::Left, true);
-    else if (message == kWmLButtonUp) onButtonMessage(MouseButton::Left, false);
-    else if (message == kWmRButtonDown) onButtonMessage(MouseButton::Right, true);
-    else if (message == kWmRButtonUp) onButtonMessage(MouseButton::Right, false);
-    else if (message == kWmMButtonDown) onButtonMessage(MouseButton::Middle, true);
-    else if (message == kWmMButtonUp) onButtonMessage(MouseButton::Middle, false);
-    else if (message == kWmMouseWheel) {
+void InputState::onMouseMessage(unsigned message, uintptr_t wParam, intptr_t lParam) {
+    if (message == kWmLButtonDown) onButtonMessage(MouseButton::Left, true, lParam);
+    else if (message == kWmLButtonUp) onButtonMessage(MouseButton::Left, false, lParam);
+    else if (message == kWmRButtonDown) onButtonMessage(MouseButton::Right, true, lParam);
+    else if (message == kWmRButtonUp) onButtonMessage(MouseButton::Right, false, lParam);
+    else if (message == kWmMButtonDown) onButtonMessage(MouseButton::Middle, true, lParam);
+    else if (message == kWmMButtonUp) onButtonMessage(MouseButton::Middle, false, lParam);
+    else if (message == kWmMouseWheel) {  // its point is on the screen, not in the window: unused
         const int16_t delta = static_cast<int16_t>((wParam >> 16) & 0xFFFF);
         if (delta < 0) currentButtons |= MouseButton::WheelDown;
         else if (delta > 0) currentButtons |= MouseButton::WheelUp;
     }
 }
 
-void InputState::onButtonMessage(int button, bool down) {
+void InputState::onButtonMessage(int button, bool down, intptr_t lParam) {
     // A down for a held button, or an up for one already up (its down went to another
     // window), changes nothing.
     if (((currentButtons & button) != 0) == down) return;
     currentButtons ^= button;
-    // Past the limit this edge and the one before it are dropped together: what is still
-    // to be shown keeps alternating down and up.
-    uint8_t& edges = unshownEdges[edgeSlot(button)];
-    edges = static_cast<uint8_t>(edges < kMaxUnshownEdges ? edges + 1 : edges - 1);
+    // Past the limit (a frame of seconds) this edge and the one before it are dropped
+    // together: what is still to be shown keeps alternating down and up, the oldest kept, and
+    // the next edge ends the last click kept where it is made.
+    const int slot = edgeSlot(button);
+    uint8_t& edges = unshownEdges[slot];
+    if (edges == kMaxUnshownEdges) {
+        --edges;
+        return;
+    }
+    unshownEdgePoints[slot][edges++] = {messageX(lParam), messageY(lParam), edgeMessages++};
 }
 
 void InputState::onKeyMessage(unsigned message, uintptr_t wParam, intptr_t) {
@@ -119,20 +128,36 @@ void InputState::forgetHeld() {
 void InputState::poll() {
     int x, y;
     if (currentCursorSource()->clientPosition(gMainWindow, &x, &y)) {
-        mouseX = x;
-        mouseY = y;
+        pointerX = x;
+        pointerY = y;
     }
+    followPointer();
     // One edge of each button a poll: a press is shown held, and its release waits for the
     // next poll, however soon it came.
     int shown = previousButtons & ~kWheelBits;
+    bool edgeShown = false;
+    MadeAt madeAt{};  // of the first message among the edges shown
     for (size_t i = 0; i < std::size(kEdgeButtons); ++i) {
         if (!unshownEdges[i]) continue;
         shown ^= kEdgeButtons[i];
+        const MadeAt edge = unshownEdgePoints[i][0];
+        std::copy(unshownEdgePoints[i] + 1, unshownEdgePoints[i] + unshownEdges[i], unshownEdgePoints[i]);
         --unshownEdges[i];
+        if (!edgeShown || static_cast<int32_t>(edge.order - madeAt.order) < 0) madeAt = edge;
+        edgeShown = true;
+    }
+    if (edgeShown) {
+        mouseX = madeAt.x;
+        mouseY = madeAt.y;
     }
     shown |= currentButtons & kWheelBits;
     pressedButtons = shown & ~previousButtons;
     releasedButtons = previousButtons & ~shown;
     previousButtons = shown;
     currentButtons &= ~kWheelBits;
+}
+
+void InputState::followPointer() {
+    mouseX = pointerX;
+    mouseY = pointerY;
 }

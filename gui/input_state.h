@@ -2,6 +2,8 @@
 // pressed and released button bits, the pointer position, held keys and a key queue. Each
 // press and release of a button is shown by a poll of its own, so a click that went down and
 // up between two polls is still seen: pressed (and held) at one poll, released at the next.
+// A poll that shows a press or a release puts the mouse where it was made, however far the
+// pointer has gone since: a click acts on what it was made on.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +48,12 @@ struct InputState {
 
     int pressedButtons = 0;   // MouseButton bits the last poll showed going down
     int releasedButtons = 0;  // MouseButton bits the last poll showed going up
-    int mouseX = 0;           // pointer at the last poll, in client pixels of the main window
+    // Where the last poll's press or release was made, or the pointer at that poll when it
+    // showed none; in client pixels of the main window.
+    int mouseX = 0;
     int mouseY = 0;
+    int pointerX = 0;  // the pointer at the last poll
+    int pointerY = 0;
     uint8_t keyQueue[kKeyQueueSize] = {};  // KeyCode values, oldest first
     uint8_t keyCount = 0;
     int previousButtons = 0;  // button state the last poll showed; never hidden from any element
@@ -55,7 +61,14 @@ struct InputState {
     int heldKeys = 0;         // HeldKey bits
     // How many downs and ups of Left, Middle and Right no poll has shown yet: they alternate,
     // so the next to show is the opposite of what previousButtons holds.
+    static constexpr int kMaxUnshownEdges = 4;  // two whole clicks
     uint8_t unshownEdges[3] = {};
+    struct MadeAt {
+        int x, y;        // the message's client point
+        uint32_t order;  // of the messages, so that a poll showing several takes the first
+    };
+    MadeAt unshownEdgePoints[3][kMaxUnshownEdges] = {};  // oldest first
+    uint32_t edgeMessages = 0;
 
     void onMouseMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
     void onKeyMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
@@ -67,9 +80,12 @@ struct InputState {
     // and no release is reported for what was.
     void forgetHeld();
     void poll();
+    // Once the presses and releases have acted, the frame is drawn where the pointer is: the
+    // hover follows it, not the point of a click made before.
+    void followPointer();
 
 private:
-    void onButtonMessage(int button, bool down);
+    void onButtonMessage(int button, bool down, intptr_t lParam);
 };
 
 extern InputState* gInput;

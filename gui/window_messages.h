@@ -3,6 +3,8 @@
 // scripted input runs in both builds.
 #pragma once
 
+#include <cstdint>
+
 inline constexpr unsigned kWmMouseMove = 0x0200;
 inline constexpr unsigned kWmLButtonDown = 0x0201;
 inline constexpr unsigned kWmLButtonUp = 0x0202;
@@ -15,6 +17,11 @@ inline constexpr unsigned kWmMouseWheel = 0x020A;
 inline constexpr unsigned kWmKeyDown = 0x0100;
 inline constexpr unsigned kWmKeyUp = 0x0101;
 inline constexpr unsigned kWmChar = 0x0102;
+
+// A mouse message's lParam: the client point, x in the low word and y in the high.
+constexpr intptr_t clientPointParam(int x, int y) {
+    return static_cast<intptr_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) | static_cast<uint16_t>(x));
+}
 
 inline constexpr unsigned kVkBack = 0x08;
 inline constexpr unsigned kVkReturn = 0x0D;

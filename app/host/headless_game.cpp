@@ -85,16 +85,20 @@ bool HeadlessGame::pointAt(int number) {
     return true;
 }
 
+void HeadlessGame::sendButton(unsigned message) {
+    gInput->onMouseMessage(message, 0, clientPointParam(mouseX_, mouseY_));
+}
+
 bool HeadlessGame::press(int number) {
     if (!pointAt(number)) return false;
-    gInput->onMouseMessage(kWmLButtonDown, 0, 0);
+    sendButton(kWmLButtonDown);
     step();
     return true;
 }
 
 bool HeadlessGame::release(int number) {
     if (!pointAt(number)) return false;
-    gInput->onMouseMessage(kWmLButtonUp, 0, 0);
+    sendButton(kWmLButtonUp);
     step();
     return true;
 }
@@ -110,23 +114,23 @@ void HeadlessGame::moveTo(int x, int y) {
 void HeadlessGame::pressAt(int x, int y) {
     mouseX_ = x;
     mouseY_ = y;
-    gInput->onMouseMessage(kWmLButtonDown, 0, 0);
+    sendButton(kWmLButtonDown);
     step();
 }
 
 void HeadlessGame::releaseAt(int x, int y) {
     mouseX_ = x;
     mouseY_ = y;
-    gInput->onMouseMessage(kWmLButtonUp, 0, 0);
+    sendButton(kWmLButtonUp);
     step();
 }
 
 void HeadlessGame::rightPressAt(int x, int y) {
     mouseX_ = x;
     mouseY_ = y;
-    gInput->onMouseMessage(kWmRButtonDown, 0, 0);
+    sendButton(kWmRButtonDown);
     step();
-    gInput->onMouseMessage(kWmRButtonUp, 0, 0);
+    sendButton(kWmRButtonUp);
     step();
 }
 
@@ -136,11 +140,34 @@ bool HeadlessGame::quickClick(int number) {
     return true;
 }
 
-void HeadlessGame::quickClickAt(int x, int y) {
+void HeadlessGame::quickClickAt(int x, int y) { quickClickAtThenMoveTo(x, y, x, y); }
+
+bool HeadlessGame::quickClickThenMoveTo(int number, int toNumber, int clicks) {
+    if (!isAttached(toNumber) || !pointAt(number)) return false;
+    const GuiElement* to = element(toNumber);
+    quickClickAtThenMoveTo(mouseX_, mouseY_, static_cast<int>(to->absoluteX + to->rect.w / 2),
+                           static_cast<int>(to->absoluteY + to->rect.h / 2), clicks);
+    return true;
+}
+
+void HeadlessGame::pressAtThenMoveTo(int x, int y, int toX, int toY) {
     mouseX_ = x;
     mouseY_ = y;
-    gInput->onMouseMessage(kWmLButtonDown, 0, 0);
-    gInput->onMouseMessage(kWmLButtonUp, 0, 0);
+    sendButton(kWmLButtonDown);
+    mouseX_ = toX;
+    mouseY_ = toY;
+    step();
+}
+
+void HeadlessGame::quickClickAtThenMoveTo(int x, int y, int toX, int toY, int clicks) {
+    mouseX_ = x;
+    mouseY_ = y;
+    for (int i = 0; i < clicks; ++i) {
+        sendButton(kWmLButtonDown);
+        sendButton(kWmLButtonUp);
+    }
+    mouseX_ = toX;
+    mouseY_ = toY;
     step();
 }
 

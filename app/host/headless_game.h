@@ -48,10 +48,16 @@ public:
     void pressAt(int x, int y);
     void releaseAt(int x, int y);
     void rightPressAt(int x, int y);  // down in one frame, up in the next
+    // A press at (x, y) with the pointer dragged on to (toX, toY) by the frame that shows it.
+    void pressAtThenMoveTo(int x, int y, int toX, int toY);
     // A quick click: the left button's down and up both arrive before one frame, as a
     // touchpad tap or a click during a slow frame does.
     bool quickClick(int number);
     void quickClickAt(int x, int y);
+    // The same, with the pointer gone on to another element or point before the frame that
+    // shows the click; clicks 2 is a double click.
+    bool quickClickThenMoveTo(int number, int toNumber, int clicks = 1);
+    void quickClickAtThenMoveTo(int x, int y, int toX, int toY, int clicks = 1);
     void typeKey(unsigned virtualKey);  // a key going down and up, as its messages arrive
     void typeChar(char c);
     // A close of the window, taken as the window procedure takes it: true when the game let it
@@ -91,6 +97,7 @@ private:
     void setMuted(bool on) override { muted = on; }
     void handleCommand(int code) override;
     bool pointAt(int number);
+    void sendButton(unsigned message);  // a button message at the pointer, as the window gets it
 
     std::string previousFolder_;
     RecordingRenderer recorder_{640, 480};

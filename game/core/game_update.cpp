@@ -369,8 +369,10 @@ void Game::takeEditorKey() {
         uint8_t key;
         GameCommand command;
     } kToolKeys[] = {
+        // Left and Right send what the tool panel's Left and Right buttons send, so that the key
+        // and the button of one name turn the tool the same way.
         {KeyCode::Up, GameCommand::ToolPreviousVariant}, {KeyCode::Down, GameCommand::ToolNextVariant},
-        {KeyCode::Left, GameCommand::RotateToolBack},    {KeyCode::Right, GameCommand::RotateToolForward},
+        {KeyCode::Left, GameCommand::RotateToolForward}, {KeyCode::Right, GameCommand::RotateToolBack},
         {KeyCode::PageUp, GameCommand::PreviousTool},    {KeyCode::PageDown, GameCommand::NextTool},
     };
     if (gFocusedEditBox) return;  // the keys are the box's, one an update

@@ -13,6 +13,7 @@
 #include "gui/cursor_source.h"
 #include "gui/gui_element.h"
 #include "gui/gui_globals.h"
+#include "gui/input_state.h"
 #include "gui/pointer_state.h"
 #include "gui/resource_set.h"
 #include "game/data/game_data.h"
@@ -41,6 +42,7 @@ float openFraction(float zoom) {
 
 void Game::render(Renderer* renderer) {
     if (gGameStopped || gamePlatform().isWindowMinimised()) return;
+    gInput->followPointer();  // the clicks this frame showed have acted where they were made
     Renderer& r = *renderer;
     if (gGameState == GameState::FrontEnd) {
         drawFrontEnd(r);

@@ -53,6 +53,9 @@ bool Game::handleEditorCommand(int code) {
         // Left turns the tool's item anticlockwise on the screen and Right clockwise, in both
         // sides. Road tiles are drawn mirrored in right-hand traffic, so there their turns are
         // exchanged; a car-port's direction is the screen's own in both.
+        // An item that cannot turn (a scenery piece drawn one way only) keeps its look: the
+        // key does nothing where the panel's turn buttons are shut.
+        if (!(currentEditorTool()->capabilities() & ToolCapability::Rotation)) return true;
         const bool mirroredTurns = !gDriveOnLeft && currentEditorTool() == &gRoadTileTool;
         const bool back = (command == GameCommand::RotateToolBack) != mirroredTurns;
         if (back) currentEditorTool()->rotateBack();

@@ -318,7 +318,7 @@ TEST_F(EditorPlay, APickedUpDecorationIsNotStampedAgainByTheFramesSecondUpdate) 
     ASSERT_GE(type, 0);
     // One frame of two updates: the press is polled once and seen by both.
     runner.moveTo(200, 200 - 4);
-    gInput->onMouseMessage(kWmLButtonDown, 0, 0);
+    gInput->onMouseMessage(kWmLButtonDown, 0, clientPointParam(200, 200 - 4));
     runner.step();
     game().update(16, false);
     EXPECT_EQ(game().dragTool, &gSceneryTool);

@@ -3,6 +3,9 @@
 // board in play, a dialog's rows and buttons.
 #include "flow_fixture.h"
 #include "game/core/game_globals.h"
+#include "game/front_end/file_browser_element.h"
+#include "game/front_end/front_end_widgets.h"
+#include "game/widgets/edit_box_element.h"
 #include "game/gui_names.h"
 #include "game/play/board_arrows.h"
 #include "gui/gui_element.h"
@@ -76,6 +79,80 @@ TEST_P(QuickClick, OnTheFileDialogsRowAndOkOpensTheBank) {
     quickClick(GuiName::FileDialogOk);
     EXPECT_FALSE(runner->isAttached(GuiName::FileDialog)) << "shown: " << describe(shownTrees());
     EXPECT_TRUE(runner->isAttached(GuiName::PlayPress)) << "shown: " << describe(shownTrees());
+}
+
+// A click held for a moment, the pointer moved on at once: a slow frame shows the click only
+// once the pointer is over the next button. It acts on the button it was made on.
+TEST_P(QuickClick, OnAMenuButtonActsThereThoughThePointerIsOnTheNextOneByTheFrame) {
+    writeBankFile("Maple Street", 0);
+    const struct {
+        int clicked, movedTo;
+        int opens;  // the tree it opens; 0: the game ends
+    } cases[] = {
+        {GuiName::MenuCareerButton, GuiName::MenuTimedButton, GuiName::LevelSelectScreen},
+        {GuiName::MenuTimedButton, GuiName::MenuEditorButton, GuiName::TimedMenu},
+        {GuiName::MenuEditorButton, GuiName::MenuCustomButton, GuiName::BankGridHost},
+        {GuiName::MenuCustomButton, GuiName::MenuOptionsButton, GuiName::FileDialog},
+        {GuiName::MenuOptionsButton, GuiName::MenuQuitButton, GuiName::OptionsBack},
+        {GuiName::MenuQuitButton, GuiName::MenuCareerButton, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        startGame();
+        ASSERT_TRUE(runner->quickClickThenMoveTo(c.clicked, c.movedTo));
+        runner->runFor(100);
+        if (c.opens == 0) {
+            EXPECT_TRUE(runUntil([this] { return runner->quitPosted; }, 3000)) << "shown: " << describe(shownTrees());
+            continue;
+        }
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(runner->isAttached(c.opens)) << "shown: " << describe(shownTrees());
+        EXPECT_FALSE(runner->quitPosted);
+    }
+}
+
+TEST_P(QuickClick, OnAFileRowTakesThatRowThoughThePointerIsOnAnotherByTheFrame) {
+    writeBankFile("Aaa", 0);
+    writeBankFile("Bbb", 1);
+    quickClick(GuiName::MenuCustomButton);
+    ASSERT_TRUE(runner->isAttached(GuiName::FileDialog)) << "shown: " << describe(shownTrees());
+    ASSERT_TRUE(runner->quickClickThenMoveTo(GuiName::FileRow1, GuiName::FileRow2));
+    runner->runFor(100);
+    EXPECT_STREQ(game().frontEnd.fileBrowser->nameBox->text, "Aaa");
+    ASSERT_TRUE(runner->quickClickThenMoveTo(GuiName::FileRow2, GuiName::FileRow1, 2));  // a double click
+    runner->runFor(100);
+    EXPECT_STREQ(game().frontEnd.fileBrowser->nameBox->text, "Bbb");
+    EXPECT_TRUE(runner->isAttached(GuiName::FileDialog));
+}
+
+// The toolbar's arrow: taken up by a click on it, dropped on the junction clicked, and carried
+// by a press on it that is dragged onto a junction before the frame shows it.
+TEST_P(QuickClick, OnTheBoardCarriesAndDropsWhereItWasMade) {
+    startCareerLevel(1, 0);
+    ASSERT_TRUE(settle());
+    int column, row;
+    ASSERT_TRUE(findFreeJunction(&column, &row));
+    const int x = gBoardOffsetX + column * kTileUnits + kTileUnits / 2;
+    const int y = gBoardOffsetY + row * kTileScreenHeight + kTileScreenHeight / 2;
+    constexpr int kFirstSlotX = 16, kFirstSlotY = 460;
+
+    runner->quickClickAtThenMoveTo(kFirstSlotX, kFirstSlotY, x, y);
+    runner->runFor(100);
+    ASSERT_TRUE(game().carryingArrow()) << "the toolbar's arrow was not picked up";
+    runner->quickClickAtThenMoveTo(x, y, kFirstSlotX, kFirstSlotY);
+    runner->runFor(100);
+    EXPECT_FALSE(game().carryingArrow());
+    EXPECT_NE(arrowOnTile(column, row), nullptr) << "not dropped on " << column << "," << row;
+
+    game().restartLevel(true);  // the arrow back in the toolbar
+    runner->runFor(100);
+    runner->pressAtThenMoveTo(kFirstSlotX, kFirstSlotY, x, y);
+    runner->runFor(100);
+    ASSERT_TRUE(game().carryingArrow()) << "the drag did not start on the toolbar's arrow";
+    runner->releaseAt(x, y);
+    runner->runFor(100);
+    EXPECT_FALSE(game().carryingArrow());
+    EXPECT_NE(arrowOnTile(column, row), nullptr) << "not dragged onto " << column << "," << row;
 }
 
 }  // namespace

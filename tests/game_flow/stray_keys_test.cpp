@@ -260,8 +260,9 @@ TEST_P(StrayKeys, TheEditorTakesItsToolKeysBehindAnyCodeAndItsBoxesKeepEveryChar
     openBankScreen();
     ASSERT_NO_FATAL_FAILURE(loadFirstBankFile());
     ASSERT_NO_FATAL_FAILURE(editBankLevel(0));
+    // Right turns the tool as the panel's Right button does (command 34).
     expectOwnKeyThroughStrays({kUp, kDown, kLeft, kRight, kPageUp, kPageDown}, [] { return kRight; },
-                              [this] { return commandsSent(35); });
+                              [this] { return commandsSent(34); });
 
     // A test run, and the popup that ends it: no key of theirs.
     ASSERT_TRUE(runner->click(GuiName::RunButton));
@@ -283,7 +284,7 @@ TEST_P(StrayKeys, TheEditorTakesItsToolKeysBehindAnyCodeAndItsBoxesKeepEveryChar
     EditBoxElement* name = game().levelTextBoxes[0];
     ASSERT_EQ(gFocusedEditBox, name);
     name->setValue("");
-    const int turns = commandsSent(35);
+    const int turns = commandsSent(34) + commandsSent(35);
     for (char c : std::string("Ab 7q")) queue({"", true, static_cast<unsigned char>(c)});
     runner->runFor(200);
     EXPECT_STREQ(name->text, "Ab 7q");
@@ -293,7 +294,7 @@ TEST_P(StrayKeys, TheEditorTakesItsToolKeysBehindAnyCodeAndItsBoxesKeepEveryChar
     queue({"", true, 'y'});
     runner->runFor(200);
     EXPECT_STREQ(name->text, "Ab 7yq") << "the box's own keys, in order";
-    EXPECT_EQ(commandsSent(35), turns) << "a key of the box's turned the tool";
+    EXPECT_EQ(commandsSent(34) + commandsSent(35), turns) << "a key of the box's turned the tool";
     EXPECT_EQ(gInput->keyCount, 0);
 }
 

@@ -60,8 +60,17 @@ protected:
         cursor.y = y;
         gInput->poll();
     }
-    void pressLeft() { gInput->onMouseMessage(kWmLButtonDown, 0, 0); }
-    void releaseLeft() { gInput->onMouseMessage(kWmLButtonUp, 0, 0); }
+    // A button message as the window gets it: at the pointer, which moves there first.
+    void pressLeft() { sendButton(kWmLButtonDown); }
+    void releaseLeft() { sendButton(kWmLButtonUp); }
+    void pressLeftAt(int x, int y) { sendButtonAt(kWmLButtonDown, x, y); }
+    void releaseLeftAt(int x, int y) { sendButtonAt(kWmLButtonUp, x, y); }
+    void sendButton(unsigned message) { gInput->onMouseMessage(message, 0, clientPointParam(cursor.x, cursor.y)); }
+    void sendButtonAt(unsigned message, int x, int y) {
+        cursor.x = x;
+        cursor.y = y;
+        sendButton(message);
+    }
 
     RecordingRenderer renderer{640, 480};
     ScriptedCursor cursor;

@@ -60,6 +60,63 @@ TEST_F(Input, EveryPressAndReleaseBetweenTwoPollsIsShownByAPollOfItsOwn) {
     }
 }
 
+// A poll that shows a press or a release puts the mouse where its message was made, wherever
+// the pointer is by then; with none to show, the mouse is the pointer. Drawing follows the
+// pointer once the presses have acted.
+TEST_F(Input, APollShowingAPressOrAReleasePutsTheMouseWhereItWasMade) {
+    struct Message {
+        unsigned message;
+        int x, y;
+    };
+    struct Poll {
+        int pressed, released, mouseX, mouseY;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Message> messages;
+        std::vector<Poll> polls;  // each with the pointer at (500, 400)
+    };
+    constexpr int L = MouseButton::Left, R = MouseButton::Right, P = 500, Q = 400;
+    const Case cases[] = {
+        {"a quick click, the pointer gone on",
+         {{kWmLButtonDown, 10, 20}, {kWmLButtonUp, 12, 21}},
+         {{L, 0, 10, 20}, {0, L, 12, 21}, {0, 0, P, Q}}},
+        {"held and dragged off: the drag starts where it was pressed",
+         {{kWmLButtonDown, 30, 40}},
+         {{L, 0, 30, 40}, {0, 0, P, Q}}},
+        {"two clicks in one frame, each where it was made",
+         {{kWmLButtonDown, 1, 2}, {kWmLButtonUp, 1, 2}, {kWmLButtonDown, 3, 4}, {kWmLButtonUp, 5, 6}},
+         {{L, 0, 1, 2}, {0, L, 1, 2}, {L, 0, 3, 4}, {0, L, 5, 6}, {0, 0, P, Q}}},
+        {"three clicks in one frame: the second's release is the last one made",
+         {{kWmLButtonDown, 1, 1}, {kWmLButtonUp, 1, 1}, {kWmLButtonDown, 2, 2}, {kWmLButtonUp, 2, 2},
+          {kWmLButtonDown, 3, 3}, {kWmLButtonUp, 3, 3}},
+         {{L, 0, 1, 1}, {0, L, 1, 1}, {L, 0, 2, 2}, {0, L, 3, 3}, {0, 0, P, Q}}},
+        {"right then left in one frame: the first one made",
+         {{kWmRButtonDown, 7, 8}, {kWmLButtonDown, 9, 9}},
+         {{L | R, 0, 7, 8}, {0, 0, P, Q}}},
+        {"outside the window while it holds the mouse",
+         {{kWmLButtonDown, 5, 5}, {kWmLButtonUp, -3, -7}},
+         {{L, 0, 5, 5}, {0, L, -3, -7}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gInput->forgetHeld();
+        for (const Message& m : c.messages) gInput->onMouseMessage(m.message, 0, clientPointParam(m.x, m.y));
+        for (size_t i = 0; i < c.polls.size(); ++i) {
+            pollAt(P, Q);
+            const Poll& p = c.polls[i];
+            EXPECT_EQ(gInput->pressedButtons, p.pressed) << "poll " << i;
+            EXPECT_EQ(gInput->releasedButtons, p.released) << "poll " << i;
+            EXPECT_EQ(gInput->mouseX, p.mouseX) << "poll " << i;
+            EXPECT_EQ(gInput->mouseY, p.mouseY) << "poll " << i;
+            EXPECT_EQ(gInput->pointerX, P);
+        }
+        gInput->followPointer();
+        EXPECT_EQ(gInput->mouseX, P);
+        EXPECT_EQ(gInput->mouseY, Q);
+    }
+}
+
 // The window that had the presses is gone: what it had not shown yet goes with it.
 TEST_F(Input, ForgettingTheHeldButtonsDropsTheClicksNotYetShown) {
     pressLeft();

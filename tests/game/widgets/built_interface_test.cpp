@@ -34,10 +34,10 @@ protected:
     }
     void clickOn(const GuiElement* e) { clickAt(int(e->absoluteX + e->rect.w / 2), int(e->absoluteY + e->rect.h / 2)); }
     void clickAt(int x, int y) {
-        pressLeft();
+        pressLeftAt(x, y);
         pollAt(x, y);
         gGuiRoot->update(16);
-        releaseLeft();
+        releaseLeftAt(x, y);
         pollAt(x, y);
         gGuiRoot->update(16);
     }

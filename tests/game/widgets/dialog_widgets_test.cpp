@@ -130,7 +130,7 @@ protected:
         return s;
     }
     void drag(int fromX, int toX) {
-        pressLeft();
+        pressLeftAt(fromX, 110);
         hover(fromX, 110);
         hover(toX, 110);
     }
@@ -171,9 +171,9 @@ TEST_F(Slider, ASliderWithNoSpanJumpsBetweenItsEnds) {
 // Down and up before one frame: the slider takes the value under the pointer, then lets go.
 TEST_F(Slider, AQuickClickOnTheTrackSetsTheValueThereAndLetsGo) {
     SliderElement* s = slider(190);
-    pressLeft();
-    releaseLeft();
-    hover(100 + 10 + 79, 110);  // the middle of the track's 158-pixel span
+    pressLeftAt(100 + 10 + 79, 110);  // the middle of the track's 158-pixel span
+    releaseLeftAt(100 + 10 + 79, 110);
+    hover(100 + 10 + 79, 110);
     EXPECT_EQ(s->value, 127);
     hover(100 + 10 + 79, 110);
     EXPECT_EQ(gMouseCaptureElement, nullptr);

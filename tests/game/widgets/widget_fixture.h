@@ -89,9 +89,9 @@ protected:
     }
     // A press and release of a mouse button there, an update each.
     void click(int x, int y, bool right = false) {
-        gInput->onMouseMessage(right ? kWmRButtonDown : kWmLButtonDown, 0, 0);
+        sendButtonAt(right ? kWmRButtonDown : kWmLButtonDown, x, y);
         hover(x, y);
-        gInput->onMouseMessage(right ? kWmRButtonUp : kWmLButtonUp, 0, 0);
+        sendButtonAt(right ? kWmRButtonUp : kWmLButtonUp, x, y);
         hover(x, y);
     }
     int soundsOf(int entry) const { return int(std::count(gPlayedSounds.begin(), gPlayedSounds.end(), entry)); }
