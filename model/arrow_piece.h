@@ -9,6 +9,9 @@
 class ByteStream;
 class GuiElement;
 
+// The colour sets of a puzzle's arrows, red (1) to white (7): one swatch each in the editor.
+inline constexpr int kFirstPuzzleColourSet = 1, kLastPuzzleColourSet = 7;
+
 struct ArrowPiece : LevelObjectHeader {
     int32_t colourSet = -1;                // the car colours it steers, 1..7 (8 in the timed mode)
     GuiElement* spriteElement = nullptr;   // its image in the arrow toolbar; run time only
@@ -22,4 +25,7 @@ struct ArrowPiece : LevelObjectHeader {
     void mirror();
     bool isPlaced() const { return tileX != kUnsetByte; }
     bool admitsColour(int colour) const { return (colourSet & colour) == colour; }
+    bool steersPuzzleColours() const {
+        return colourSet >= kFirstPuzzleColourSet && colourSet <= kLastPuzzleColourSet;
+    }
 };

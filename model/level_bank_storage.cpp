@@ -6,12 +6,23 @@
 #include <vector>
 
 #include "core/memory_stream.h"
+#include "model/arrow_piece.h"
 #include "model/file_replace.h"
+#include "model/level.h"
 
 namespace {
 
 // Far beyond any real bank, and well inside what a memory stream can address.
 constexpr size_t kMaxBankFileSize = size_t{1} << 28;
+
+// A bank file holds puzzles, whose arrows steer the sets the editor writes: the emergency set
+// is the timed mode's, whose bank the archive holds, and no level has any other.
+bool holdsOnlyPuzzleArrows(const LevelBank& bank) {
+    for (int i = 0; i < bank.levelCount; ++i)
+        for (int j = 0; j < bank.levels[i]->arrowCount; ++j)
+            if (!bank.levels[i]->arrows[j]->steersPuzzleColours()) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -28,6 +39,11 @@ BankLoadResult loadBankFile(const char* path) {
     MemoryStream stream(bytes.data(), 0, static_cast<int>(bytes.size()));
     // An empty file is refused as too short before the size could mean "untested".
     result.bank = LevelBank::read(stream, static_cast<int>(bytes.size()), &result.imageError);
+    if (result.bank && !holdsOnlyPuzzleArrows(*result.bank)) {
+        delete result.bank;
+        result.bank = nullptr;
+        result.imageError = BankReadError::BadLevel;
+    }
     if (!result.bank) result.fileError = BankFileError::Image;
     return result;
 }

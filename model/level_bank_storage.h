@@ -11,7 +11,8 @@ struct BankLoadResult {
     BankReadError imageError = BankReadError::None;  // when fileError is Image
 };
 
-// Reads the file and its image with the check word tested.
+// Reads the file and its image with the check word tested; a level with an arrow of a colour
+// set outside 1..7 is refused as unreadable.
 BankLoadResult loadBankFile(const char* path);
 // One line saying why a load failed.
 const char* bankLoadErrorText(const BankLoadResult& result);

@@ -556,7 +556,7 @@ TEST_F(BankWorkflow, ListedFilesMadeElsewhereLoadAndNamesThatAreNoPlainFileAreRe
 TEST_F(BankWorkflow, BankFilesWrittenByAnotherProgramLoadPlayAndAreDrawn) {
     startGame();
     saveForeignBank(bankFile("Elsewhere").string());
-    const int first = gBuiltInBanks[1]->levels[0]->arrowCount;  // the stray arrows' index and toolbar slot
+    const int stray = gBuiltInBanks[1]->levels[0]->arrowCount;  // the stray arrow's index and toolbar slot
     const auto runDrawn = [this](int ms, const std::function<bool()>& done) {  // every fourth frame drawn
         for (int frame = 0; frame * 16 < ms && !done(); ++frame) {
             runner->step();
@@ -570,17 +570,16 @@ TEST_F(BankWorkflow, BankFilesWrittenByAnotherProgramLoadPlayAndAreDrawn) {
     ASSERT_TRUE(click(GuiName::FileDialogOk));
     runDrawn(500, [] { return false; });  // the grid's pictures of the levels
     ASSERT_NE(gCustomBank, nullptr);
-    ASSERT_EQ(gCustomBank->levels[0]->arrowCount, first + 2);
-    EXPECT_EQ(gCustomBank->levels[0]->arrows[first]->direction, 40);
-    EXPECT_EQ(gCustomBank->levels[0]->arrows[first + 1]->colourSet, 200);
+    ASSERT_EQ(gCustomBank->levels[0]->arrowCount, stray + 1);
+    EXPECT_EQ(gCustomBank->levels[0]->arrows[stray]->direction, 40);
     ASSERT_GT(gCustomBank->levels[1]->carPortCount, 0);
     EXPECT_EQ(gCustomBank->levels[1]->carPorts[0]->sendCount, 255);
     EXPECT_EQ(gCustomBank->levels[1]->carPorts[0]->receiveCount, 255);
     EXPECT_EQ(gCustomBank->levels[2]->carPortCount, 0);
 
-    // The level with the stray arrows, drawn: the arrow of a stray colour set, then the one of a
-    // stray direction, each carried from the toolbar over the junction with its route shown, laid
-    // down there, and the cars run over it to the end.
+    // The level with the stray arrow, drawn: the arrow of a stray direction carried from the
+    // toolbar over the junction with its route shown, laid down there, and the cars run over it
+    // to the end.
     ASSERT_TRUE(click(GuiName::PlayPress));
     ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 4000));
     int junction = -1;
@@ -589,24 +588,15 @@ TEST_F(BankWorkflow, BankFilesWrittenByAnotherProgramLoadPlayAndAreDrawn) {
     ASSERT_GE(junction, 0);
     const int x = gBoardOffsetX + junction % kBoardColumns * kTileUnits + kTileUnits / 2;
     const int y = gBoardOffsetY + junction / kBoardColumns * kTileScreenHeight + kTileScreenHeight / 2;
-    for (int stray : {first + 1, first}) {
-        SCOPED_TRACE(stray);
-        if (game().runResult != 0) {  // the run before, played again
-            const int again = game().runResult > 0 ? GuiName::CompleteReplayButton : GuiName::FailedRetryButton;
-            ASSERT_TRUE(runUntil([&] { return runner->element(again)->hasFlags(ElementFlag::Enabled); }, 4000));
-            ASSERT_TRUE(click(again));
-            ASSERT_TRUE(runUntil([this] { return gGameState == GameState::Planning && game().zoom >= 1.0f; }, 4000));
-        }
-        const int slotX = 16 + 25 * stray, slotY = 460;
-        runner->pressAt(slotX, slotY);
-        runner->moveTo((slotX + x) / 2, (slotY + y) / 2);
-        runner->moveTo(x, y);
-        runDrawn(300, [] { return false; });
-        runner->releaseAt(x, y);
-        ASSERT_TRUE(gCurrentLevel->arrows[stray]->isPlaced());
-        ASSERT_TRUE(click(GuiName::RunButton));
-        ASSERT_TRUE(runDrawn(30000, [this] { return game().runResult != 0; }));
-    }
+    const int slotX = 16 + 25 * stray, slotY = 460;
+    runner->pressAt(slotX, slotY);
+    runner->moveTo((slotX + x) / 2, (slotY + y) / 2);
+    runner->moveTo(x, y);
+    runDrawn(300, [] { return false; });
+    runner->releaseAt(x, y);
+    ASSERT_TRUE(gCurrentLevel->arrows[stray]->isPlaced());
+    ASSERT_TRUE(click(GuiName::RunButton));
+    ASSERT_TRUE(runDrawn(30000, [this] { return game().runResult != 0; }));
     runDrawn(2000, [] { return false; });  // and its popup
 }
 

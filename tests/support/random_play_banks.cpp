@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <utility>
 #include <vector>
 
 #include "game/data/game_data.h"
@@ -28,11 +27,10 @@ void saveForeignBank(const std::string& path) {
     foreign.setName("Elsewhere");
     const Level* model = gBuiltInBanks[1]->levels[0];
     Level* stray = model->clone();
-    for (const auto& [direction, colourSet] : {std::pair{40, 7}, std::pair{2, 200}}) {
-        if (stray->arrowCount == kMaxArrows) break;
+    if (stray->arrowCount < kMaxArrows) {
         auto* arrow = new ArrowPiece();
-        arrow->direction = uint8_t(direction);
-        arrow->colourSet = colourSet;
+        arrow->direction = 40;
+        arrow->colourSet = 7;
         stray->arrows[stray->arrowCount++] = arrow;
     }
     foreign.appendLevel(stray);
