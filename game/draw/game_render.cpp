@@ -192,6 +192,8 @@ void Game::drawFrontEnd(Renderer& r) {
 }
 
 void Game::drawCursorFrame() {
-    const int wanted = gPointerOverClickable ? 0 : 2;
+    // No hand where the game takes no press (a screen arriving, a refused press held): the
+    // widgets that ask for one do not know it.
+    const int wanted = gPointerOverClickable && !gPointerTakesNoPress ? 0 : 2;
     if (gClickTimer <= 0) gCursorFrame = wanted;
 }

@@ -7,6 +7,13 @@
 #include <string>
 
 #include "flow_fixture.h"
+#include "game/core/game.h"
+#include "game/data/game_data.h"
+#include "game/front_end/bank_slot_grid_element.h"
+#include "game/front_end/file_browser_element.h"
+#include "game/front_end/front_end_widgets.h"
+#include "game/front_end/level_select_element.h"
+#include "game/widgets/edit_box_element.h"
 #include "game/gui_names.h"
 #include "gui/button_element.h"
 #include "gui/gui_element.h"
@@ -165,6 +172,75 @@ TEST_P(ArrivingScreens, AButtonLightsUnderAHeldClickOnlyWhenTheClickActs) {
         writeBankFile("Maple Street", 0);
         ASSERT_NO_FATAL_FAILURE(a.bringIn());
         EXPECT_NO_FATAL_FAILURE(clickUntilItActs(a));
+    }
+}
+
+// The same for what the screens' own widgets draw under the pointer: the hand pointer shows
+// over a level entry, a bank slot or a file row only while a click on it acts.
+TEST_P(ArrivingScreens, AWidgetShowsTheHandUnderAHeldClickOnlyWhenTheClickActs) {
+    const auto handDrawn = [this](int x, int y) {
+        runner->moveTo(x, y);
+        runner->drawFrame();
+        const Texture* cursor = game().boardArt.gameTextures[GameTexture::Cursor];
+        for (const RecordedCall& call : runner->renderer().calls())
+            if (call.texture == cursor && call.op == "drawSprite" && call.args[0] == x && call.args[1] == y)
+                return call.args[4] == 0.0f;  // the sheet's first cell
+        return false;
+    };
+    const auto centre = [](const GuiElement* e, int* x, int* y) {
+        *x = int(e->absoluteX + e->rect.w / 2);
+        *y = int(e->absoluteY + e->rect.h / 2);
+    };
+    const struct {
+        const char* widget;
+        std::function<void()> bringIn;
+        std::function<const GuiElement*()> target;
+        std::function<bool()> acted;
+    } widgets[] = {
+        {"the level select's second entry", [this] { runner->click(GuiName::MenuCareerButton); },
+         [this] { return game().frontEnd.levelSelect->entries[1]; },
+         [this] { return game().frontEnd.levelSelect->selectedLevel == 1; }},
+        {"a bank slot after Keep",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(editALevel([](const Level&) { return true; }));
+             GuiElement* keep = labelledButton("Keep");
+             ASSERT_NE(keep, nullptr);
+             clickAt(keep, 0);
+         },
+         [this] { return game().frontEnd.slotGrid->slots[12]; },
+         [this] { return game().frontEnd.slotGrid->shownSlot() == 12; }},
+        {"the file dialog's second row",
+         [this] {
+             ASSERT_TRUE(click(GuiName::MenuEditorButton));
+             ASSERT_TRUE(settle());
+             runner->click(GuiName::BankLoad);
+         },
+         [this] { return runner->element(GuiName::FileRow2)->parent; },
+         [this] { return std::string(game().frontEnd.fileBrowser->nameBox->text) == "Oak Lane"; }},
+    };
+    for (const auto& w : widgets) {
+        SCOPED_TRACE(w.widget);
+        ASSERT_NO_FATAL_FAILURE(startGame());
+        writeBankFile("Maple Street", 0);
+        writeBankFile("Oak Lane", 1);
+        ASSERT_NO_FATAL_FAILURE(w.bringIn());
+        bool acted = false;
+        for (int start = runner->nowMs(); !acted && runner->nowMs() - start < kArrivalMs;) {
+            int x, y;
+            centre(w.target(), &x, &y);
+            if (x < 0 || y < 0 || x >= 640 || y >= 480) {
+                runner->step();
+                continue;
+            }
+            const int at = runner->nowMs() - start;
+            bool lit = handDrawn(x, y);
+            runner->pressAt(x, y);
+            acted = w.acted();
+            for (int held = 0; held < kHoldMs; held += 16) lit = handDrawn(x, y) || lit;
+            runner->releaseAt(x, y);
+            if (!acted) ASSERT_FALSE(lit) << "the hand showed under a click at " << at << " ms that did nothing";
+        }
+        EXPECT_TRUE(acted) << "no click acted within " << kArrivalMs << " ms";
     }
 }
 
