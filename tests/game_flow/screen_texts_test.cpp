@@ -6,6 +6,7 @@
 // have been read on some screen.
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <set>
@@ -332,6 +333,23 @@ TEST_P(ScreenTexts, TheLongestBankNamesAndTheQuestions) {
         ASSERT_EQ(gUserBank1->name.text(), name);
         readTheScreen("bank-named-" + std::to_string(name.size()));
     }
+    // A folder in the way of the longest name: the save asks to overwrite, then says it failed,
+    // each under the name typed.
+    std::string blocked = longest;
+    blocked[0] = 'q';
+    std::filesystem::create_directories(folder / "usermaps" / (blocked + ".cvl"));
+    ASSERT_TRUE(click(GuiName::BankSave));
+    ASSERT_TRUE(settle());
+    for (size_t n = std::strlen(game().frontEnd.fileNameBox->text); n > 0; --n) runner->typeKey(kVkBack);
+    for (char c : blocked) runner->typeChar(c);
+    ASSERT_TRUE(click(GuiName::FileDialogOk));
+    ASSERT_EQ(gBankFileState, BankFileState::AskOverwrite);
+    readTheScreen("overwrite-the-longest-name");
+    ASSERT_TRUE(click(GuiName::MessageYes));
+    ASSERT_EQ(gBankFileState, BankFileState::SaveFailed);
+    readTheScreen("save-failed-under-the-longest-name");
+    ASSERT_TRUE(click(GuiName::MessageOk));
+    ASSERT_EQ(gBankFileState, BankFileState::Idle);
 
     // A level copied into the next slot changes the bank; a close there asks to save it, by name.
     ASSERT_TRUE(click(GuiName::BankCopy));
