@@ -4,8 +4,6 @@
 // is loaded with the editor's Load, and each of its levels opened with Edit Level, every hint
 // opened in the hint panel, the Arrow Toolbar opened and each of its slots clicked, every frame
 // drawn. Any sanitizer report, or an editor that cannot be reached again, is a crash.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "../tests/support/labelled_button.h"
+#include "play_folder.h"
 #include "../tests/model/bank_images.h"
 #include "app/host/headless_game.h"
 #include "app/memory_registry_store.h"
@@ -44,33 +44,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int kWaitLimitMs = 8000;
 
-// The game's archive beside a usermaps of its own, made once for the process.
-const fs::path& playFolder() {
-    static const fs::path folder = [] {
-        const fs::path f = fs::temp_directory_path() / ("corvanel-bank-file-editor-" + std::to_string(getpid()));
-        fs::create_directories(f / "usermaps");
-        fs::copy_file(fs::path(CORVANEL_GAME_FOLDER) / "vantrel.pak", f / "vantrel.pak",
-                      fs::copy_options::overwrite_existing);
-        std::atexit([] { fs::remove_all(playFolder()); });
-        return f;
-    }();
-    return folder;
-}
-
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "%s\n", what);
     std::abort();
-}
-
-// The button under root whose label reads text.
-GuiElement* buttonLabelled(GuiElement* root, const char* text) {
-    for (GuiElement* c = root ? root->firstChild : nullptr; c; c = c->nextSibling) {
-        if (dynamic_cast<ButtonElement*>(c))
-            for (GuiElement* label = c->firstChild; label; label = label->nextSibling)
-                if (auto* t = dynamic_cast<TextElement*>(label); t && t->text && std::strcmp(t->text, text) == 0) return c;
-        if (GuiElement* found = buttonLabelled(c, text)) return found;
-    }
-    return nullptr;
 }
 
 class EditorVisit {
@@ -178,9 +154,7 @@ private:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fs::path& folder = playFolder();
-    fs::remove_all(folder / "usermaps");
-    fs::create_directories(folder / "usermaps");
+    const fs::path& folder = freshPlayFolder("bank-file-editor");
     BankBody body;
     body.bytes.assign(data, data + size);
     const std::vector<char> image = sealBankImage(body);

@@ -9,11 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/host/headless_game.h"
 #include "app/memory_registry_store.h"
 #include "app/registry_store.h"
+#include "play_folder.h"
 #include "random_play_banks.h"
 #include "random_player.h"
 
@@ -21,18 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kActionsBetweenReturns = 35;
-
-// The game's folder for this process: the built archive and a usermaps folder of its own.
-const std::string& gameFolder() {
-    static const std::string folder = [] {
-        const fs::path path = fs::temp_directory_path() / ("corvanel-random-fuzz-" + std::to_string(getpid()));
-        fs::remove_all(path);
-        fs::create_directories(path / "usermaps");
-        fs::copy_file(fs::path(CORVANEL_GAME_FOLDER) / "vantrel.pak", path / "vantrel.pak");
-        return path.string();
-    }();
-    return folder;
-}
 
 [[noreturn]] void fail(const std::string& what, const RandomPlayer& player) {
     std::fprintf(stderr, "%s\nthe last actions:\n%s", what.c_str(), player.recentActions().c_str());
@@ -43,15 +30,14 @@ const std::string& gameFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryRegistryStore store;  // no settings or progress outlive the input
     setRegistryStore(&store);
-    fs::remove_all(fs::path(gameFolder()) / "usermaps");
-    fs::create_directories(fs::path(gameFolder()) / "usermaps");
+    const fs::path& folder = freshPlayFolder("random-play");
     {
-        HeadlessGame runner{gameFolder()};
+        HeadlessGame runner{folder.string()};
         if (!runner.start()) {
             std::fprintf(stderr, "the game does not start: %s\n", runner.startError().c_str());
             std::abort();
         }
-        const std::string usermaps = (fs::path(gameFolder()) / "usermaps" / "").string();
+        const std::string usermaps = (folder / "usermaps" / "").string();
         writeRandomPlayBanks(usermaps);
         writeHostileBanks(usermaps);
         size_t next = 0;

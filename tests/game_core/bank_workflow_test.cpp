@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "labelled_button.h"
 #include "../model/bank_images.h"
 #include "bank_screen_fixture.h"
 #include "app/host/headless_game.h"
@@ -368,17 +369,6 @@ TEST_F(BankWorkflow, CustomLevelsLoadFromTheirDialogAndAFailedLoadLeadsBackToThe
 }  // namespace
 
 namespace {
-// The button under root whose label reads text.
-GuiElement* buttonLabelled(GuiElement* root, const char* text) {
-    for (GuiElement* c = root->firstChild; c; c = c->nextSibling) {
-        if (dynamic_cast<ButtonElement*>(c))
-            for (GuiElement* label = c->firstChild; label; label = label->nextSibling)
-                if (auto* t = dynamic_cast<TextElement*>(label); t && t->text && std::strcmp(t->text, text) == 0) return c;
-        if (GuiElement* found = buttonLabelled(c, text)) return found;
-    }
-    return nullptr;
-}
-
 const Level* builtInLevelWithPortAndShop() {
     for (int b = 0; b < gBuiltInBankCount; ++b)
         for (const Level* l : gBuiltInBanks[b]->levels)

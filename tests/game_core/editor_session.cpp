@@ -1,5 +1,6 @@
 // The random editor session: what the player does on the bank screen and in the editor, and
 // the checks after each save and load.
+#include "labelled_button.h"
 #include "editor_session.h"
 
 #include <algorithm>
@@ -31,16 +32,6 @@ constexpr int kFileRowTexts[] = {841, 858, 869, 880, 891};
 constexpr const char* kNames[] = {"Alpha", "Beta", "city-pack", "Jo's roads"};
 constexpr int kStuckLimitMs = 20000;
 
-// The button under root whose label reads text.
-GuiElement* buttonLabelled(GuiElement* root, const char* text) {
-    for (GuiElement* c = root ? root->firstChild : nullptr; c; c = c->nextSibling) {
-        if (dynamic_cast<ButtonElement*>(c))
-            for (GuiElement* label = c->firstChild; label; label = label->nextSibling)
-                if (auto* t = dynamic_cast<TextElement*>(label); t && t->text && std::strcmp(t->text, text) == 0) return c;
-        if (GuiElement* found = buttonLabelled(c, text)) return found;
-    }
-    return nullptr;
-}
 }  // namespace
 
 EditorSession::EditorSession(const std::string& folder, uint32_t seed)

@@ -5,9 +5,10 @@
 #include "game/core/game_globals.h"
 #include "game/front_end/file_browser_element.h"
 #include "game/front_end/front_end_widgets.h"
-#include "game/widgets/edit_box_element.h"
 #include "game/gui_names.h"
+#include "game/widgets/edit_box_element.h"
 #include "game/play/board_arrows.h"
+#include "gui/button_element.h"
 #include "gui/gui_element.h"
 #include "model/board.h"
 #include "model/level.h"
@@ -123,6 +124,18 @@ TEST_P(QuickClick, OnAFileRowTakesThatRowThoughThePointerIsOnAnotherByTheFrame) 
     runner->runFor(100);
     EXPECT_STREQ(game().frontEnd.fileBrowser->nameBox->text, "Bbb");
     EXPECT_TRUE(runner->isAttached(GuiName::FileDialog));
+
+    // The frame that shows the click is drawn where the pointer has gone: Cancel lights there.
+    ASSERT_TRUE(runner->quickClickThenMoveTo(GuiName::FileRow1, GuiName::FileDialogCancel));
+    runner->drawFrame();
+    const auto* cancel = static_cast<const ButtonElement*>(runner->element(GuiName::FileDialogCancel));
+    bool lit = false;
+    for (const RecordedCall& call : runner->renderer().calls())
+        lit = lit || (call.texture == cancel->hover.replacement && call.args.size() >= 2 &&
+                      call.args[0] >= cancel->absoluteX && call.args[0] < cancel->absoluteX + cancel->rect.w &&
+                      call.args[1] >= cancel->absoluteY && call.args[1] < cancel->absoluteY + cancel->rect.h);
+    EXPECT_TRUE(lit) << "the hover stayed where the click was made";
+    EXPECT_STREQ(game().frontEnd.fileBrowser->nameBox->text, "Aaa");
 }
 
 // The toolbar's arrow: taken up by a click on it, dropped on the junction clicked, and carried
